@@ -1,0 +1,11 @@
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(glm REQUIRED)
+find_package(fmt REQUIRED)
+find_package(spdlog REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(CLI11 REQUIRED)
+
+# Seen only by the platform's private files.
+pkg_check_modules(PlatformLibraries REQUIRED IMPORTED_TARGET
+  sdl2 epoxy bullet openal sndfile freetype2 libpng libjpeg sqlite3 libcurl)

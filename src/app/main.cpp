@@ -1,0 +1,3 @@
+#include "platform/engine/Engine.h"
+
+int main() { korvo::Engine({.window = true}).Run(); }

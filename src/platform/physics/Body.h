@@ -1,0 +1,49 @@
+// A rigid body, shaped by the colliders on its object and on those descendants that have no body of their
+// own. Posing the object or an ancestor teleports it; a body under another body simulates independently.
+#pragma once
+
+#include "platform/scene/Component.h"
+
+namespace korvo {
+
+class Body : public Component {
+ public:
+  Body();
+  ~Body() override;
+
+  // These may change at any time and take effect at the next step.
+  float mass = 1;                             ///< kg
+  Vec3 centerOfMass;                          ///< m, local
+  float linearDrag = 0, angularDrag = 0.05f;  ///< 1/s
+  bool useGravity = true;
+  /// Shows the object between steps, so that it moves smoothly at any frame rate.
+  bool interpolate = true;
+  /// World axes along and about which it cannot move.
+  glm::bvec3 freezePosition{false}, freezeRotation{false};
+
+  bool Kinematic() const;
+  /// A kinematic body follows its object and pushes others. Switching it on clears the velocities.
+  void SetKinematic(bool on);
+  Vec3 Velocity() const;  ///< m/s
+  void SetVelocity(Vec3 velocity);
+  Vec3 AngularVelocity() const;  ///< rad/s
+  void SetAngularVelocity(Vec3 velocity);
+  Vec3 VelocityAt(Vec3 worldPoint) const;
+  // Forces (N, N m) act during the next step.
+  void AddForce(Vec3 force);
+  void AddForceAt(Vec3 force, Vec3 worldPoint);
+  void AddTorque(Vec3 torque);
+  void AddImpulseAt(Vec3 impulse, Vec3 worldPoint);
+
+  struct State;
+  State& Internal() const { return *state; }
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  std::unique_ptr<State> state;
+};
+
+}  // namespace korvo

@@ -1,0 +1,41 @@
+// Draws a mesh at its object's pose while enabled. A mirrored scale is drawn the right way out.
+#pragma once
+
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/scene/Component.h"
+
+namespace korvo {
+
+class MeshRenderer : public Component {
+ public:
+  /// A simpler mesh with the same slots, for cameras beyond a distance.
+  struct Detail {
+    float beyond;  ///< m
+    MeshPtr mesh;
+  };
+
+  MeshRenderer() = default;
+  MeshRenderer(MeshPtr mesh, std::vector<MaterialPtr> materials)
+      : mesh(std::move(mesh)), materials(std::move(materials)) {}
+
+  MeshPtr mesh;
+  std::vector<MaterialPtr> materials;  ///< one per slot, possibly shared with other renderers
+  /// In rising distance. Distances run to the nearest point of the bounds and grow with the quality level.
+  std::vector<Detail> details;
+  float drawDistance = 0;  ///< m; 0 for as far as the camera sees
+  bool castShadows = true;
+
+  /// The slot's material, copied first if others may share it.
+  Material& OwnMaterial(int slot = 0);
+  Bounds WorldBounds() const;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  std::vector<std::weak_ptr<Material>> ownMaterials;
+};
+
+}  // namespace korvo

@@ -1,0 +1,43 @@
+// Smoke, dust, spray and the like, thrown along the object's forward axis.
+#pragma once
+
+#include "platform/render/Texture.h"
+#include "platform/scene/Component.h"
+
+namespace korvo {
+
+struct ParticleSettings {
+  float rate = 20;                         ///< per second
+  float lifetime = 1;                      ///< s
+  float speed = 1;                         ///< m/s
+  float spread = 15;                       ///< degrees off the axis
+  Vec3 area;                               ///< m, the box they start in
+  Vec3 acceleration;                       ///< m/s^2, in the world
+  float drag = 0;                          ///< 1/s
+  float startSize = 0.2f, endSize = 0.6f;  ///< m
+  float stretch = 0;                       ///< s of travel drawn as a streak
+  Color startColor, endColor = kWhite.WithAlpha(0);
+  TexturePtr look;       ///< a soft dot when empty
+  bool glowing = false;  ///< adds light instead of taking the daylight's
+  int limit = 200;
+};
+
+class ParticleEmitter : public Component {
+ public:
+  ParticleSettings settings;
+  bool playOnEnable = true;
+
+  void Play() { playing = true; }
+  /// Those in the air live on.
+  void Stop() { playing = false; }
+  bool IsPlaying() const { return playing; }
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  bool playing = false;
+};
+
+}  // namespace korvo

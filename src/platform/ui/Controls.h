@@ -1,0 +1,72 @@
+// Buttons, toggles and sliders. Each takes the pointer through a graphic on or under its object, and can
+// be reached with the arrow keys or a controller while Focus allows it.
+#pragma once
+
+#include "platform/ui/Image.h"
+#include "platform/ui/Pointer.h"
+
+namespace korvo::ui {
+
+struct StateTints {
+  Color normal = kWhite, hovered = Color::Grey(1.15f), pressed = Color::Grey(0.78f),
+        disabled = Color::Grey(0.6f, 0.5f);
+};
+
+class Control : public PointerArea {
+ public:
+  bool interactable = true;
+  bool navigable = true;
+  /// Shows the state; the object's own image when unset.
+  Ref<Graphic> tinted;
+  std::optional<StateTints> tints = StateTints{};  ///< none for no visible state
+
+  /// Interactable, live and under no group that forbids it.
+  bool Usable() const;
+  bool Pressed() const;
+  Image* Background() const { return Get<Image>(); }
+};
+
+class Button : public Control {
+ public:
+  Event<> onClick;
+};
+
+class Toggle : public Control {
+ public:
+  Ref<Object> checkmark;  ///< active while on
+  Event<bool> onChanged;
+
+  bool IsOn() const { return on; }
+  /// Raises onChanged only on a real change, as every control does.
+  void Set(bool value);
+  void SetSilently(bool value);
+
+ private:
+  bool on = false;
+};
+
+class Slider : public Control {
+ public:
+  float minValue = 0, maxValue = 1;
+  bool wholeNumbers = false;
+  bool vertical = false;
+  /// Their anchors follow the value inside their parents.
+  Ref<Rect> fill, handle;
+  Event<float> onChanged;
+
+  float Value() const { return value; }
+  void Set(float newValue);
+  void SetSilently(float newValue);
+
+ private:
+  float value = 0;
+};
+
+/// The control that has the keyboard or controller.
+namespace Focus {
+Control* Current();
+/// Null clears it.
+void Set(Control* control);
+}  // namespace Focus
+
+}  // namespace korvo::ui

@@ -1,0 +1,38 @@
+// Text on a screen. It understands <b>, <i>, <color=#RRGGBB[AA]>, <color=name>, <size=N>, <size=N%> and
+// <noparse>; anything else is shown as written, and any bytes are safe.
+#pragma once
+
+#include "platform/ui/Image.h"
+#include "platform/ui/Layout.h"
+
+namespace korvo::ui {
+
+class Label : public Graphic {
+ public:
+  enum class Overflow { Spill, Ellipsis, Cut };
+
+  Label() { pointerTarget = false; }
+
+  std::string text;
+  float fontSize = 32;
+  /// Above 0, the text shrinks as far as this size to fit its rectangle.
+  float minFontSize = 0;
+  bool bold = false;
+  bool richText = true;
+  bool wrap = true;
+  int maxLines = 0;  ///< 0 for any number
+  Align align = Align::Left;
+  Overflow overflow = Overflow::Spill;
+  /// A soft dark edge, for text over the world.
+  bool shadow = false;
+
+  /// The size of the text when wrapped at `width`; 0 for no wrapping.
+  Vec2 PreferredSize(float width = 0) const;
+  /// What a reader sees: the text without its tags.
+  std::string PlainText() const;
+};
+
+/// Rich text that shows `text` exactly as it is.
+std::string Literal(std::string_view text);
+
+}  // namespace korvo::ui
