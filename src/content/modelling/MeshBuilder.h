@@ -12,6 +12,7 @@
 #include <functional>
 #include <vector>
 
+#include "content/modelling/Outline.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 
@@ -19,6 +20,7 @@ namespace korvo {
 
 class MeshRenderer;
 class Object;
+class Surface;
 
 /// A mesh with the materials of its slots.
 struct Model {
@@ -27,14 +29,6 @@ struct Model {
 
   MeshRenderer& AddTo(Object& object) const;
 };
-
-using Outline = std::vector<Vec2>;
-
-/// Closed outlines, counter-clockwise.
-Outline RoundedRectangle(Vec2 center, Vec2 size, float radius, int cornerSegments = 2);
-Outline Circle(Vec2 center, float radius, int segments);
-/// Rounds every corner of a closed outline.
-Outline Rounded(const Outline& outline, float radius, int cornerSegments = 2);
 
 class MeshBuilder {
  public:
@@ -57,6 +51,8 @@ class MeshBuilder {
   /// A picture: seen from its front the corners are bottom left, top left, top right, bottom right.
   /// `uv` is left, bottom, right, top.
   MeshBuilder& Quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec4 uv);
+  /// A flat face, concave or not, that looks to the side where `facing` points.
+  MeshBuilder& Polygon(const std::vector<Vec3>& points, Vec3 facing);
   MeshBuilder& Box(Vec3 center, Vec3 size, float bevel = 0);
   /// A box from one point to another.
   MeshBuilder& Beam(Vec3 from, Vec3 to, Vec2 section);
@@ -69,9 +65,12 @@ class MeshBuilder {
   /// The same for a side view, whose points are (z, y), between two values of X.
   MeshBuilder& ExtrudeSide(const Outline& outline, float fromX, float toX, float bevel = 0);
   /// Spins a profile of (radius, height) points about Y; the surface faces outwards where the height rises.
+  /// Angle 0 is +Z and 90 is +X.
   MeshBuilder& Lathe(const Outline& profile, int segments = 12, float fromAngle = 0, float toAngle = 360);
   /// Skins closed rings that have the same number of points; the surface faces outwards.
   MeshBuilder& Loft(const std::vector<std::vector<Vec3>>& rings, bool caps = true);
+  /// An open surface through rows of equal length; it faces along Cross(along a row, to the next row).
+  MeshBuilder& Sheet(const std::vector<std::vector<Vec3>>& rows);
   /// Ready-made triangles, kept as they are but for the frame.
   MeshBuilder& Add(const std::vector<Vertex>& vertices, const std::vector<uint32_t>& indices);
   /// Merges a model in with its own materials, its colours multiplied by `tint`.
@@ -81,9 +80,14 @@ class MeshBuilder {
   Model Build() const;
 
  private:
+  MeshBuilder& Add(const Surface& surface, float crease);
+  float CreaseOfRound(int segments) const;
+  std::vector<uint32_t>& Slot(const MaterialPtr& slotMaterial);
+  uint32_t AddVertices(const std::vector<Vertex>& vertices, const Mat4& placement, Color tint);
+
   Mesh mesh;
   std::vector<MaterialPtr> materials;
-  size_t slot = 0;
+  MaterialPtr material;
   Color color;
   Mat4 frame{1};
 };

@@ -31,6 +31,11 @@ class Painter {
   Picture Finish() { return std::move(picture); }
 
  private:
+  /// Paints where `distance` (pixels outside the shape) is below zero, between two corners.
+  template <class Distance>
+  Painter& Fill(Vec2 low, Vec2 high, Color color, const Distance& distance);
+  void Blend(int x, int y, Color color);
+
   Picture picture;
 };
 
