@@ -12,5 +12,7 @@ inline constexpr int kWalker = 9;
 inline constexpr int kMap = 10;     ///< drawn only by the minimap's camera
 inline constexpr int kDetail = 11;  ///< vegetation and small props, which mirrors leave out
 inline constexpr int kStudio = 12;  ///< drawn only when a picture of a model is taken
+inline constexpr int kBoundary =
+    13;  ///< the unseen wall above the outermost fences; not for cameras to avoid
 
 }  // namespace korvo::Layers
