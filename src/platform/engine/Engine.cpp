@@ -1,0 +1,127 @@
+#include "platform/engine/Engine.h"
+
+#include <chrono>
+#include <random>
+
+#include "platform/core/Clock.h"
+#include "platform/core/Jobs.h"
+#include "platform/core/Random.h"
+#include "platform/scene/Assets.h"
+#include "platform/scene/SceneQueue.h"
+#include "platform/scene/Scheduler.h"
+#include "platform/scene/Stage.h"
+#include "platform/storage/Config.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/Store.h"
+
+namespace korvo {
+namespace {
+
+constexpr double kSimulatedFrame = 0.02;  ///< s
+
+EngineOptions currentOptions;
+bool quitting = false;
+bool pausedNow = false;
+
+double SteadySeconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+uint64_t FreshSeed() {
+  std::random_device device;
+  return static_cast<uint64_t>(device()) << 32 | device();
+}
+
+/// In calling order; they are destroyed last to first.
+std::vector<std::unique_ptr<System>> MakeSystems() {
+  std::vector<std::unique_ptr<System>> systems;
+  // The window.
+
+  // What the player did.
+
+  // The simulation.
+
+  // Sound and the outside world.
+
+  return systems;
+}
+
+}  // namespace
+
+Engine::Engine(EngineOptions options) {
+  currentOptions = std::move(options);
+  quitting = pausedNow = false;
+  Clock::Reset(!currentOptions.window);
+  Random::Shared() = Random(currentOptions.seed ? *currentOptions.seed : FreshSeed());
+  Files::UseDataFolder(currentOptions.dataDir);
+  Config::Load();
+  systems = MakeSystems();
+  Store::Open(Files::DataFolder() + "/settings.db");
+  lastFrameAt = SteadySeconds();
+}
+
+Engine::~Engine() {
+  Stage::AnnounceQuit();
+  Store::Save();
+  Jobs::Abandon();
+  Stage::Clear();
+  SceneQueue::Clear();
+  Assets::Clear();
+  Store::Close();
+  while (!systems.empty()) systems.pop_back();
+}
+
+void Engine::Each(void (System::*phase)()) {
+  for (const auto& system : systems) Guarded([&] { (*system.*phase)(); });
+}
+
+void Engine::Frame(double seconds) {
+  Clock::BeginFrame(seconds);
+  Jobs::Deliver(!currentOptions.window);
+  SceneQueue::Advance();
+  Each(&System::BeginFrame);
+
+  while (Clock::BeginStep()) {
+    Each(&System::BeforeStep);
+    Stage::RunStep();
+    Each(&System::Step);
+    Scheduler::Run(Scheduler::Phase::Step);
+    Clock::EndStep();
+  }
+  Each(&System::AfterSteps);
+
+  Stage::RunFrame();
+  Scheduler::Run(Scheduler::Phase::Frame);
+  Stage::RunLateFrame();
+  Stage::Sweep();
+  Each(&System::Finish);
+  Each(&System::Draw);
+  Scheduler::Run(Scheduler::Phase::EndOfFrame);
+  Stage::Sweep();
+}
+
+void Engine::Frame() {
+  if (!currentOptions.window) return Frame(kSimulatedFrame);
+  double now = SteadySeconds();
+  Frame(now - std::exchange(lastFrameAt, now));
+}
+
+void Engine::RunFor(double seconds) {
+  for (double end = Time::RealNow() + seconds - 1e-6; Time::RealNow() < end;) Frame();
+}
+
+void Engine::Run() {
+  while (!quitting) Frame();
+}
+
+const EngineOptions& Engine::Options() { return currentOptions; }
+void Engine::Quit() { quitting = true; }
+bool Engine::Quitting() { return quitting; }
+
+void Engine::SetPaused(bool paused) {
+  if (std::exchange(pausedNow, paused) == paused) return;
+  Stage::AnnouncePause(paused);
+  if (paused) Store::Save();
+}
+
+}  // namespace korvo

@@ -1,0 +1,140 @@
+#include "platform/storage/KeyValueFile.h"
+
+#include <sqlite3.h>
+
+#include <cmath>
+
+#include "platform/core/Log.h"
+#include "platform/core/Math.h"
+#include "platform/storage/Files.h"
+
+namespace korvo {
+namespace {
+
+using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+
+Statement Prepare(sqlite3* database, const char* sql) {
+  sqlite3_stmt* statement = nullptr;
+  sqlite3_prepare_v2(database, sql, -1, &statement, nullptr);
+  return {statement, &sqlite3_finalize};
+}
+
+int Execute(sqlite3* database, const char* sql) {
+  return sqlite3_exec(database, sql, nullptr, nullptr, nullptr);
+}
+
+std::string ColumnText(sqlite3_stmt* row, int column) {
+  auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+  return text ? std::string(text, sqlite3_column_bytes(row, column)) : std::string();
+}
+
+void Bind(sqlite3_stmt* statement, int index, int value) { sqlite3_bind_int(statement, index, value); }
+void Bind(sqlite3_stmt* statement, int index, float value) { sqlite3_bind_double(statement, index, value); }
+void Bind(sqlite3_stmt* statement, int index, const std::string& value) {
+  sqlite3_bind_text64(statement, index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+/// The file is not a database, or not ours. A locked or read-only one is sound and must stay.
+bool IsDamage(int result) {
+  return result == SQLITE_NOTADB || result == SQLITE_CORRUPT || result == SQLITE_ERROR;
+}
+
+}  // namespace
+
+KeyValueFile::KeyValueFile(std::string filePath) : path(std::move(filePath)) {
+  int result = Connect();
+  if (result == SQLITE_OK) result = ReadAll();
+  if (result == SQLITE_OK) return;
+
+  problem = sqlite3_errstr(result);
+  values.clear();
+  database.reset();
+  if (IsDamage(result) || (result == SQLITE_CANTOPEN && Files::Exists(path))) MoveAside();
+}
+
+void KeyValueFile::MoveAside() {
+  std::string aside = path + ".unreadable";
+  for (int number = 2; Files::Exists(aside); ++number) aside = fmt::format("{}.unreadable-{}", path, number);
+  if (!Files::Move(path, aside)) return;
+  Files::Move(path + "-wal", aside + "-wal");
+  Log::Warning("{} could not be read ({}); it was kept as {}", path, problem, aside);
+  if (Connect() != SQLITE_OK) database.reset();
+}
+
+int KeyValueFile::Connect() {
+  sqlite3* opened = nullptr;
+  int result = sqlite3_open(path.c_str(), &opened);
+  database.reset(opened, &sqlite3_close);
+  if (result != SQLITE_OK) return result;
+  sqlite3_busy_timeout(opened, 2000);
+  result = Execute(opened, "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value)");
+  // With a write-ahead log a save does not stall the frame on the disk, and is still all or nothing.
+  if (result == SQLITE_OK) Execute(opened, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+  return result;
+}
+
+int KeyValueFile::ReadAll() {
+  Statement rows = Prepare(database.get(), "SELECT key, value FROM settings");
+  if (!rows) return sqlite3_errcode(database.get());
+  int result;
+  while ((result = sqlite3_step(rows.get())) == SQLITE_ROW) {
+    std::string key = ColumnText(rows.get(), 0);
+    int type = sqlite3_column_type(rows.get(), 1);
+    if (type == SQLITE_TEXT) {
+      values[key] = ColumnText(rows.get(), 1);
+      continue;
+    }
+    double number = sqlite3_column_double(rows.get(), 1);
+    if (type == SQLITE_INTEGER) values[key] = TruncateToInt(number);
+    if (type == SQLITE_FLOAT && std::isfinite(static_cast<float>(number)))
+      values[key] = static_cast<float>(number);
+  }
+  return result == SQLITE_DONE ? SQLITE_OK : result;
+}
+
+const KeyValueFile::Value* KeyValueFile::Find(const std::string& key) const {
+  auto found = values.find(key);
+  return found == values.end() ? nullptr : &found->second;
+}
+
+void KeyValueFile::Set(const std::string& key, Value value) {
+  if (const Value* old = Find(key); old && *old == value) return;
+  values[key] = std::move(value);
+  changed.insert(key);
+}
+
+void KeyValueFile::Delete(const std::string& key) {
+  if (values.erase(key)) changed.insert(key);
+}
+
+int KeyValueFile::WriteChanges() {
+  Statement put = Prepare(database.get(), "INSERT OR REPLACE INTO settings VALUES(?, ?)");
+  Statement remove = Prepare(database.get(), "DELETE FROM settings WHERE key = ?");
+  if (!put || !remove) return SQLITE_ERROR;
+  for (const std::string& key : changed) {
+    const Value* value = Find(key);
+    sqlite3_stmt* statement = value ? put.get() : remove.get();
+    Bind(statement, 1, key);
+    if (value) std::visit([&](const auto& typed) { Bind(statement, 2, typed); }, *value);
+    sqlite3_step(statement);
+    if (int result = sqlite3_reset(statement); result != SQLITE_OK) return result;
+  }
+  return SQLITE_OK;
+}
+
+bool KeyValueFile::Save() {
+  if (changed.empty()) return true;
+  if (!database) return false;
+  int result = Execute(database.get(), "BEGIN IMMEDIATE");
+  if (result == SQLITE_OK) result = WriteChanges();
+  if (result == SQLITE_OK) result = Execute(database.get(), "COMMIT");
+  if (result == SQLITE_OK) {
+    changed.clear();
+    return true;
+  }
+  problem = sqlite3_errstr(result);
+  Execute(database.get(), "ROLLBACK");
+  return false;
+}
+
+}  // namespace korvo
