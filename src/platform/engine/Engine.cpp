@@ -6,6 +6,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Jobs.h"
 #include "platform/core/Random.h"
+#include "platform/physics/PhysicsSystem.h"
 #include "platform/scene/Assets.h"
 #include "platform/scene/SceneQueue.h"
 #include "platform/scene/Scheduler.h"
@@ -40,6 +41,7 @@ std::vector<std::unique_ptr<System>> MakeSystems() {
   // What the player did.
 
   // The simulation.
+  systems.push_back(MakePhysicsSystem());
 
   // Sound and the outside world.
 

@@ -6,6 +6,15 @@
 
 namespace korvo {
 
+/// A force along one line, found together with the joints and contacts so that it is stable however stiff:
+/// `damping` times the amount by which the point ends the step slower than `speed`, kept within the limits.
+struct Restraint {
+  Vec3 point, direction;      ///< in the world; the direction is of unit length
+  float speed = 0;            ///< m/s
+  float damping = 0;          ///< N s/m
+  float least = 0, most = 0;  ///< N
+};
+
 class Body : public Component {
  public:
   Body();
@@ -15,6 +24,8 @@ class Body : public Component {
   float mass = 1;                             ///< kg
   Vec3 centerOfMass;                          ///< m, local
   float linearDrag = 0, angularDrag = 0.05f;  ///< 1/s
+  /// The mass is spread as in a box around the colliders, which is never smaller than this.
+  Vec3 leastSize{0.2f};  ///< m
   bool useGravity = true;
   /// Shows the object between steps, so that it moves smoothly at any frame rate.
   bool interpolate = true;
@@ -34,6 +45,9 @@ class Body : public Component {
   void AddForceAt(Vec3 force, Vec3 worldPoint);
   void AddTorque(Vec3 torque);
   void AddImpulseAt(Vec3 impulse, Vec3 worldPoint);
+  /// Acts during the next step. After it, RestraintForce gives the force (N) for the number returned here.
+  int Restrain(const Restraint& restraint);
+  float RestraintForce(int number) const;
 
   struct State;
   State& Internal() const { return *state; }

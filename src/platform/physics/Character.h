@@ -1,5 +1,5 @@
 // A walking capsule that slides along walls and climbs steps. It scales with its object, is seen by
-// triggers as a collider on that object, and has no gravity of its own.
+// triggers as a collider on that object, pushes nothing, and has no gravity of its own.
 #pragma once
 
 #include "platform/scene/Component.h"
@@ -24,6 +24,9 @@ class Character : public Component {
   void OnDisable() override;
 
  private:
+  void FitCapsule();
+
+  Ref<Collider> capsule;
   bool grounded = false;
   Vec3 velocity;
 };

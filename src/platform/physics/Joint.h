@@ -28,17 +28,20 @@ class Joint : public Component {
   Vec3 anchor;  ///< m, local
   JointAxis linear[3], angular[3];
   bool collideConnected = false;
+  /// Measures the angles from where both bodies face the same way, instead of from the starting pose.
+  bool restAligned = false;
 
   /// In the connected body's frame, or the world's. Until set, it is where the anchor is when enabled.
   Vec3 ConnectedAnchor() const;
   void SetConnectedAnchor(Vec3 point);
+
+  struct State;
 
  protected:
   void OnEnable() override;
   void OnDisable() override;
 
  private:
-  struct State;
   std::unique_ptr<State> state;
 };
 

@@ -8,6 +8,7 @@
 
 namespace korvo {
 
+class Body;
 class Collider;
 
 struct RayHit {
@@ -20,6 +21,7 @@ struct QueryFilter {
   LayerMask layers = kAllLayers;
   bool triggers = false;
   const Object* ignore = nullptr;  ///< with everything under it
+  bool sceneryOnly = false;        ///< leaves out bodies and characters
 };
 
 namespace Physics {
@@ -36,6 +38,7 @@ std::vector<Collider*> OverlapSphere(Vec3 center, float radius, QueryFilter filt
 std::vector<Collider*> OverlapBox(Vec3 center, Vec3 halfSize, Quat rotation, QueryFilter filter = {});
 
 void IgnoreCollision(Collider& a, Collider& b, bool ignore = true);
+void IgnoreCollision(Body& a, Body& b, bool ignore = true);
 void IgnoreLayers(int a, int b, bool ignore = true);
 /// Makes queries see the objects that were posed since the last step.
 void SyncPoses();

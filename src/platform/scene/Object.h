@@ -105,6 +105,9 @@ class Object final : public Living {
   uint64_t TeleportStamp() const;
   /// For physics: writes back the pose that it computed.
   void SetSimulatedPose(Vec3 position, Quat rotation);
+  /// For physics: TakeMoved lists a watched object when it moves after its world pose was last read.
+  void WatchPose() { watched = true; }
+  static std::vector<Ref<Object>> TakeMoved();
 
   // Components. T may also be an interface that components implement.
   /// Inside a scene builder, template or Assemble the component wakes when that ends, so its fields can
@@ -190,7 +193,7 @@ class Object final : public Living {
   std::vector<std::unique_ptr<Object>> children;
   std::vector<std::unique_ptr<Component>> components;
   std::string scene;  ///< of a root; empty for a kept one
-  bool activeSelf = true, active = true, doomed = false;
+  bool activeSelf = true, active = true, doomed = false, watched = false;
   Vec3 localPosition, localScale{1};
   Quat localRotation;
   uint64_t poseStamp = 0, teleportStamp = 0;

@@ -1,13 +1,20 @@
 #include <glm/matrix.hpp>
 
+#include <utility>
+
 #include "platform/scene/Object.h"
 
 namespace korvo {
+
+static std::vector<Ref<Object>> movedObjects;
+
+std::vector<Ref<Object>> Object::TakeMoved() { return std::exchange(movedObjects, {}); }
 
 void Object::Invalidate() {
   // Under a stale object everything is stale already.
   if (worldStale) return;
   worldStale = true;
+  if (watched) movedObjects.emplace_back(this);
   for (const auto& child : children) child->Invalidate();
 }
 
