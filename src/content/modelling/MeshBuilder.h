@@ -39,6 +39,7 @@ class MeshBuilder {
   /// Slots are numbered in the order in which materials are first used.
   MeshBuilder& Use(const MaterialPtr& material, Color color = kWhite);
   MeshBuilder& Tint(Color color);
+  Color PresentColor() const { return color; }
 
   /// Runs `build` in a frame moved, turned and scaled from the present one.
   MeshBuilder& At(Vec3 position, Quat rotation, const std::function<void()>& build, Vec3 scale = Vec3(1));
