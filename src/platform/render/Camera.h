@@ -1,6 +1,8 @@
 // A view of the world along its object's forward axis.
 #pragma once
 
+#include <optional>
+
 #include "platform/render/Texture.h"
 #include "platform/scene/Component.h"
 
@@ -20,7 +22,7 @@ class Camera : public Component {
   LayerMask cullingMask = kAllLayers;
   /// Drawn behind everything in place of the sky, without haze.
   std::optional<Color> background;
-  bool shadows = true;
+  bool shadows = true;  ///< costs a shadow map of its own, so mirrors do without
   /// A live camera with a target draws into it every frame.
   TexturePtr target;
 
@@ -31,6 +33,11 @@ class Camera : public Component {
   void Render();
   /// x and y are 0..1 inside the view; z is the distance ahead in metres.
   Vec3 WorldToViewport(Vec3 point) const;
+  /// From the camera's own space to clip space, for a picture `aspect` times as wide as high.
+  Mat4 Projection(float aspect) const;
+
+  /// For the renderer: the cameras that draw into their targets this frame. Forgets the Render requests.
+  static std::vector<Camera*> TakeDue();
 
  protected:
   void OnEnable() override;

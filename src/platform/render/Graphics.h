@@ -1,7 +1,6 @@
 // Settings that hold for the whole picture. They keep their values without a window too.
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -18,6 +17,13 @@ struct Atmosphere {
   Color skyLight = Color::Hex(0x8FA6C4), groundLight = Color::Hex(0x6B5B4A);
   float cloudCoverage = 0.4f, cloudSharpness = 0.5f;  ///< 0..1
   float stars = 0;                                    ///< 0..1
+  Color cloudLit = Color::Hex(0xFFFCF5), cloudShade = Color::Hex(0xB4C2D6);
+  /// Towards the sun's disc; without one it stands where the sun light comes from.
+  std::optional<Vec3> toSun;
+  Color sunGlow = Color::Hex(0xFFF0D0, 0.3f);  ///< the halo; alpha is its strength
+  float sunDisc = 1;                           ///< 0..1
+  Vec3 toMoon{0, 1, 0};
+  float moonDisc = 0;  ///< 0..1
   /// Both terms apply: linear from fogStart to fogEnd, and exp-squared by fogDensity.
   bool fog = true;
   Color fogColor = Color::Hex(0xCFE3F0);

@@ -14,7 +14,8 @@ class Light : public Component {
 
   Kind kind = Kind::Point;
   Color color;
-  /// A sun is about 1. Lamps fall off with the square of the distance: a street lamp is about 350.
+  /// A sun is about 1. Lamps fall off with the square of the distance: a street lamp is about 350,
+  /// a headlight about 4000, a cab light about 2. Lamps light only the cameras that see their layer.
   float intensity = 1;
   float range = 10;                           ///< m
   float spotAngle = 60, innerSpotAngle = 30;  ///< degrees, whole cone

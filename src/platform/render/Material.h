@@ -3,6 +3,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -12,7 +13,7 @@ namespace korvo {
 
 /// Every shading reads "_BaseColor", "_BaseMap" and the vertex colour. All but Unlit also read "_Metalic"
 /// and "_Smoothness" (0..1, both 0 when unset), and glow with "_EmissionColor" x "_EmissionMap" while the
-/// keyword "_EMISSION" is on.
+/// keyword "_EMISSION" is on. With "_Mode" above 0 the glow flashes like a beacon, whatever the keyword says.
 enum class Shading {
   Lit,
   Unlit,
@@ -58,7 +59,17 @@ class Material {
   void SetKeyword(const std::string& keyword, bool on);
   bool HasKeyword(const std::string& keyword) const { return keywords.contains(keyword); }
 
+  /// The properties that the shadings read, looked up once after each change instead of at every draw.
+  struct Values {
+    Color base, emission;
+    Texture *map = nullptr, *skin = nullptr, *emissionMap = nullptr;
+    float metallic = 0, smoothness = 0, dirt = 0, tyreShine = 0, wetness = 0, drops = 0;  ///< 0..1
+    bool emissive = false, flashing = false;
+  };
+  const Values& Resolved() const;
+
  private:
+  mutable std::optional<Values> resolved;
   std::map<std::string, float> floats;
   std::map<std::string, Color> colors;
   std::map<std::string, TexturePtr> textures;

@@ -29,6 +29,8 @@ class MeshRenderer : public Component {
   /// The slot's material, copied first if others may share it.
   Material& OwnMaterial(int slot = 0);
   Bounds WorldBounds() const;
+  /// The mesh to draw for a camera at this distance; null beyond the draw distance.
+  const Mesh* MeshAt(float distance) const;
 
  protected:
   void OnEnable() override;
@@ -36,6 +38,8 @@ class MeshRenderer : public Component {
 
  private:
   std::vector<std::weak_ptr<Material>> ownMaterials;
+  mutable Bounds worldBounds, boundsOfMesh;
+  mutable uint64_t boundsStamp = UINT64_MAX;
 };
 
 }  // namespace korvo

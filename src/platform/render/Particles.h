@@ -1,6 +1,7 @@
 // Smoke, dust, spray and the like, thrown along the object's forward axis.
 #pragma once
 
+#include "platform/core/Random.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Component.h"
 
@@ -24,6 +25,12 @@ struct ParticleSettings {
 
 class ParticleEmitter : public Component {
  public:
+  struct Particle {
+    Vec3 position, velocity;  ///< in the world
+    float age = 0;            ///< share of the lifetime, 0..1
+    float roll = 0;           ///< radians
+  };
+
   ParticleSettings settings;
   bool playOnEnable = true;
 
@@ -31,13 +38,24 @@ class ParticleEmitter : public Component {
   /// Those in the air live on.
   void Stop() { playing = false; }
   bool IsPlaying() const { return playing; }
+  const std::vector<Particle>& Particles() const { return particles; }
 
  protected:
   void OnEnable() override;
   void OnDisable() override;
+  void OnLateFrame() override;
+  /// After whatever moves the emitter late in the frame.
+  int Order() const override { return 1000; }
 
  private:
+  void Advance(Particle& particle, float seconds) const;
+  void Emit(float seconds);
+
   bool playing = false;
+  std::vector<Particle> particles;
+  std::optional<Vec3> lastPosition;
+  float owed = 0;  ///< the fraction of a particle left over from earlier frames
+  Random random{reinterpret_cast<uintptr_t>(this)};  ///< its own, so looks never change how the game plays
 };
 
 }  // namespace korvo

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 
 #include "platform/core/Math.h"
 #include "platform/render/Picture.h"
@@ -43,6 +44,7 @@ class Texture {
   TextureOptions options;
   Picture picture;
   std::function<Picture()> paint;
+  std::once_flag painted;
   bool target = false, stale = true;
   std::shared_ptr<class GpuTexture> gpu;
 };

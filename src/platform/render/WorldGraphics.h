@@ -44,9 +44,16 @@ class WorldText : public Component {
   float height = 0.2f;  ///< m
   bool faceCamera = false;
 
+  /// The text as a picture, painted again when it has changed.
+  Texture& Lettering();
+
  protected:
   void OnEnable() override;
   void OnDisable() override;
+
+ private:
+  std::string painted;
+  TexturePtr lettering;
 };
 
 }  // namespace korvo

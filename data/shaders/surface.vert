@@ -1,0 +1,43 @@
+// Every mesh, particle and sprite in the world.
+#include "attributes.glsl"
+#include "surface.glsl"
+
+uniform mat4 uObjectToOffset, uOffsetToClip, uOffsetToShadow;
+uniform mat3 uNormalToWorld;
+uniform float uShadowLift;  // m
+
+void main() {
+  vOffset = (uObjectToOffset * vec4(aPosition, 1.0)).xyz;
+  gl_Position = uOffsetToClip * vec4(vOffset, 1.0);
+#ifdef SKIN
+  vColor = aColor;
+#else
+  vColor = aColor * uBase;
+#endif
+#ifdef TEXTURED
+  vUv = aUv;
+#endif
+#if defined(DIRT) || defined(DROPS)
+  vLocal = aPosition;
+#endif
+
+#ifndef UNLIT
+  vec3 normal = normalize(uNormalToWorld * aNormal);
+#ifdef PIXEL_NORMAL
+  vNormal = normal;
+#else
+  vFacing = vec2(dot(normal, uToSun), normal.y);
+#endif
+#ifdef SHADOW
+  // Looking the shadow up a little above the surface keeps it from shading itself.
+#if defined(FOLIAGE)
+  vec3 lift = uToSun * (uShadowLift + 0.4);
+#elif defined(TWO_SIDED)
+  vec3 lift = normal * sign(dot(normal, uToSun)) * uShadowLift;
+#else
+  vec3 lift = normal * uShadowLift;
+#endif
+  vShadow = (uOffsetToShadow * vec4(vOffset + lift, 1.0)).xyz;
+#endif
+#endif
+}

@@ -1,0 +1,34 @@
+// The sun's shadows over the stretch of world in front of a camera.
+#pragma once
+
+#include <optional>
+
+#include "platform/render/gl/View.h"
+
+namespace korvo {
+
+class ShadowMap {
+ public:
+  /// Draws the casters, if this view has shadows at all, and leaves the map bound to its texture unit.
+  void Draw(const View& view, Graphics::FrameStats& stats);
+  /// Whether anything inside the bounds can be in shadow in the last view drawn.
+  bool Covers(const Bounds& bounds) const { return mode != Shadows::Off && Distance(bounds, centre) < radius; }
+  bool Wide() const;
+  void SetUniforms(Program& program, const View& view) const;
+
+ private:
+  void Allocate(int newSize);
+  void Aim(const View& view);
+  void DrawCasters(const View& view, Graphics::FrameStats& stats);
+
+  Program solid{"caster", {}}, cutout{"caster", {"CUTOUT"}};
+  GlObject framebuffer{GlObject::Kind::Framebuffer};
+  std::optional<GlObject> depth;
+  int size = 0;  ///< pixels
+  Shadows mode = Shadows::Off;
+  Vec3 centre, toSun;
+  float radius = 0;  ///< m
+  Mat4 offsetToClip;
+};
+
+}  // namespace korvo

@@ -1,0 +1,52 @@
+// Draws triangles with a material. Each combination of features gets a program of its own, because a
+// software driver pays for every instruction of a shader whether or not a branch skips it.
+#pragma once
+
+#include <unordered_map>
+
+#include "platform/render/Material.h"
+#include "platform/render/gl/GpuMesh.h"
+#include "platform/render/gl/Lamps.h"
+#include "platform/render/gl/ShadowMap.h"
+
+namespace korvo {
+
+/// Sets blending, and depth writing to suit it.
+void SetBlend(Blend blend);
+/// Culls the faces that look away, allowing for a matrix that mirrors.
+void SetFaces(bool twoSided, const Mat4& objectToWorld);
+
+/// One draw call.
+struct Surface {
+  const GpuMesh* mesh = nullptr;
+  IndexRange range;
+  const Material* material = nullptr;
+  const Mat4* objectToWorld = nullptr;
+  Bounds bounds;
+  Texture* map = nullptr;  ///< in place of the material's
+  float distance = 0;      ///< m, to sort by
+};
+
+class SurfacePainter {
+ public:
+  /// The view and its shadows must outlast the draws.
+  void Begin(const View& newView, const ShadowMap& newShadows);
+  void Draw(const Surface& surface);
+  void End();
+
+ private:
+  struct Finish;
+
+  Program& Use(uint32_t features);
+  void SetViewUniforms(Program& program, uint32_t features) const;
+  void SetLitUniforms(Program& program, const Finish& finish, const Mat4& objectToWorld) const;
+
+  std::unordered_map<uint32_t, Program> programs;
+  const View* view = nullptr;
+  const ShadowMap* shadows = nullptr;
+  uint64_t viewNumber = 0;
+  Lamps lamps;
+  Lamps::Choice chosenLamps;
+};
+
+}  // namespace korvo

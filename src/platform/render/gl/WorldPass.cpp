@@ -1,0 +1,84 @@
+#include "platform/render/gl/WorldPass.h"
+
+#include "platform/render/LiveList.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/gl/Quality.h"
+
+namespace korvo {
+namespace {
+
+constexpr float kSmallestSeen = 2;  ///< pixels across
+
+bool IsTranslucent(const Material& material) {
+  return material.blend == Blend::Alpha || material.blend == Blend::Additive || material.shading == Shading::RainGlass;
+}
+
+/// Near things first, so that what they hide is never shaded. The ground reaches up to the camera but
+/// hides little, so size counts against a surface too.
+float SolidOrder(const Bounds& bounds, float distance) { return distance + Length(bounds.Size()) / 4; }
+
+}  // namespace
+
+void WorldPass::Draw(const View& view, const Framebuffer& target, Graphics::FrameStats& stats) {
+  shadows.Draw(view, stats);
+  Gather(view);
+
+  target.Bind();
+  Color background = view.camera.background.value_or(kBlack);
+  glClearColor(background.r, background.g, background.b, background.a);
+  glDepthMask(true);
+  glClear(GL_DEPTH_BUFFER_BIT | (view.camera.background ? GL_COLOR_BUFFER_BIT : 0));
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+
+  painter.Begin(view, shadows);
+  Paint(solid, stats);
+  if (!view.camera.background) sky.Draw(view);
+  Paint(translucent, stats);
+  glDisable(GL_DEPTH_TEST);
+  target.Resolve();
+}
+
+void WorldPass::Gather(const View& view) {
+  solid.clear();
+  translucent.clear();
+  float detailReach = Quality::Current().detailReach;
+  const Texture* ownTarget = view.camera.target.get();
+  for (const MeshRenderer* renderer : LiveList<MeshRenderer>::All()) {
+    if (!view.Sees(*renderer)) continue;
+    Bounds bounds = renderer->WorldBounds();
+    if (bounds.Empty() || !view.frustum.Touches(bounds)) continue;
+    float distance = Distance(bounds, view.eye);
+    const Mesh* mesh = renderer->MeshAt(distance / detailReach);
+    if (!mesh || Length(bounds.Size()) < kSmallestSeen * view.PixelSpan(distance)) continue;
+
+    const GpuMesh& gpu = GpuMesh::Of(*mesh);
+    for (size_t slot = 0; slot < std::min(mesh->slots.size(), renderer->materials.size()); ++slot) {
+      const Material* material = renderer->materials[slot].get();
+      if (!material || mesh->slots[slot].empty()) continue;
+      if (ownTarget && material->Resolved().map == ownTarget) continue;  // a mirror cannot show itself
+      bool blended = IsTranslucent(*material);
+      (blended ? translucent : solid)
+          .push_back({.mesh = &gpu, .range = gpu.Slot(slot), .material = material,
+                      .objectToWorld = &renderer->Owner().WorldMatrix(), .bounds = bounds,
+                      .distance = blended ? view.DepthOf(bounds.Center()) : SolidOrder(bounds, distance)});
+    }
+  }
+  // Painted marks lie on solid things, so they go under everything else that is see-through.
+  for (Surface& surface : translucent)
+    if (surface.material->decalLevel > 0) surface.distance = 1e6f - surface.material->decalLevel;
+  billboards.Gather(view, translucent);
+  std::ranges::stable_sort(solid, std::less(), &Surface::distance);
+  std::ranges::stable_sort(translucent, std::greater(), &Surface::distance);
+}
+
+void WorldPass::Paint(const std::vector<Surface>& surfaces, Graphics::FrameStats& stats) {
+  for (const Surface& surface : surfaces) {
+    painter.Draw(surface);
+    stats.triangles += surface.range.count / 3;
+    ++stats.drawCalls;
+  }
+  painter.End();
+}
+
+}  // namespace korvo
