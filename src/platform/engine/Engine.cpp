@@ -7,6 +7,7 @@
 #include "platform/core/Jobs.h"
 #include "platform/core/Random.h"
 #include "platform/physics/PhysicsSystem.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/scene/Assets.h"
 #include "platform/scene/SceneQueue.h"
 #include "platform/scene/Scheduler.h"
@@ -37,6 +38,7 @@ uint64_t FreshSeed() {
 std::vector<std::unique_ptr<System>> MakeSystems() {
   std::vector<std::unique_ptr<System>> systems;
   // The window.
+  systems.push_back(MakeRenderSystem(currentOptions));
 
   // What the player did.
 

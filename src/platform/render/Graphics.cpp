@@ -14,7 +14,7 @@ struct GraphicsState {
   Atmosphere air;
   std::map<std::string, float> globals;
   Vec2 screenSize{EngineOptions().width, EngineOptions().height};
-  Renderer* renderer = nullptr;  ///< null without a window
+  gl::Renderer* renderer = nullptr;  ///< null without a window
 };
 
 GraphicsState state;
@@ -22,7 +22,7 @@ GraphicsState state;
 class RenderSystem : public System {
  public:
   explicit RenderSystem(const EngineOptions& options) {
-    if (options.window) renderer = std::make_unique<Renderer>(options.width, options.height);
+    if (options.window) renderer = std::make_unique<gl::Renderer>(options.width, options.height);
     state = {.screenSize = {options.width, options.height}, .renderer = renderer.get()};
     state.settings.quality = Graphics::SuggestedQuality();
   }
@@ -40,7 +40,7 @@ class RenderSystem : public System {
   }
 
  private:
-  std::unique_ptr<Renderer> renderer;
+  std::unique_ptr<gl::Renderer> renderer;
 };
 
 }  // namespace

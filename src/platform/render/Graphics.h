@@ -18,8 +18,8 @@ struct Atmosphere {
   float cloudCoverage = 0.4f, cloudSharpness = 0.5f;  ///< 0..1
   float stars = 0;                                    ///< 0..1
   Color cloudLit = Color::Hex(0xFFFCF5), cloudShade = Color::Hex(0xB4C2D6);
-  /// Towards the sun's disc; without one it stands where the sun light comes from.
-  std::optional<Vec3> toSun;
+  /// Towards the sun's disc; while zero, that stands where the sun light comes from.
+  Vec3 toSun;
   Color sunGlow = Color::Hex(0xFFF0D0, 0.3f);  ///< the halo; alpha is its strength
   float sunDisc = 1;                           ///< 0..1
   Vec3 toMoon{0, 1, 0};

@@ -9,6 +9,10 @@
 
 namespace korvo {
 
+namespace gl {
+class GpuMesh;
+}
+
 struct Vertex {
   Vec3 position;
   Vec3 normal;
@@ -21,7 +25,7 @@ struct Mesh {
   /// Indices, one list per material slot. Triangle a, b, c faces along Cross(b - a, c - a).
   std::vector<std::vector<uint32_t>> slots;
   Bounds bounds;
-  mutable std::shared_ptr<class GpuMesh> gpu;
+  mutable std::shared_ptr<gl::GpuMesh> gpu;
 
   size_t TriangleCount() const {
     size_t count = 0;

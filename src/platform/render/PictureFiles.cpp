@@ -97,8 +97,8 @@ std::string Picture::EncodePng() const {
   image.format = PNG_FORMAT_RGBA;
   png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
   std::string bytes(size, '\0');
-  bool written =
-      png_image_write_to_memory(&image, bytes.data(), &size, 0, pixels.data(), BottomUpStride(*this), nullptr);
+  bool written = png_image_write_to_memory(&image, bytes.data(), &size, 0, pixels.data(),
+                                           BottomUpStride(*this), nullptr);
   bytes.resize(written ? size : 0);
   return bytes;
 }

@@ -20,7 +20,8 @@ TexturePtr Texture::Lazy(int width, int height, std::function<Picture()> paint, 
 }
 
 TexturePtr Texture::Target(int width, int height) {
-  TexturePtr texture(new Texture(std::max(width, 1), std::max(height, 1), {.repeat = false, .mipmaps = false}));
+  TexturePtr texture(
+      new Texture(std::max(width, 1), std::max(height, 1), {.repeat = false, .mipmaps = false}));
   texture->target = true;
   return texture;
 }

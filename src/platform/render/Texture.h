@@ -10,6 +10,10 @@
 
 namespace korvo {
 
+namespace gl {
+class GpuTexture;
+}
+
 struct TextureOptions {
   bool repeat = true;
   bool mipmaps = true;
@@ -37,7 +41,7 @@ class Texture {
   Picture& Edit();
 
  private:
-  friend class GpuTexture;
+  friend class gl::GpuTexture;
   Texture(int width, int height, TextureOptions options);
 
   int width, height;
@@ -46,7 +50,7 @@ class Texture {
   std::function<Picture()> paint;
   std::once_flag painted;
   bool target = false, stale = true;
-  std::shared_ptr<class GpuTexture> gpu;
+  std::shared_ptr<gl::GpuTexture> gpu;
 };
 
 /// A texture as screens and world sprites show it.

@@ -1,11 +1,9 @@
 #include "platform/render/gl/Billboards.h"
 
 #include "platform/render/LiveList.h"
-#include "platform/render/Particles.h"
-#include "platform/render/WorldGraphics.h"
 #include "platform/render/gl/Patterns.h"
 
-namespace korvo {
+namespace korvo::gl {
 namespace {
 
 MaterialPtr UnlitMaterial(Blend blend) {
@@ -31,9 +29,15 @@ void Billboards::Gather(const View& view, std::vector<Surface>& surfaces) {
   uint32_t first = 0;
   auto closeSurface = [&](Texture* map, const MaterialPtr& material) {
     if (quads.IndexCount() == first) return;
-    Vec3 middle = (quads.vertices[quads.indices[first]].position + quads.vertices[quads.indices.back() - 1].position) / 2.f;
-    surfaces.push_back({.mesh = &mesh, .range = {first, quads.IndexCount() - first}, .material = material.get(),
-                        .objectToWorld = &identity, .map = map, .distance = view.DepthOf(middle)});
+    Vec3 middle =
+        (quads.vertices[quads.indices[first]].position + quads.vertices[quads.indices.back() - 1].position) /
+        2.f;
+    surfaces.push_back({.mesh = &mesh,
+                        .range = {first, quads.IndexCount() - first},
+                        .material = material.get(),
+                        .objectToWorld = &identity,
+                        .map = map,
+                        .distance = view.DepthOf(middle)});
     first = quads.IndexCount();
   };
 
@@ -41,7 +45,8 @@ void Billboards::Gather(const View& view, std::vector<Surface>& surfaces) {
     if (emitter->Particles().empty() || !view.Sees(*emitter)) continue;
     const ParticleSettings& settings = emitter->settings;
     AddParticles(view, *emitter);
-    closeSurface(settings.look ? settings.look.get() : &Patterns::SoftDot(), settings.glowing ? glowing : blended);
+    closeSurface(settings.look ? settings.look.get() : &Patterns::SoftDot(),
+                 settings.glowing ? glowing : blended);
   }
   for (const LineRenderer* line : LiveList<LineRenderer>::All()) {
     if (view.Sees(*line)) AddLine(view, *line);
@@ -50,7 +55,8 @@ void Billboards::Gather(const View& view, std::vector<Surface>& surfaces) {
   for (const WorldSprite* card : LiveList<WorldSprite>::All()) {
     if (!card->sprite || !card->sprite->texture || !view.Sees(*card)) continue;
     const Sprite& sprite = *card->sprite;
-    AddCard(view, card->Owner(), sprite.Size() / card->pixelsPerUnit, card->faceCamera, card->color, sprite.uv);
+    AddCard(view, card->Owner(), sprite.Size() / card->pixelsPerUnit, card->faceCamera, card->color,
+            sprite.uv);
     closeSurface(sprite.texture.get(), blended);
   }
   for (WorldText* text : LiveList<WorldText>::All()) {
@@ -80,7 +86,8 @@ void Billboards::AddParticles(const View& view, const ParticleEmitter& emitter) 
       quads.Add(particle.position, side * half, streak + Normalized(streak) * half, color);
     } else {
       float sine = std::sin(particle.roll) * half, cosine = std::cos(particle.roll) * half;
-      quads.Add(particle.position, view.right * cosine + view.up * sine, view.up * cosine - view.right * sine, color);
+      quads.Add(particle.position, view.right * cosine + view.up * sine, view.up * cosine - view.right * sine,
+                color);
     }
   }
 }
@@ -104,8 +111,10 @@ void Billboards::AddLine(const View& view, const LineRenderer& line) {
   }
 }
 
-void Billboards::AddCard(const View& view, const Object& object, Vec2 size, bool faceCamera, Color color, Vec4 uv) {
-  Vec3 right = Vec3(object.WorldMatrix()[0]) * (size.x / 2), up = Vec3(object.WorldMatrix()[1]) * (size.y / 2);
+void Billboards::AddCard(const View& view, const Object& object, Vec2 size, bool faceCamera, Color color,
+                         Vec4 uv) {
+  Vec3 right = Vec3(object.WorldMatrix()[0]) * (size.x / 2),
+       up = Vec3(object.WorldMatrix()[1]) * (size.y / 2);
   if (!view.frustum.Touches(object.Position(), Length(right) + Length(up))) return;
   if (faceCamera) {
     right = view.right * Length(right);
@@ -114,4 +123,4 @@ void Billboards::AddCard(const View& view, const Object& object, Vec2 size, bool
   quads.Add(object.Position(), right, up, color, uv);
 }
 
-}  // namespace korvo
+}  // namespace korvo::gl

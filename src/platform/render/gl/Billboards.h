@@ -1,12 +1,11 @@
 // Turns particles, lines, sprites and text into see-through surfaces for one view.
 #pragma once
 
+#include "platform/render/Particles.h"
+#include "platform/render/WorldGraphics.h"
 #include "platform/render/gl/SurfacePainter.h"
 
-namespace korvo {
-
-class LineRenderer;
-class ParticleEmitter;
+namespace korvo::gl {
 
 class Billboards {
  public:
@@ -25,4 +24,4 @@ class Billboards {
   Mat4 identity{1};
 };
 
-}  // namespace korvo
+}  // namespace korvo::gl

@@ -6,7 +6,7 @@
 #include "platform/render/gl/Quality.h"
 #include "platform/render/gl/SurfacePainter.h"
 
-namespace korvo {
+namespace korvo::gl {
 namespace {
 
 constexpr float kFlareGrowsFrom = 25;  ///< m; beyond it a flare shrinks more slowly than its lamp
@@ -70,4 +70,4 @@ void FinishPass::DrawFlares(const Framebuffer& world) {
   }
 }
 
-}  // namespace korvo
+}  // namespace korvo::gl

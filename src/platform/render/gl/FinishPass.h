@@ -7,7 +7,7 @@
 #include "platform/render/gl/GpuMesh.h"
 #include "platform/render/gl/View.h"
 
-namespace korvo {
+namespace korvo::gl {
 
 class FinishPass {
  public:
@@ -31,4 +31,4 @@ class FinishPass {
   std::vector<FlareRun> flareRuns;
 };
 
-}  // namespace korvo
+}  // namespace korvo::gl

@@ -1,6 +1,6 @@
 #include "platform/render/gl/Framebuffer.h"
 
-namespace korvo {
+namespace korvo::gl {
 
 void BindTexture(TextureUnit unit, GLuint texture) {
   glActiveTexture(GL_TEXTURE0 + static_cast<int>(unit));
@@ -41,7 +41,8 @@ void Framebuffer::Resolve() const {
   PixelSize size = format.size;
   glBindFramebuffer(GL_READ_FRAMEBUFFER, multisampled);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, plain);
-  glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+  glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT,
+                    GL_NEAREST);
 }
 
 Picture Framebuffer::Read() const {
@@ -51,4 +52,4 @@ Picture Framebuffer::Read() const {
   return picture;
 }
 
-}  // namespace korvo
+}  // namespace korvo::gl

@@ -4,7 +4,7 @@
 #include "platform/render/Picture.h"
 #include "platform/render/gl/Program.h"
 
-namespace korvo {
+namespace korvo::gl {
 
 void BindTexture(TextureUnit unit, GLuint texture);
 /// Gives the texture one uninitialised level, clamped at its edges, and leaves it bound.
@@ -37,4 +37,4 @@ class Framebuffer {
   GlObject colorSamples{GlObject::Kind::Renderbuffer}, depthSamples{GlObject::Kind::Renderbuffer};
 };
 
-}  // namespace korvo
+}  // namespace korvo::gl

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-namespace korvo {
+namespace korvo::gl {
 namespace {
 
 struct Released {
@@ -34,12 +34,24 @@ Driver AskDriver() {
 
 GlObject::GlObject(Kind kind) : kind(kind), context(currentContext) {
   switch (kind) {
-    case Kind::Buffer: glGenBuffers(1, &id); break;
-    case Kind::VertexArray: glGenVertexArrays(1, &id); break;
-    case Kind::Texture: glGenTextures(1, &id); break;
-    case Kind::Renderbuffer: glGenRenderbuffers(1, &id); break;
-    case Kind::Framebuffer: glGenFramebuffers(1, &id); break;
-    case Kind::Program: id = glCreateProgram(); break;
+    case Kind::Buffer:
+      glGenBuffers(1, &id);
+      break;
+    case Kind::VertexArray:
+      glGenVertexArrays(1, &id);
+      break;
+    case Kind::Texture:
+      glGenTextures(1, &id);
+      break;
+    case Kind::Renderbuffer:
+      glGenRenderbuffers(1, &id);
+      break;
+    case Kind::Framebuffer:
+      glGenFramebuffers(1, &id);
+      break;
+    case Kind::Program:
+      id = glCreateProgram();
+      break;
   }
 }
 
@@ -54,12 +66,24 @@ bool GlObject::Valid() const { return context == currentContext; }
 void GlObject::Collect() {
   std::lock_guard lock(released.mutex);
   for (auto [kind, id] : released.objects) switch (kind) {
-      case Kind::Buffer: glDeleteBuffers(1, &id); break;
-      case Kind::VertexArray: glDeleteVertexArrays(1, &id); break;
-      case Kind::Texture: glDeleteTextures(1, &id); break;
-      case Kind::Renderbuffer: glDeleteRenderbuffers(1, &id); break;
-      case Kind::Framebuffer: glDeleteFramebuffers(1, &id); break;
-      case Kind::Program: glDeleteProgram(id); break;
+      case Kind::Buffer:
+        glDeleteBuffers(1, &id);
+        break;
+      case Kind::VertexArray:
+        glDeleteVertexArrays(1, &id);
+        break;
+      case Kind::Texture:
+        glDeleteTextures(1, &id);
+        break;
+      case Kind::Renderbuffer:
+        glDeleteRenderbuffers(1, &id);
+        break;
+      case Kind::Framebuffer:
+        glDeleteFramebuffers(1, &id);
+        break;
+      case Kind::Program:
+        glDeleteProgram(id);
+        break;
     }
   released.objects.clear();
 }
@@ -75,4 +99,4 @@ const Driver& Driver::Get() {
   return driver;
 }
 
-}  // namespace korvo
+}  // namespace korvo::gl

@@ -5,7 +5,7 @@
 
 #include <glm/vec2.hpp>
 
-namespace korvo {
+namespace korvo::gl {
 
 using PixelSize = glm::ivec2;
 
@@ -43,4 +43,4 @@ struct Driver {
   static const Driver& Get();
 };
 
-}  // namespace korvo
+}  // namespace korvo::gl

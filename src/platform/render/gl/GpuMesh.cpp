@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-namespace korvo {
+namespace korvo::gl {
 namespace {
 
 /// OpenGL takes offsets into buffers as pointers.
@@ -69,4 +69,4 @@ void QuadList::Add(Vec3 centre, Vec3 right, Vec3 up, Rgba8 color, Vec4 uv) {
       {centre + right + up, {}, {uv.z, uv.w}, color}, {centre + right - up, {}, {uv.z, uv.y}, color});
 }
 
-}  // namespace korvo
+}  // namespace korvo::gl

@@ -6,7 +6,7 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/gl/GlObject.h"
 
-namespace korvo {
+namespace korvo::gl {
 
 struct IndexRange {
   uint32_t first = 0, count = 0;
@@ -44,4 +44,4 @@ struct QuadList {
   void Add(Vec3 centre, Vec3 right, Vec3 up, Rgba8 color, Vec4 uv = {0, 0, 1, 1});
 };
 
-}  // namespace korvo
+}  // namespace korvo::gl

@@ -2,7 +2,7 @@
 
 #include "platform/render/gl/Quality.h"
 
-namespace korvo {
+namespace korvo::gl {
 namespace {
 
 /// The next mipmap. Colours are weighted by alpha, so that clear pixels do not darken the edges.
@@ -98,7 +98,8 @@ void GpuTexture::SetSampling(TextureOptions options) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, enlarge);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, options.mipmaps ? shrink : enlarge);
   if (float most = Driver::Get().maxAnisotropy; most > 1 && options.mipmaps && options.smooth)
-    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, std::min<float>(sampledFor->anisotropy, most));
+    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT,
+                    std::min<float>(sampledFor->anisotropy, most));
 }
 
-}  // namespace korvo
+}  // namespace korvo::gl

@@ -6,7 +6,7 @@
 #include "platform/render/Texture.h"
 #include "platform/render/gl/Framebuffer.h"
 
-namespace korvo {
+namespace korvo::gl {
 
 struct Quality;
 
@@ -27,4 +27,4 @@ class GpuTexture {
   const Quality* sampledFor = nullptr;
 };
 
-}  // namespace korvo
+}  // namespace korvo::gl

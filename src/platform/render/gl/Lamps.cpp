@@ -2,7 +2,7 @@
 
 #include "platform/render/LiveList.h"
 
-namespace korvo {
+namespace korvo::gl {
 namespace {
 
 /// Turns a lamp's intensity into light at one metre, where the sun gives 1.
@@ -25,7 +25,8 @@ Bounds ReachOf(Vec3 position, Vec3 direction, float range, float halfAngle) {
 void Lamps::Gather(const View& view) {
   lamps.clear();
   for (const Light* light : LiveList<Light>::All()) {
-    if (light->kind == Light::Kind::Sun || light->intensity <= 0 || light->range <= 0 || !view.Sees(*light)) continue;
+    if (light->kind == Light::Kind::Sun || light->intensity <= 0 || light->range <= 0 || !view.Sees(*light))
+      continue;
     bool spot = light->kind == Light::Kind::Spot;
     Lamp lamp{.position = light->Owner().Position(),
               .direction = light->Owner().Forward(),
@@ -40,7 +41,8 @@ void Lamps::Gather(const View& view) {
     // The cone's strength is a straight line in the cosine off its axis; a point lamp's is flat.
     float outer = std::cos(lamp.halfAngle), inner = std::cos(light->innerSpotAngle / 2 * kDegToRad);
     float slope = spot ? 1 / std::max(inner - outer, 1e-3f) : 0;
-    lamp.vectors = {Vec4(offset, 1 / (lamp.range * lamp.range)), Vec4(Linear(light->color) * power, power / kBrightest),
+    lamp.vectors = {Vec4(offset, 1 / (lamp.range * lamp.range)),
+                    Vec4(Linear(light->color) * power, power / kBrightest),
                     Vec4(-lamp.direction * slope, spot ? -outer * slope : 1)};
     lamps.push_back(lamp);
   }
@@ -49,7 +51,8 @@ void Lamps::Gather(const View& view) {
 
 bool Lamps::Lamp::Reaches(const Bounds& bounds) const {
   Bounds shared{glm::max(bounds.min, reach.min), glm::min(bounds.max, reach.max)};
-  if (glm::any(glm::greaterThan(shared.min, shared.max)) || Distance(bounds, position) > range) return false;
+  if (glm::any(glm::greaterThan(shared.min, shared.max)) || DistanceTo(bounds, position) > range)
+    return false;
   if (halfAngle >= kPi / 2) return true;
   Vec3 offset = shared.Center() - position;
   float along = Dot(offset, direction), aside = Length(offset - direction * along);
@@ -60,10 +63,11 @@ void Lamps::Choose(const Bounds& bounds, int limit, Choice& choice) const {
   choice.count = 0;
   for (const Lamp& lamp : lamps) {
     if (choice.count == limit) break;
-    if (lamp.Reaches(bounds)) std::ranges::copy(lamp.vectors, &choice.vectors[choice.count++ * kVectorsPerLamp]);
+    if (lamp.Reaches(bounds))
+      std::ranges::copy(lamp.vectors, &choice.vectors[choice.count++ * kVectorsPerLamp]);
   }
   if (choice.count == 0) return;
   std::fill(choice.vectors.begin() + choice.count * kVectorsPerLamp, choice.vectors.end(), Vec4(0, 0, 0, 1));
 }
 
-}  // namespace korvo
+}  // namespace korvo::gl

@@ -5,7 +5,7 @@
 
 #include "platform/render/gl/View.h"
 
-namespace korvo {
+namespace korvo::gl {
 
 class Lamps {
  public:
@@ -36,4 +36,4 @@ class Lamps {
   std::vector<Lamp> lamps;  ///< the most important first
 };
 
-}  // namespace korvo
+}  // namespace korvo::gl

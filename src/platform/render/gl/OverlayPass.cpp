@@ -3,13 +3,14 @@
 #include "platform/render/gl/GpuTexture.h"
 #include "platform/render/gl/SurfacePainter.h"
 
-namespace korvo {
+namespace korvo::gl {
 
 void OverlayPass::Draw(const Overlay& overlay, PixelSize window, int scale, Graphics::FrameStats& stats) {
   Vec2 size(window);
   vertices.clear();
   for (const Overlay::Vertex& vertex : overlay.vertices)
-    vertices.push_back({.position = {vertex.position / size * 2.f - 1.f, 0}, .uv = vertex.uv, .color = vertex.color});
+    vertices.push_back(
+        {.position = {vertex.position / size * 2.f - 1.f, 0}, .uv = vertex.uv, .color = vertex.color});
   mesh.Stream(vertices, overlay.indices);
 
   SetBlend(Blend::Alpha);
@@ -26,4 +27,4 @@ void OverlayPass::Draw(const Overlay& overlay, PixelSize window, int scale, Grap
   glDisable(GL_SCISSOR_TEST);
 }
 
-}  // namespace korvo
+}  // namespace korvo::gl

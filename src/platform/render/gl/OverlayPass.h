@@ -6,7 +6,7 @@
 #include "platform/render/gl/GpuMesh.h"
 #include "platform/render/gl/Program.h"
 
-namespace korvo {
+namespace korvo::gl {
 
 class OverlayPass {
  public:
@@ -19,4 +19,4 @@ class OverlayPass {
   GpuMesh mesh;
 };
 
-}  // namespace korvo
+}  // namespace korvo::gl

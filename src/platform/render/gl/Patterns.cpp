@@ -3,7 +3,7 @@
 #include "platform/core/Jobs.h"
 #include "platform/core/Random.h"
 
-namespace korvo::Patterns {
+namespace korvo::gl::Patterns {
 namespace {
 
 /// Gradient noise that repeats over 0..1, about -0.7..0.7.
@@ -23,7 +23,8 @@ class TilingNoise {
       return glm::dot(slopes[y * cells + x], inside - Vec2(dx, dy));
     };
     float across = Smooth(inside.x);
-    return Lerp(Lerp(corner(0, 0), corner(1, 0), across), Lerp(corner(0, 1), corner(1, 1), across), Smooth(inside.y));
+    return Lerp(Lerp(corner(0, 0), corner(1, 0), across), Lerp(corner(0, 1), corner(1, 1), across),
+                Smooth(inside.y));
   }
 
  private:
@@ -54,7 +55,8 @@ Picture PaintNoise() {
 TexturePtr Glow(int side, float (*opacity)(Vec2)) {
   Picture picture(side, side);
   for (int y = 0; y < side; ++y)
-    for (int x = 0; x < side; ++x) picture.At(x, y) = kWhite.WithAlpha(opacity(Vec2(x, y) * (2.f / (side - 1)) - 1.f));
+    for (int x = 0; x < side; ++x)
+      picture.At(x, y) = kWhite.WithAlpha(opacity(Vec2(x, y) * (2.f / (side - 1)) - 1.f));
   return Texture::From(std::move(picture), {.repeat = false, .mipmaps = false});
 }
 
@@ -79,4 +81,4 @@ Texture& Star() {
   return *texture;
 }
 
-}  // namespace korvo::Patterns
+}  // namespace korvo::gl::Patterns

@@ -3,7 +3,7 @@
 
 #include "platform/render/Texture.h"
 
-namespace korvo::Patterns {
+namespace korvo::gl::Patterns {
 
 /// Tiling noise: red is broad and billowy, green and blue are finer and unrelated.
 Texture& Noise();
@@ -11,4 +11,4 @@ Texture& SoftDot();
 /// A lamp's glare.
 Texture& Star();
 
-}  // namespace korvo::Patterns
+}  // namespace korvo::gl::Patterns

@@ -5,7 +5,7 @@
 
 #include "platform/core/Build.h"
 
-namespace korvo {
+namespace korvo::gl {
 namespace {
 
 /// In the order of TextureUnit.
@@ -72,4 +72,4 @@ void DrawScreenTriangle() {
   glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
-}  // namespace korvo
+}  // namespace korvo::gl

@@ -8,7 +8,7 @@
 #include "platform/core/Math.h"
 #include "platform/render/gl/GlObject.h"
 
-namespace korvo {
+namespace korvo::gl {
 
 /// Where each sampler of the shaders finds its texture.
 enum class TextureUnit { Map, Skin, GlowMap, ShadowMap, Noise, Depth };
@@ -24,7 +24,9 @@ class Program {
   void Set(const char* name, Vec2 value) { glUniform2fv(Locate(name), 1, &value.x); }
   void Set(const char* name, Vec3 value) { glUniform3fv(Locate(name), 1, &value.x); }
   void Set(const char* name, Vec4 value) { glUniform4fv(Locate(name), 1, &value.x); }
-  void Set(const char* name, const glm::mat3& value) { glUniformMatrix3fv(Locate(name), 1, false, &value[0].x); }
+  void Set(const char* name, const glm::mat3& value) {
+    glUniformMatrix3fv(Locate(name), 1, false, &value[0].x);
+  }
   void Set(const char* name, const Mat4& value) { glUniformMatrix4fv(Locate(name), 1, false, &value[0].x); }
   void Set(const char* name, const Vec4* values, int count) { glUniform4fv(Locate(name), count, &values->x); }
 
@@ -46,4 +48,4 @@ inline Vec4 Rgba(Color color) { return {color.r, color.g, color.b, color.a}; }
 /// An amount of light. The shaders take the display's gamma as 2, which costs a product and a root.
 inline Vec3 Linear(Color color) { return Rgb(color * color); }
 
-}  // namespace korvo
+}  // namespace korvo::gl

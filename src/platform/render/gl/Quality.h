@@ -3,7 +3,7 @@
 
 #include "platform/render/Graphics.h"
 
-namespace korvo {
+namespace korvo::gl {
 
 struct Quality {
   float detailReach;  ///< multiplies detail and draw distances
@@ -26,4 +26,4 @@ struct Quality {
   }
 };
 
-}  // namespace korvo
+}  // namespace korvo::gl

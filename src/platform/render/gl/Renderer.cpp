@@ -3,7 +3,7 @@
 #include "platform/render/gl/GpuTexture.h"
 #include "platform/render/gl/Quality.h"
 
-namespace korvo {
+namespace korvo::gl {
 namespace {
 
 constexpr int kMinimisedRate = 20;  ///< frames/s
@@ -95,4 +95,4 @@ void Renderer::DrawScreen(const Framebuffer* output, int scale, std::optional<Fr
   overlayPass.Draw(overlay, size, scale, stats);
 }
 
-}  // namespace korvo
+}  // namespace korvo::gl

@@ -8,7 +8,7 @@
 #include "platform/render/gl/Window.h"
 #include "platform/render/gl/WorldPass.h"
 
-namespace korvo {
+namespace korvo::gl {
 
 class Renderer {
  public:
@@ -37,4 +37,4 @@ class Renderer {
   Graphics::FrameStats stats, lastFrame;
 };
 
-}  // namespace korvo
+}  // namespace korvo::gl

@@ -10,12 +10,12 @@
 #include "platform/render/gl/Quality.h"
 #include "platform/render/gl/SurfacePainter.h"
 
-namespace korvo {
+namespace korvo::gl {
 namespace {
 
-constexpr float kCasterReach = 80;   ///< m towards the sun, beyond the shadowed sphere
-constexpr float kSunStep = 0.2f;     ///< degrees; following the sun smoothly would make every edge crawl
-constexpr float kFadeFrom = 0.8f;    ///< share of the radius
+constexpr float kCasterReach = 80;  ///< m towards the sun, beyond the shadowed sphere
+constexpr float kSunStep = 0.2f;    ///< degrees; following the sun smoothly would make every edge crawl
+constexpr float kFadeFrom = 0.8f;   ///< share of the radius
 constexpr float kFaintestSun = 0.01f;
 constexpr float kSmallestCaster = 4;  ///< texels across
 
@@ -79,7 +79,7 @@ void ShadowMap::DrawCasters(const View& view, Graphics::FrameStats& stats) {
     Vec3 fall = -toSun * std::max(Dot(bounds.Center() - centre, toSun) + radius, 0.f);
     swept.Include(Bounds{bounds.min + fall, bounds.max + fall});
     if (!view.frustum.Touches(swept)) continue;
-    const Mesh* mesh = renderer->MeshAt(Distance(bounds, view.eye) / Quality::Current().detailReach);
+    const Mesh* mesh = renderer->MeshAt(DistanceTo(bounds, view.eye) / Quality::Current().detailReach);
     if (!mesh) continue;
 
     const Mat4& world = renderer->Owner().WorldMatrix();
@@ -115,4 +115,4 @@ void ShadowMap::SetUniforms(Program& program, const View& view) const {
   program.Set("uShadowEdge", mode == Shadows::Hard ? Vec2(4, -1.5f) : Vec2(1, 0));
 }
 
-}  // namespace korvo
+}  // namespace korvo::gl

@@ -5,14 +5,16 @@
 
 #include "platform/render/gl/View.h"
 
-namespace korvo {
+namespace korvo::gl {
 
 class ShadowMap {
  public:
   /// Draws the casters, if this view has shadows at all, and leaves the map bound to its texture unit.
   void Draw(const View& view, Graphics::FrameStats& stats);
   /// Whether anything inside the bounds can be in shadow in the last view drawn.
-  bool Covers(const Bounds& bounds) const { return mode != Shadows::Off && Distance(bounds, centre) < radius; }
+  bool Covers(const Bounds& bounds) const {
+    return mode != Shadows::Off && DistanceTo(bounds, centre) < radius;
+  }
   bool Wide() const;
   void SetUniforms(Program& program, const View& view) const;
 
@@ -31,4 +33,4 @@ class ShadowMap {
   Mat4 offsetToClip;
 };
 
-}  // namespace korvo
+}  // namespace korvo::gl

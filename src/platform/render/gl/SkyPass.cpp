@@ -4,7 +4,7 @@
 #include "platform/render/gl/Patterns.h"
 #include "platform/render/gl/SurfacePainter.h"
 
-namespace korvo {
+namespace korvo::gl {
 namespace {
 
 const Vec2 kWind{0.0011f, 0.0004f};  ///< cloud patterns a second
@@ -21,12 +21,13 @@ glm::mat3 PictureToRay(const View& view) {
 
 void SkyPass::Draw(const View& view) {
   const Atmosphere& air = view.air;
-  std::vector<std::string> switches{"CLOUDS " + std::to_string(std::clamp(Graphics::Settings().cloudQuality, 0, 2))};
+  std::vector<std::string> switches{"CLOUDS " +
+                                    std::to_string(std::clamp(Graphics::Settings().cloudQuality, 0, 2))};
   if (air.stars > 0 || air.moonDisc > 0) switches.emplace_back("NIGHT");
   Program& program = programs.try_emplace(switches, "sky", switches).first->second;
   program.Use();
 
-  Vec3 toSun = air.toSun.value_or(view.toSun);
+  Vec3 toSun = air.toSun == Vec3() ? view.toSun : air.toSun;
   Vec3 moonRight = Normalized(Cross(kForward, air.toMoon));
   float threshold = Lerp(0.82f, 0.08f, air.cloudCoverage);
   view.SetFogUniforms(program);
@@ -50,4 +51,4 @@ void SkyPass::Draw(const View& view) {
   DrawScreenTriangle();
 }
 
-}  // namespace korvo
+}  // namespace korvo::gl

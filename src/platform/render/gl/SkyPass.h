@@ -5,7 +5,7 @@
 
 #include "platform/render/gl/View.h"
 
-namespace korvo {
+namespace korvo::gl {
 
 class SkyPass {
  public:
@@ -15,4 +15,4 @@ class SkyPass {
   std::map<std::vector<std::string>, Program> programs;
 };
 
-}  // namespace korvo
+}  // namespace korvo::gl

@@ -6,7 +6,7 @@
 #include "platform/render/gl/Patterns.h"
 #include "platform/render/gl/Quality.h"
 
-namespace korvo {
+namespace korvo::gl {
 namespace {
 
 /// The switches of surface.vert and surface.frag. The bits above them count the lamps.
@@ -30,12 +30,13 @@ enum Feature : uint32_t {
   kWideShadow = 1 << 16,
   kCrisp = 1 << 17,
 };
-constexpr const char* kSwitches[] = {"UNLIT", "MAP", "CUTOUT", "TRANSLUCENT", "ADDITIVE", "TWO_SIDED", "GLOSS", "GLOW",
-    "GLOW_MAP", "SKIN", "DIRT", "WET", "FOLIAGE", "WATER", "DROPS", "SHADOW", "WIDE_SHADOW", "CRISP"};
+constexpr const char* kSwitches[] = {
+    "UNLIT", "MAP",  "CUTOUT", "TRANSLUCENT", "ADDITIVE", "TWO_SIDED", "GLOSS",  "GLOW",        "GLOW_MAP",
+    "SKIN",  "DIRT", "WET",    "FOLIAGE",     "WATER",    "DROPS",     "SHADOW", "WIDE_SHADOW", "CRISP"};
 constexpr int kLampShift = std::size(kSwitches);
 
-constexpr float kFaint = 0.01f;        ///< less dirt or water than this cannot be seen
-constexpr float kMatteBelow = 0.25f;   ///< smoothness whose sheen is not worth its cost
+constexpr float kFaint = 0.01f;       ///< less dirt or water than this cannot be seen
+constexpr float kMatteBelow = 0.25f;  ///< smoothness whose sheen is not worth its cost
 constexpr float kFlashesPerSecond = 2.5f;
 
 std::vector<std::string> SwitchesOf(uint32_t features) {
@@ -74,8 +75,11 @@ SurfacePainter::Finish::Finish(const Material& material, float seconds) {
   if (material.blend == Blend::Additive) features |= kTranslucent | kAdditive;
 
   switch (material.shading) {
-    case Shading::Lit: break;
-    case Shading::Unlit: features |= kUnlit; return;
+    case Shading::Lit:
+      break;
+    case Shading::Unlit:
+      features |= kUnlit;
+      return;
     case Shading::RainGlass:
       features = kUnlit | kTranslucent | kDrops;
       coating = values.drops;
@@ -92,7 +96,9 @@ SurfacePainter::Finish::Finish(const Material& material, float seconds) {
       if (values.map && std::min<float>(Driver::Get().maxAnisotropy, Quality::Current().anisotropy) <= 1)
         features |= kCrisp;
       break;
-    case Shading::Foliage: features |= kFoliage; break;
+    case Shading::Foliage:
+      features |= kFoliage;
+      break;
     case Shading::Water:
       features |= kWater;
       smoothness = std::max(smoothness, 0.9f);
@@ -196,4 +202,4 @@ void SurfacePainter::SetLitUniforms(Program& program, const Finish& finish, cons
     program.Set("uLamps", chosenLamps.vectors.data(), Quality::Current().lamps * Lamps::kVectorsPerLamp);
 }
 
-}  // namespace korvo
+}  // namespace korvo::gl

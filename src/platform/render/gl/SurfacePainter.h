@@ -9,7 +9,7 @@
 #include "platform/render/gl/Lamps.h"
 #include "platform/render/gl/ShadowMap.h"
 
-namespace korvo {
+namespace korvo::gl {
 
 /// Sets blending, and depth writing to suit it.
 void SetBlend(Blend blend);
@@ -49,4 +49,4 @@ class SurfacePainter {
   Lamps::Choice chosenLamps;
 };
 
-}  // namespace korvo
+}  // namespace korvo::gl

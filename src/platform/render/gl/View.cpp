@@ -4,7 +4,7 @@
 
 #include "platform/render/LiveList.h"
 
-namespace korvo {
+namespace korvo::gl {
 namespace {
 
 /// The brightest sun, by preference one on a layer that the camera sees.
@@ -83,4 +83,4 @@ void View::SetFogUniforms(Program& program) const {
   program.Set("uFogColor", Rgb(air.fogColor));
 }
 
-}  // namespace korvo
+}  // namespace korvo::gl

@@ -8,7 +8,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/gl/Program.h"
 
-namespace korvo {
+namespace korvo::gl {
 
 class Frustum {
  public:
@@ -20,7 +20,7 @@ class Frustum {
   std::array<Vec4, 6> planes;  ///< facing inwards
 };
 
-inline float Distance(const Bounds& bounds, Vec3 point) {
+inline float DistanceTo(const Bounds& bounds, Vec3 point) {
   return Distance(glm::clamp(point, bounds.min, bounds.max), point);
 }
 
@@ -52,4 +52,4 @@ struct View {
   float seconds;  ///< game time, for whatever the shaders move
 };
 
-}  // namespace korvo
+}  // namespace korvo::gl

@@ -9,13 +9,16 @@
 
 #include "platform/render/gl/GlObject.h"
 
-namespace korvo {
+namespace korvo::gl {
 namespace {
 
 constexpr int kMinWidth = 1024, kMinHeight = 600;
 
-/// SDL falls back on drivers that show nothing.
-bool HasDisplay() {
+bool OpenDisplay() {
+  // Left to search, SDL would print complaints of its own and fall back on a driver that shows nothing.
+  if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER"))
+    return false;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
   std::string_view driver = SDL_GetCurrentVideoDriver();
   return driver != "offscreen" && driver != "dummy";
 }
@@ -27,12 +30,13 @@ Window::Window(int width, int height) {
     Close();
     throw std::runtime_error(reason);
   };
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || !HasDisplay()) fail("There is no display to open a window on");
+  if (!OpenDisplay()) fail("There is no display to open a window on");
 
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-  for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+  for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+    SDL_GL_SetAttribute(channel, 8);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // the world is drawn off screen
   window = SDL_CreateWindow("Korvo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                             SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
@@ -72,4 +76,4 @@ void Window::Pace(int framesPerSecond) {
   std::this_thread::sleep_until(nextFrameAt);
 }
 
-}  // namespace korvo
+}  // namespace korvo::gl

@@ -7,7 +7,7 @@
 
 struct SDL_Window;
 
-namespace korvo {
+namespace korvo::gl {
 
 class Window {
  public:
@@ -33,4 +33,4 @@ class Window {
   std::chrono::steady_clock::time_point nextFrameAt;
 };
 
-}  // namespace korvo
+}  // namespace korvo::gl

@@ -4,13 +4,14 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/gl/Quality.h"
 
-namespace korvo {
+namespace korvo::gl {
 namespace {
 
 constexpr float kSmallestSeen = 2;  ///< pixels across
 
 bool IsTranslucent(const Material& material) {
-  return material.blend == Blend::Alpha || material.blend == Blend::Additive || material.shading == Shading::RainGlass;
+  return material.blend == Blend::Alpha || material.blend == Blend::Additive ||
+         material.shading == Shading::RainGlass;
 }
 
 /// Near things first, so that what they hide is never shaded. The ground reaches up to the camera but
@@ -48,7 +49,7 @@ void WorldPass::Gather(const View& view) {
     if (!view.Sees(*renderer)) continue;
     Bounds bounds = renderer->WorldBounds();
     if (bounds.Empty() || !view.frustum.Touches(bounds)) continue;
-    float distance = Distance(bounds, view.eye);
+    float distance = DistanceTo(bounds, view.eye);
     const Mesh* mesh = renderer->MeshAt(distance / detailReach);
     if (!mesh || Length(bounds.Size()) < kSmallestSeen * view.PixelSpan(distance)) continue;
 
@@ -59,8 +60,11 @@ void WorldPass::Gather(const View& view) {
       if (ownTarget && material->Resolved().map == ownTarget) continue;  // a mirror cannot show itself
       bool blended = IsTranslucent(*material);
       (blended ? translucent : solid)
-          .push_back({.mesh = &gpu, .range = gpu.Slot(slot), .material = material,
-                      .objectToWorld = &renderer->Owner().WorldMatrix(), .bounds = bounds,
+          .push_back({.mesh = &gpu,
+                      .range = gpu.Slot(slot),
+                      .material = material,
+                      .objectToWorld = &renderer->Owner().WorldMatrix(),
+                      .bounds = bounds,
                       .distance = blended ? view.DepthOf(bounds.Center()) : SolidOrder(bounds, distance)});
     }
   }
@@ -81,4 +85,4 @@ void WorldPass::Paint(const std::vector<Surface>& surfaces, Graphics::FrameStats
   painter.End();
 }
 
-}  // namespace korvo
+}  // namespace korvo::gl

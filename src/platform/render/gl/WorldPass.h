@@ -5,7 +5,7 @@
 #include "platform/render/gl/Framebuffer.h"
 #include "platform/render/gl/SkyPass.h"
 
-namespace korvo {
+namespace korvo::gl {
 
 class WorldPass {
  public:
@@ -22,4 +22,4 @@ class WorldPass {
   std::vector<Surface> solid, translucent;
 };
 
-}  // namespace korvo
+}  // namespace korvo::gl
