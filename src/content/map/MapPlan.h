@@ -46,7 +46,7 @@ struct Volume {
   }
 };
 
-enum class Theme { Farmland, Cane, Coffee, Pass, Quarry, Ranch, Port, Forest, City };
+enum class Landscape { Farmland, Cane, Coffee, Pass, Quarry, Ranch, Port, Forest, City };
 enum class Trade {
   Grain,
   Produce,
@@ -62,7 +62,7 @@ enum class Trade {
   Port,
   Market
 };
-enum class Surface { Asphalt, Concrete, Dirt, Sand };
+enum class Paving { Asphalt, Concrete, Dirt, Sand };
 
 struct TownPlan {
   std::string name;
@@ -78,7 +78,7 @@ struct CompanyPlan {
   int zone = 0;
   Trade trade = Trade::Market;
   bool hasJobs = true;
-  Surface surface = Surface::Concrete;
+  Paving paving = Paving::Concrete;
   Spot gate;  ///< heading into the yard
   Volume board;
   Spot delivery;
@@ -157,7 +157,7 @@ struct SpawnAreaPlan {
 struct ZonePlan {
   int index = 0;
   std::string name;
-  Theme theme = Theme::Farmland;
+  Landscape landscape = Landscape::Farmland;
   std::vector<TownPlan> towns;
   std::vector<FuelStationPlan> stations;
   std::vector<TollPlazaPlan> plazas;

@@ -1,0 +1,167 @@
+#include "content/map/scenery/Terrain.h"
+
+#include "content/map/art/MapMaterials.h"
+#include "platform/core/Jobs.h"
+
+namespace korvo::mapping {
+namespace {
+
+constexpr float kChunk = 256;  // m
+constexpr float kFinestCell = 8;
+
+struct DetailLevel {
+  float cell;    ///< m
+  float beyond;  ///< m
+};
+constexpr DetailLevel kLevels[] = {{kFinestCell, 0}, {16, 70}, {32, 380}, {64, 950}};
+
+/// One square, sampled at the finest level that a camera on the roads can come near enough to see.
+class Chunk {
+ public:
+  Chunk(const Land& land, Vec3 corner) : land(land) {
+    float nearestCamera = land.Remoteness(corner + Vec3(kChunk / 2)) - kChunk * 0.7f - 60;
+    while (finest + 1 < std::ssize(kLevels) && nearestCamera > kLevels[finest + 1].beyond) ++finest;
+    float cell = kLevels[finest].cell;
+    size = static_cast<int>(kChunk / cell) + 1;
+    std::vector<Vec3> points;  // with a border, for the normals
+    for (int z = -1; z <= size; ++z)
+      for (int x = -1; x <= size; ++x) points.push_back(land.OnGround(corner + Vec3(x, 0, z) * cell));
+    for (int z = 0; z < size; ++z) {
+      for (int x = 0; x < size; ++x) {
+        const Vec3* point = &points[(z + 1) * (size + 2) + x + 1];
+        Vec3 normal =
+            Normalized(Vec3(point[-1].y - point[1].y, 2 * cell, point[-size - 2].y - point[size + 2].y));
+        vertices.push_back(GroundVertex(*point, normal, land.Colour(*point, normal)));
+        nearby.push_back(land.NearRoads(*point));
+      }
+    }
+  }
+
+  Scenery::Piece Piece() const {
+    Scenery::Piece piece{{MeshAt(finest), {MapMaterials::Ground()}}};
+    for (int level = finest + 1; level < std::ssize(kLevels); ++level)
+      piece.details.push_back({kLevels[level].beyond, MeshAt(level)});
+    return piece;
+  }
+
+  /// The cells inside the fences and just beyond.
+  MeshPtr Solid() const {
+    auto mesh = std::make_shared<Mesh>();
+    auto& indices = mesh->slots.emplace_back();
+    for (int z = 0; finest == 0 && z + 1 < size; ++z) {
+      for (int x = 0; x + 1 < size; ++x) {
+        if (land.Near(vertices[z * size + x].position).clearance > Land::kFenceLine + 2 * kFinestCell)
+          continue;
+        AddCell(indices, z * size + x, size);
+      }
+    }
+    if (indices.empty()) return nullptr;
+    mesh->vertices = vertices;
+    for (const Vertex& vertex : vertices) mesh->bounds.Include(vertex.position);
+    return mesh;
+  }
+
+ private:
+  static void AddCell(std::vector<uint32_t>& indices, uint32_t corner, uint32_t width) {
+    indices.insert(indices.end(),
+                   {corner, corner + width, corner + width + 1, corner, corner + width + 1, corner + 1});
+  }
+
+  MeshPtr MeshAt(int level) const {
+    auto mesh = std::make_shared<Mesh>();
+    auto& indices = mesh->slots.emplace_back();
+    int stride = 1 << (level - finest), width = (size - 1) / stride + 1;
+    float cell = kLevels[level].cell;
+    for (int z = 0; z < size; z += stride) {
+      for (int x = 0; x < size; x += stride) {
+        Vertex vertex = vertices[z * size + x];
+        // A coarse cell reaches over the level margin, and its slope would bury the road.
+        const Land::Nearby& road = nearby[z * size + x];
+        if (level > 0 && road.clearance < std::min(cell, Land::kReach))
+          vertex.position.y = std::min(vertex.position.y, road.height - Land::kSink - (cell - 12) * 0.03f);
+        mesh->vertices.push_back(vertex);
+        mesh->bounds.Include(vertex.position);
+      }
+    }
+    for (int z = 0; z + 1 < width; ++z)
+      for (int x = 0; x + 1 < width; ++x) AddCell(indices, z * width + x, width);
+    AddSkirt(*mesh, width, cell * 0.5f + 4);
+    return mesh;
+  }
+
+  /// Hides the cracks against neighbours at another level.
+  static void AddSkirt(Mesh& mesh, int width, float depth) {
+    int top = 0;
+    for (int step : {1, width, -1, -width}) {
+      for (int i = 1; i < width; ++i, top += step) {
+        auto foot = static_cast<uint32_t>(mesh.vertices.size());
+        auto from = static_cast<uint32_t>(top), to = static_cast<uint32_t>(top + step);
+        for (uint32_t above : {from, to}) {
+          mesh.vertices.push_back(mesh.vertices[above]);
+          mesh.vertices.back().position.y -= depth;
+        }
+        mesh.slots[0].insert(mesh.slots[0].end(), {from, to, foot + 1, from, foot + 1, foot});
+      }
+    }
+  }
+
+  const Land& land;
+  int finest = 0, size = 0;
+  std::vector<Vertex> vertices;
+  std::vector<Land::Nearby> nearby;
+};
+
+/// Squares over the land's extent, trimmed to a little more than the water's circle.
+Model WaterSheet(const Land& land, const Water& water) {
+  MeshBuilder sheet;
+  sheet.uvScale = 0.05f;
+  sheet.Use(MapMaterials::Water());
+  float radius = water.radius + 12, cell = std::min(600.f, radius / 3);
+  Vec3 low = glm::max(water.center - radius, land.extent.min - 1500.f),
+       high = glm::min(water.center + radius, land.extent.max + 1500.f);
+  for (float z = low.z; z < high.z; z += cell) {
+    for (float x = low.x; x < high.x; x += cell) {
+      int inside = 0;
+      auto corner = [&](float right, float ahead) {
+        Vec3 spoke = Flat(Vec3(x + right, 0, z + ahead) - water.center);
+        inside += Length(spoke) < radius;
+        return water.center + Normalized(spoke) * std::min(Length(spoke), radius);
+      };
+      Vec3 a = corner(0, 0), b = corner(0, cell), c = corner(cell, cell), d = corner(cell, 0);
+      if (inside > 0) sheet.Quad(a, b, c, d);
+    }
+  }
+  return sheet.Build();
+}
+
+}  // namespace
+
+Vertex GroundVertex(Vec3 position, Vec3 normal, Color colour) {
+  return {position, normal, Vec2(position.x, position.z) / 14.f, colour};
+}
+
+Scenery MakeTerrain(const Land& land) {
+  std::vector<Vec3> corners;
+  for (float z = land.extent.min.z; z < land.extent.max.z; z += kChunk)
+    for (float x = land.extent.min.x; x < land.extent.max.x; x += kChunk)
+      if (land.Remoteness({x + kChunk / 2, 0, z + kChunk / 2}) < Land::kHorizon)
+        corners.emplace_back(x, 0, z);
+
+  Scenery scenery;
+  scenery.pieces.resize(corners.size());
+  std::vector<MeshPtr> solids(corners.size());
+  Jobs::ForEach(static_cast<int>(corners.size()), [&](int i) {
+    Chunk chunk(land, corners[i]);
+    scenery.pieces[i] = chunk.Piece();
+    solids[i] = chunk.Solid();
+  });
+  MeshBuilder solid;
+  for (const MeshPtr& mesh : solids)
+    if (mesh) solid.Add(mesh->vertices, mesh->slots[0]);
+  scenery.AddSolid(solid, Layers::kDefault,
+                   land.layout.landscape == Landscape::Quarry ? Ground::Dirt : Ground::Grass);
+  for (const Water& water : land.layout.waters) scenery.pieces.push_back({WaterSheet(land, water)});
+  return scenery;
+}
+
+}  // namespace korvo::mapping
