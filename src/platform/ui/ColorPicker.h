@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/core/Color.h"
-#include "platform/ui/Rect.h"
+#include "platform/ui/Controls.h"
 
 namespace korvo::ui {
 
@@ -14,8 +14,20 @@ class ColorPicker : public Component {
   void Set(Color color);
   void SetSilently(Color color);
 
+ protected:
+  void OnCreate() override;
+
  private:
+  void BuildSquare();
+  void BuildStrip();
+  void Pick(Vec3 newHsv);
+  void Show();
+
   Color value;
+  Vec3 hsv{0, 0, 1};  ///< each 0..1; kept beside the value because grey has no hue
+  Ref<Image> square;
+  Ref<Rect> marker;
+  Ref<Slider> hueStrip;
 };
 
 }  // namespace korvo::ui

@@ -14,6 +14,8 @@ struct StateTints {
 
 class Control : public PointerArea {
  public:
+  Control();
+
   bool interactable = true;
   bool navigable = true;
   /// Shows the state; the object's own image when unset.
@@ -21,18 +23,32 @@ class Control : public PointerArea {
   std::optional<StateTints> tints = StateTints{};  ///< none for no visible state
 
   /// Interactable, live and under no group that forbids it.
-  bool Usable() const;
-  bool Pressed() const;
+  bool Usable() const override;
+  bool Pressed() const { return !holders.empty(); }
   Image* Background() const { return Get<Image>(); }
+
+  /// An arrow was pressed while it has the focus; false lets the focus move on.
+  virtual bool Nudge(Vec2 /*direction*/) { return false; }
+
+ protected:
+  void Arrange() override;
+
+ private:
+  std::vector<int> holders;  ///< the pointers that are down on it
+  bool hovered = false;
 };
 
 class Button : public Control {
  public:
+  Button();
+
   Event<> onClick;
 };
 
 class Toggle : public Control {
  public:
+  Toggle();
+
   Ref<Object> checkmark;  ///< active while on
   Event<bool> onChanged;
 
@@ -41,12 +57,17 @@ class Toggle : public Control {
   void Set(bool value);
   void SetSilently(bool value);
 
+ protected:
+  void OnCreate() override { SetSilently(on); }
+
  private:
   bool on = false;
 };
 
 class Slider : public Control {
  public:
+  Slider();
+
   float minValue = 0, maxValue = 1;
   bool wholeNumbers = false;
   bool vertical = false;
@@ -54,11 +75,17 @@ class Slider : public Control {
   Ref<Rect> fill, handle;
   Event<float> onChanged;
 
-  float Value() const { return value; }
+  float Value() const { return Clamp(value, minValue, maxValue); }
   void Set(float newValue);
   void SetSilently(float newValue);
+  bool Nudge(Vec2 direction) override;
+
+ protected:
+  void Arrange() override;
 
  private:
+  void FollowPointer(const PointerEvent& event);
+
   float value = 0;
 };
 

@@ -7,6 +7,8 @@
 
 namespace korvo::ui {
 
+struct SetText;
+
 class Label : public Graphic {
  public:
   enum class Overflow { Spill, Ellipsis, Cut };
@@ -30,6 +32,15 @@ class Label : public Graphic {
   Vec2 PreferredSize(float width = 0) const;
   /// What a reader sees: the text without its tags.
   std::string PlainText() const;
+
+  /// The glyphs as set in a rectangle of that size; good until the next call.
+  const SetText& SetIn(Vec2 box) const;
+
+ private:
+  struct Cache;
+  Cache& Fresh() const;
+
+  mutable std::shared_ptr<Cache> cache;
 };
 
 /// Rich text that shows `text` exactly as it is.

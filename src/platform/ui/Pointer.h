@@ -6,8 +6,12 @@
 
 namespace korvo::ui {
 
+inline constexpr int kMouse = -1;
+/// The pointer of the pretend events below.
+inline constexpr int kPretendPointer = -2;
+
 struct PointerEvent {
-  int pointer = -1;                     ///< a finger, or -1 for the mouse
+  int pointer = kMouse;                 ///< or a finger
   Vec2 position, delta, pressPosition;  ///< window pixels
   float wheel = 0;
 };
@@ -16,11 +20,19 @@ struct PointerEvent {
 class PointerArea : public Component {
  public:
   Event<const PointerEvent&> onDown, onUp, onTap, onEnter, onExit, onBeginDrag, onDrag, onEndDrag, onWheel;
+
+  /// While false it still stops presses, but hears nothing of them.
+  virtual bool Usable() const { return Live(); }
+
+ protected:
+  friend class Screens;
+  /// Brings its parts up to date with its state, after every layout.
+  virtual void Arrange() {}
 };
 
 /// The object of the topmost graphic that takes the pointer there.
 Object* HitTest(Vec2 screenPoint);
-bool PointerOverScreen(int pointer = -1);
+bool PointerOverScreen(int pointer = kMouse);
 
 // Pretend pointer events, sent to every PointerArea of the object, active or not.
 void SendDown(Object& target);

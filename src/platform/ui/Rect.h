@@ -31,6 +31,10 @@ class Rect : public Component {
   bool Contains(Vec2 screenPoint) const;
 
   Event<> onResized;
+
+ private:
+  friend class Screens;
+  Vec2 announcedSize;
 };
 
 /// A new screen object under `parent`.
@@ -45,14 +49,18 @@ class Canvas : public Component {
   float match = 0.5f;
   /// Scales so that the whole reference size always fits, in place of `match`.
   bool fit = false;
+  /// Off for screens that are up while driving or walking, where the arrows and d-pad have other work.
+  bool navigable = true;
 
   /// Window pixels per unit.
   float Scale() const;
 
  protected:
   void OnCreate() override;
-  void OnEnable() override;
-  void OnDisable() override;
+
+ private:
+  friend class Screens;
+  int64_t laidOutAt = -1;  ///< frame
 };
 
 /// Fades and switches everything under it.
