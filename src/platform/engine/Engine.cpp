@@ -6,6 +6,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Jobs.h"
 #include "platform/core/Random.h"
+#include "platform/input/InputSystem.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/scene/Assets.h"
@@ -15,6 +16,7 @@
 #include "platform/storage/Config.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Store.h"
+#include "platform/ui/ScreenSystem.h"
 
 namespace korvo {
 namespace {
@@ -41,6 +43,8 @@ std::vector<std::unique_ptr<System>> MakeSystems() {
   systems.push_back(MakeRenderSystem(currentOptions));
 
   // What the player did.
+  systems.push_back(MakeInputSystem());
+  systems.push_back(ui::MakeScreenSystem());
 
   // The simulation.
   systems.push_back(MakePhysicsSystem());

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <utility>
+
 #include "platform/core/Math.h"
 #include "platform/input/ControllerHub.h"
 
@@ -91,7 +93,8 @@ class Device : public Controller {
   void AddJoystickControls() {
     for (int i = 0; i < SDL_JoystickNumAxes(stick); ++i) {
       float sign = i == 1 ? -1 : 1;  // the main stick's y, which SDL counts downwards
-      AddAxis("axis" + std::to_string(i), [this, i, sign] { return sign * SDL_JoystickGetAxis(stick, i) / kAxisRange; });
+      AddAxis("axis" + std::to_string(i),
+              [this, i, sign] { return sign * SDL_JoystickGetAxis(stick, i) / kAxisRange; });
     }
     for (int i = 0; i < SDL_JoystickNumButtons(stick); ++i)
       AddButton("button" + std::to_string(i), [this, i] { return SDL_JoystickGetButton(stick, i); });
@@ -162,7 +165,9 @@ float Controller::Value(std::string_view path) const {
 }
 
 bool Controller::Held(std::string_view path) const { return Value(path) >= kPressPoint; }
-bool Controller::Down(std::string_view path) const { return Held(path) && Find(path)->previous < kPressPoint; }
+bool Controller::Down(std::string_view path) const {
+  return Held(path) && Find(path)->previous < kPressPoint;
+}
 
 bool Controller::Up(std::string_view path) const {
   const Control* control = Find(path);

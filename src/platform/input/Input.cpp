@@ -4,6 +4,7 @@
 
 #include <array>
 #include <deque>
+#include <utility>
 
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
@@ -64,7 +65,9 @@ Switch RawKey(std::string_view key) {
   return index ? Now().keys[*index] : Switch{};
 }
 
-Switch GameKey(std::string_view key) { return Now().typing && !PassesTextField(key) ? Switch{} : RawKey(key); }
+Switch GameKey(std::string_view key) {
+  return Now().typing && !PassesTextField(key) ? Switch{} : RawKey(key);
+}
 const Switch& ButtonOf(MouseButton button) { return Now().buttons.at(static_cast<size_t>(button)); }
 
 void MoveMouse(Vec2 position) {
@@ -74,8 +77,9 @@ void MoveMouse(Vec2 position) {
 
 void ApplyTouch(const InputEvent& event) {
   std::vector<Touch>& touches = Now().touches;
-  auto touch = std::ranges::find_if(
-      touches, [&](const Touch& other) { return other.id == event.index && other.phase != Touch::Phase::Ended; });
+  auto touch = std::ranges::find_if(touches, [&](const Touch& other) {
+    return other.id == event.index && other.phase != Touch::Phase::Ended;
+  });
   if (touch == touches.end()) {
     if (event.kind == Kind::TouchDown) touches.push_back({.id = event.index, .position = event.position});
     return;

@@ -15,9 +15,10 @@ struct KeyTable {
   std::unordered_map<std::string_view, size_t> byName;
 
   KeyTable() {
-    AddRun(SDL_SCANCODE_RETURN, {"Enter", "Escape", "Backspace", "Tab", "Space", "Minus", "Equals", "LeftBracket",
-                                 "RightBracket", "Backslash"});
-    AddRun(SDL_SCANCODE_SEMICOLON, {"Semicolon", "Quote", "Backquote", "Comma", "Period", "Slash", "CapsLock"});
+    AddRun(SDL_SCANCODE_RETURN, {"Enter", "Escape", "Backspace", "Tab", "Space", "Minus", "Equals",
+                                 "LeftBracket", "RightBracket", "Backslash"});
+    AddRun(SDL_SCANCODE_SEMICOLON,
+           {"Semicolon", "Quote", "Backquote", "Comma", "Period", "Slash", "CapsLock"});
     for (char letter = 'A'; letter <= 'Z'; ++letter) AddRun(SDL_SCANCODE_A + letter - 'A', {{letter}});
     for (int i = 0; i < 10; ++i) AddRun(SDL_SCANCODE_1 + i, {"Digit" + std::to_string((i + 1) % 10)});
     AddRun(SDL_SCANCODE_LCTRL, {"LeftCtrl", "LeftShift", "LeftAlt", "LeftMeta", "RightCtrl", "RightShift",

@@ -49,7 +49,8 @@ void ReleaseEverything() {
   for (const std::string& key : Input::KeyNames()) Input::Push({Kind::KeyUp, key});
   for (MouseButton button : {MouseButton::Left, MouseButton::Right, MouseButton::Middle})
     if (Input::MouseHeld(button))
-      Input::Push({.kind = Kind::MouseUp, .position = Input::MousePosition(), .index = static_cast<int>(button)});
+      Input::Push(
+          {.kind = Kind::MouseUp, .position = Input::MousePosition(), .index = static_cast<int>(button)});
 }
 
 void HandleWindow(const SDL_WindowEvent& event) {
@@ -72,8 +73,8 @@ void Handle(const SDL_Event& event) {
     case SDL_TEXTINPUT:
       return Input::Push({Kind::Text, event.text.text});
     case SDL_MOUSEMOTION:
-      return Input::Push(
-          {.kind = Kind::MouseMove, .position = MousePixels(event.motion.windowID, event.motion.x, event.motion.y)});
+      return Input::Push({.kind = Kind::MouseMove,
+                          .position = MousePixels(event.motion.windowID, event.motion.x, event.motion.y)});
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       return PushMouseButton(event.button);

@@ -1,5 +1,7 @@
 #include "platform/ui/Atlas.h"
 
+#include <utility>
+
 #include "platform/ui/Shapes.h"
 
 namespace korvo::ui {
@@ -28,11 +30,13 @@ Typeface::Coverage SmearAndTurn(const Typeface::Coverage& from, int reach) {
 }  // namespace
 
 const Atlas::Entry& Atlas::Glyph(Typeface::Face face, char32_t character, float size, int phase, bool halo) {
-  uint64_t key = uint64_t{character} << 32 | std::lround(size * 4) << 8 | static_cast<int>(face) << 4 | phase << 1 | halo;
+  uint64_t key = uint64_t{character} << 32 | std::lround(size * 4) << 8 | static_cast<int>(face) << 4 |
+                 phase << 1 | halo;
   auto [slot, added] = glyphs.try_emplace(key);
   if (!added) return slot->second;
 
-  Typeface::Coverage coverage = Typeface::Rasterize(face, character, size, static_cast<float>(phase) / kPhases);
+  Typeface::Coverage coverage =
+      Typeface::Rasterize(face, character, size, static_cast<float>(phase) / kPhases);
   if (int reach = static_cast<int>(std::ceil(size * kHaloReach)); halo)
     coverage = SmearAndTurn(SmearAndTurn(coverage, reach), reach);
   Picture picture(coverage.width, coverage.height, kWhite);
@@ -59,7 +63,7 @@ void Atlas::Tidy() {
 }
 
 Atlas::Entry Atlas::Pack(const Picture& picture) {
-  if (picture.width > kPageSide / 2 + kLargestSide || picture.height > kPageSide / 2 + kLargestSide) return {};
+  if (picture.width > kPageSide / 2 || picture.height > kPageSide / 2) return {};
   if (penX + picture.width + kGutter > kPageSide) {
     shelfY += std::exchange(shelfHeight, 0) + kGutter;
     penX = kGutter;
@@ -67,7 +71,8 @@ Atlas::Entry Atlas::Pack(const Picture& picture) {
   if (!page || shelfY + picture.height + kGutter > kPageSide) AddPage();
   Picture& sheet = page->Edit();
   for (int y = 0; y < picture.height; ++y)
-    std::copy_n(picture.pixels.begin() + static_cast<ptrdiff_t>(y) * picture.width, picture.width, &sheet.At(penX, shelfY + y));
+    std::copy_n(picture.pixels.begin() + static_cast<ptrdiff_t>(y) * picture.width, picture.width,
+                &sheet.At(penX, shelfY + y));
   Vec2 corner(penX, shelfY), size(picture.width, picture.height);
   penX += picture.width + kGutter;
   shelfHeight = std::max(shelfHeight, picture.height);

@@ -18,11 +18,15 @@ Color FromHsv(Vec3 hsv, float alpha = 1) {
 Vec3 ToHsv(Color c, Vec3 before) {
   float high = std::max({c.r, c.g, c.b}), spread = high - std::min({c.r, c.g, c.b});
   if (spread <= 0) return {before.x, high > 0 ? 0 : before.y, high};
-  float sector = high == c.r ? (c.g - c.b) / spread : high == c.g ? 2 + (c.b - c.r) / spread : 4 + (c.r - c.g) / spread;
+  float sector = high == c.r   ? (c.g - c.b) / spread
+                 : high == c.g ? 2 + (c.b - c.r) / spread
+                               : 4 + (c.r - c.g) / spread;
   return {Repeat(sector / kHueSectors, 1), spread / high, high};
 }
 
-Image& AddLayer(Object& parent, std::string name) { return AddRect(parent, std::move(name)).Stretch().Owner().Add<Image>(); }
+Image& AddLayer(Object& parent, std::string name) {
+  return AddRect(parent, std::move(name)).Stretch().Owner().Add<Image>();
+}
 
 Rect& AddMarker(Object& parent, Vec2 size, SpritePtr shape) {
   Rect& marker = AddRect(parent, "Marker").Place(Vec2(0.5f), {}, size);

@@ -17,14 +17,18 @@ Control::Control() {
 bool Control::Usable() const {
   if (!interactable || !Live()) return false;
   for (const Object* object = &Owner(); object; object = object->Parent())
-    if (const Group* group = object->Get<Group>(); group && group->Enabled() && !group->interactable) return false;
+    if (const Group* group = object->Get<Group>(); group && group->Enabled() && !group->interactable)
+      return false;
   return true;
 }
 
 void Control::Arrange() {
   Graphic* graphic = tinted ? tinted.Get() : Background();
   if (!graphic || !tints) return;
-  graphic->stateTint = !Usable() ? tints->disabled : Pressed() ? tints->pressed : hovered ? tints->hovered : tints->normal;
+  graphic->stateTint = !Usable()   ? tints->disabled
+                       : Pressed() ? tints->pressed
+                       : hovered   ? tints->hovered
+                                   : tints->normal;
 }
 
 Button::Button() {
@@ -87,7 +91,8 @@ void Slider::FollowPointer(const PointerEvent& event) {
   const Rect* moving = handle ? handle : fill;
   const Rect* track = moving ? moving->Owner().Parent()->GetInParents<Rect>() : Get<Rect>();
   if (event.pointer == kPretendPointer || !track || track->Size()[vertical] <= 0) return;
-  Set(Lerp(minValue, maxValue, track->ToLocal(event.position)[vertical] / track->Size()[vertical] + track->pivot[vertical]));
+  Set(Lerp(minValue, maxValue,
+           track->ToLocal(event.position)[vertical] / track->Size()[vertical] + track->pivot[vertical]));
 }
 
 }  // namespace korvo::ui

@@ -12,8 +12,8 @@ namespace korvo::ui {
 namespace {
 
 constexpr float kItalicSlant = 0.18f;
-constexpr float kLargestGlyph = 256;    ///< pixels to the em; beyond it glyphs are magnified
-constexpr float kLargestShifted = 36;   ///< pixels to the em; beyond it whole pixels space text well enough
+constexpr float kLargestGlyph = 256;   ///< pixels to the em; beyond it glyphs are magnified
+constexpr float kLargestShifted = 36;  ///< pixels to the em; beyond it whole pixels space text well enough
 constexpr Color kHalo = kBlack.WithAlpha(0.6f);
 constexpr Color kFocusColor = Color::Hex(0xFFE2A0);
 constexpr float kFocusMargin = 6;  ///< units
@@ -27,11 +27,14 @@ Color Tinted(Color color, Color tint) {
   return lift > 0 ? Lerp(result, kWhite.WithAlpha(result.a), lift) : result;
 }
 
-bool Misses(Vec4 box, Vec4 clip) { return box.z < clip.x || box.x > clip.z || box.w < clip.y || box.y > clip.w; }
+bool Misses(Vec4 box, Vec4 clip) {
+  return box.z < clip.x || box.x > clip.z || box.w < clip.y || box.y > clip.w;
+}
 
 class Draughtsman {
  public:
-  Draughtsman(Overlay& overlay, Atlas& atlas, float sharpness) : overlay(overlay), atlas(atlas), sharpness(sharpness) {}
+  Draughtsman(Overlay& overlay, Atlas& atlas, float sharpness)
+      : overlay(overlay), atlas(atlas), sharpness(sharpness) {}
 
   void Draw(const Node& next) {
     Select(next);
@@ -65,7 +68,8 @@ class Draughtsman {
 
   /// Corners run anticlockwise from the lower left.
   void Emit(const TexturePtr& texture, const std::array<Overlay::Vertex, 4>& corners) {
-    if (overlay.runs.empty() || overlay.runs.back().texture != texture || overlay.runs.back().clip != node.clip)
+    if (overlay.runs.empty() || overlay.runs.back().texture != texture ||
+        overlay.runs.back().clip != node.clip)
       overlay.runs.push_back({texture, node.clip, static_cast<uint32_t>(overlay.indices.size())});
     for (uint32_t corner : {0, 1, 2, 0, 2, 3}) overlay.indices.push_back(overlay.vertices.size() + corner);
     overlay.vertices.insert(overlay.vertices.end(), corners.begin(), corners.end());
@@ -82,7 +86,8 @@ class Draughtsman {
 
   /// The sprite's pixels: painted `side` across where it can be, otherwise as they are.
   Atlas::Entry Source(const Sprite& sprite, float side) {
-    if (side <= Atlas::kLargestSide && PainterOf(sprite)) return atlas.Scalable(sprite, std::max(2, RoundToInt(side)));
+    if (side <= Atlas::kLargestSide && PainterOf(sprite))
+      return atlas.Scalable(sprite, std::max(2, RoundToInt(side)));
     return {sprite.texture, sprite.uv};
   }
 
@@ -101,7 +106,8 @@ class Draughtsman {
 
     const Vec4 filled(low, low + size * Vec2(Clamp01(image.fill), 1));
     if (!image.sprite || !image.sprite->texture) {
-      if (std::min(firstAlpha, lastAlpha) >= 1 && image.fill >= 1 && CoversWindow()) overlay = {.opaque = true};
+      if (std::min(firstAlpha, lastAlpha) >= 1 && image.fill >= 1 && CoversWindow())
+        overlay = {.opaque = true};
       Atlas::Entry white = atlas.White();
       Patch(white.texture, filled, white.uv, shade);
     } else if (image.sprite->border != Vec4()) {
@@ -113,7 +119,9 @@ class Draughtsman {
 
   bool CoversWindow() const {
     Vec2 far = Graphics::ScreenSize() - 0.5f;
-    auto covers = [far](Vec4 box) { return box.x <= 0.5f && box.y <= 0.5f && box.z >= far.x && box.w >= far.y; };
+    auto covers = [far](Vec4 box) {
+      return box.x <= 0.5f && box.y <= 0.5f && box.z >= far.x && box.w >= far.y;
+    };
     return upright && covers(node.place.Box()) && covers(node.clip);
   }
 
@@ -136,14 +144,16 @@ class Draughtsman {
                             (box.w - box.y) / (sprite.border.y + sprite.border.w + 1e-3f)});
     if (!(scale > 0)) return;
     if (PainterOf(sprite))
-      scale = std::max(1.f, std::floor(sprite.border.x * scale * pixelsPerUnit)) / (sprite.border.x * pixelsPerUnit);
+      scale = std::max(1.f, std::floor(sprite.border.x * scale * pixelsPerUnit)) /
+              (sprite.border.x * pixelsPerUnit);
     const Atlas::Entry source = Source(sprite, natural.x * scale * pixelsPerUnit);
     const Vec4 inward(1, 1, -1, -1), uv = source.uv;
     const Vec2 uvPerPixel = Vec2(uv.z - uv.x, uv.w - uv.y) / natural;
     const Vec4 inner = box + sprite.border * inward * scale;
     const Vec4 innerUv = uv + sprite.border * inward * Vec4(uvPerPixel, uvPerPixel);
     auto cell = [](Vec4 outside, Vec4 inside, int column, int row) {
-      const float xs[] = {outside.x, inside.x, inside.z, outside.z}, ys[] = {outside.y, inside.y, inside.w, outside.w};
+      const float xs[] = {outside.x, inside.x, inside.z, outside.z},
+                  ys[] = {outside.y, inside.y, inside.w, outside.w};
       return Vec4(xs[column], ys[row], xs[column + 1], ys[row + 1]);
     };
     for (int row = 0; row < 3; ++row)
@@ -157,7 +167,8 @@ class Draughtsman {
     if (label.shadow)
       for (const SetText::Piece& piece : set.pieces) DrawGlyph(piece, kHalo * fade, true);
     for (const SetText::Piece& piece : set.pieces)
-      DrawGlyph(piece, Tinted(piece.glyph.color.value_or(label.color.WithAlpha(1)), label.stateTint) * fade, false);
+      DrawGlyph(piece, Tinted(piece.glyph.color.value_or(label.color.WithAlpha(1)), label.stateTint) * fade,
+                false);
   }
 
   void DrawGlyph(const SetText::Piece& piece, Color color, bool halo) {
@@ -166,19 +177,23 @@ class Draughtsman {
     const float wanted = glyph.size * pixelsPerUnit;
     if (wanted < 1 || Misses(Vec4(pen - 2 * wanted, pen + 2 * wanted) / sharpness, node.clip)) return;
 
-    const float size = std::min(kLargestGlyph, wanted > kLargestShifted ? std::round(wanted) : std::round(wanted * 4) / 4);
+    const float size =
+        std::min(kLargestGlyph, wanted > kLargestShifted ? std::round(wanted) : std::round(wanted * 4) / 4);
     int phase = 0;
     if (upright) {
-      if (size <= kLargestShifted) phase = std::min(static_cast<int>(glm::fract(pen.x) * Atlas::kPhases), Atlas::kPhases - 1);
+      if (size <= kLargestShifted)
+        phase = std::min(static_cast<int>(glm::fract(pen.x) * Atlas::kPhases), Atlas::kPhases - 1);
       pen = {size <= kLargestShifted ? std::floor(pen.x) : std::round(pen.x), std::round(pen.y)};
     }
     const Atlas::Entry& entry = atlas.Glyph(glyph.face, glyph.character, size, phase, halo);
     if (!entry.texture) return;
     const float step = std::max(1.f, wanted / kLargestGlyph) * sharpness / pixelsPerUnit;
-    const Vec2 right = node.place.right * step, up = node.place.up * step + right * (glyph.italic ? kItalicSlant : 0);
+    const Vec2 right = node.place.right * step,
+               up = node.place.up * step + right * (glyph.italic ? kItalicSlant : 0);
     const Vec4 box(entry.offset, entry.offset + entry.size);
     auto corner = [&](int x, int y) {
-      return Overlay::Vertex{(pen + right * box[x] + up * box[y]) / sharpness, {entry.uv[x], entry.uv[y]}, color};
+      return Overlay::Vertex{
+          (pen + right * box[x] + up * box[y]) / sharpness, {entry.uv[x], entry.uv[y]}, color};
     };
     Emit(entry.texture, {corner(0, 1), corner(2, 1), corner(2, 3), corner(0, 3)});
   }

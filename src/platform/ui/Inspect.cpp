@@ -8,7 +8,9 @@ namespace {
 
 constexpr float kFaintest = 0.02f;
 
-bool Shows(const Node& node) { return node.alpha > kFaintest && node.place.right != Vec2() && node.place.up != Vec2(); }
+bool Shows(const Node& node) {
+  return node.alpha > kFaintest && node.place.right != Vec2() && node.place.up != Vec2();
+}
 
 }  // namespace
 

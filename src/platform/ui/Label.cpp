@@ -20,8 +20,10 @@ struct Label::Cache {
 
 Label::Cache& Label::Fresh() const {
   TextRules rules{fontSize, minFontSize, wrap, maxLines, align, overflow};
-  if (!cache || cache->text != text || cache->bold != bold || cache->richText != richText || cache->rules != rules) {
-    cache = std::make_shared<Cache>(Cache{text, bold, richText, rules, Shape(text, fontSize, bold, richText)});
+  if (!cache || cache->text != text || cache->bold != bold || cache->richText != richText ||
+      cache->rules != rules) {
+    cache =
+        std::make_shared<Cache>(Cache{text, bold, richText, rules, Shape(text, fontSize, bold, richText)});
     cache->unwrapped = MeasureText(cache->glyphs, rules, 0);
   }
   return *cache;
@@ -30,7 +32,8 @@ Label::Cache& Label::Fresh() const {
 Vec2 Label::PreferredSize(float width) const {
   Cache& known = Fresh();
   if (width <= 0) return known.unwrapped;
-  if (std::exchange(known.wrapWidth, width) != width) known.wrapped = MeasureText(known.glyphs, known.rules, width);
+  if (std::exchange(known.wrapWidth, width) != width)
+    known.wrapped = MeasureText(known.glyphs, known.rules, width);
   return known.wrapped;
 }
 

@@ -12,7 +12,8 @@ struct Wish {
   float min = 0, preferred = 0, flexible = 0;
 
   void Raise(const Wish& other) {
-    *this = {std::max(min, other.min), std::max(preferred, other.preferred), std::max(flexible, other.flexible)};
+    *this = {std::max(min, other.min), std::max(preferred, other.preferred),
+             std::max(flexible, other.flexible)};
   }
 };
 
@@ -20,7 +21,9 @@ float Before(const Padding& padding, int axis) { return axis == kX ? padding.lef
 float Around(const Padding& padding, int axis) {
   return axis == kX ? padding.left + padding.right : padding.top + padding.bottom;
 }
-float Span(int count, float cell, float spacing) { return count > 0 ? count * (cell + spacing) - spacing : 0; }
+float Span(int count, float cell, float spacing) {
+  return count > 0 ? count * (cell + spacing) - spacing : 0;
+}
 
 /// Solves one axis at a time: wishes rise from the leaves, then sizes come down from the root.
 class Solver {
@@ -29,7 +32,8 @@ class Solver {
 
   void Solve(int newAxis) {
     axis = newAxis;
-    for (int i = static_cast<int>(nodes.size()) - 1; i >= 0; --i) wishes[i] = IsAsked(nodes[i]) ? WishOf(i) : Wish{};
+    for (int i = static_cast<int>(nodes.size()) - 1; i >= 0; --i)
+      wishes[i] = IsAsked(nodes[i]) ? WishOf(i) : Wish{};
     for (int i = 0; i < std::ssize(nodes); ++i) {
       Settle(i);
       if (nodes[i].stack) nodes[i].stack->direction == Along() ? SpreadAlong(i) : SpreadAcross(i);
@@ -40,7 +44,9 @@ class Solver {
  private:
   Stack::Direction Along() const { return axis == kX ? Stack::Direction::Row : Stack::Direction::Column; }
   bool Controls(const Stack& stack) const { return axis == kX ? stack.controlWidth : stack.controlHeight; }
-  bool IsAsked(const Node& node) const { return node.fit || node.stack || (node.parent >= 0 && nodes[node.parent].stack); }
+  bool IsAsked(const Node& node) const {
+    return node.fit || node.stack || (node.parent >= 0 && nodes[node.parent].stack);
+  }
 
   std::vector<int> Members(int parent) const {
     std::vector<int> members;
@@ -104,13 +110,18 @@ class Solver {
   Wish GridWish(int index) const {
     const Grid& grid = *nodes[index].grid;
     int count = static_cast<int>(Members(index).size());
-    auto room = [&](int cells) { return Around(grid.padding, axis) + Span(cells, grid.cellSize[axis], grid.spacing[axis]); };
-    if (axis == kX) return grid.columns > 0 ? Wish{room(grid.columns), room(grid.columns)} : Wish{room(1), room(count)};
+    auto room = [&](int cells) {
+      return Around(grid.padding, axis) + Span(cells, grid.cellSize[axis], grid.spacing[axis]);
+    };
+    if (axis == kX)
+      return grid.columns > 0 ? Wish{room(grid.columns), room(grid.columns)} : Wish{room(1), room(count)};
     float height = room((count + Columns(index) - 1) / Columns(index));
     return {height, height};
   }
 
-  bool FitsContent(const Node& node) const { return node.rect && node.fit && (axis == kX ? node.fit->width : node.fit->height); }
+  bool FitsContent(const Node& node) const {
+    return node.rect && node.fit && (axis == kX ? node.fit->width : node.fit->height);
+  }
 
   void Settle(int index) {
     Node& node = nodes[index];
@@ -118,7 +129,8 @@ class Solver {
       sizes[index] = Placement::Of(*node.object).size;
       return;
     }
-    if (FitsContent(node)) node.rect->size[axis] += wishes[index].preferred - SizeIn(sizes[node.parent], node.rect)[axis];
+    if (FitsContent(node))
+      node.rect->size[axis] += wishes[index].preferred - SizeIn(sizes[node.parent], node.rect)[axis];
     sizes[index][axis] = SizeIn(sizes[node.parent], node.rect)[axis];
   }
 
@@ -140,10 +152,12 @@ class Solver {
     const Wish total = StackWish(index);
     float spare = std::max(0.f, sizes[index][axis] - total.preferred);
     float comfort = InverseLerp(total.min, total.preferred, sizes[index][axis]);
-    float pen = Before(stack.padding, axis) + (total.flexible > 0 ? 0 : spare * AlignShares(stack.align)[axis]);
+    float pen =
+        Before(stack.padding, axis) + (total.flexible > 0 ? 0 : spare * AlignShares(stack.align)[axis]);
     for (int member : Members(index)) {
       Wish wish = WishIn(stack, member);
-      float cell = Lerp(wish.min, wish.preferred, comfort) + (total.flexible > 0 ? spare * wish.flexible / total.flexible : 0);
+      float cell = Lerp(wish.min, wish.preferred, comfort) +
+                   (total.flexible > 0 ? spare * wish.flexible / total.flexible : 0);
       PutInCell(stack, member, pen, cell);
       pen += cell + stack.spacing;
     }
@@ -155,7 +169,8 @@ class Solver {
     for (int member : Members(index)) {
       Wish wish = WishIn(stack, member);
       float cell = std::max(wish.min, wish.flexible > 0 ? room : std::min(room, wish.preferred));
-      PutInCell(stack, member, Before(stack.padding, axis) + (room - cell) * AlignShares(stack.align)[axis], cell);
+      PutInCell(stack, member, Before(stack.padding, axis) + (room - cell) * AlignShares(stack.align)[axis],
+                cell);
     }
   }
 
@@ -164,10 +179,12 @@ class Solver {
     const std::vector<int> members = Members(index);
     const int count = static_cast<int>(members.size()), columns = Columns(index);
     int cells = axis == kX ? std::min(count, columns) : (count + columns - 1) / columns;
-    float spare = sizes[index][axis] - Around(grid.padding, axis) - Span(cells, grid.cellSize[axis], grid.spacing[axis]);
+    float spare = sizes[index][axis] - Around(grid.padding, axis) -
+                  Span(cells, grid.cellSize[axis], grid.spacing[axis]);
     float start = Before(grid.padding, axis) + spare * AlignShares(grid.align)[axis];
     for (int i = 0; i < count; ++i)
-      Put(members[i], start + (axis == kX ? i % columns : i / columns) * (grid.cellSize[axis] + grid.spacing[axis]),
+      Put(members[i],
+          start + (axis == kX ? i % columns : i / columns) * (grid.cellSize[axis] + grid.spacing[axis]),
           grid.cellSize[axis]);
   }
 

@@ -9,7 +9,9 @@ namespace korvo::ui {
 enum class Align { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
 
 /// How much of the spare room lies to the left and above: 0, a half or 1.
-inline Vec2 AlignShares(Align align) { return Vec2(static_cast<int>(align) % 3, static_cast<int>(align) / 3) / 2.f; }
+inline Vec2 AlignShares(Align align) {
+  return Vec2(static_cast<int>(align) % 3, static_cast<int>(align) / 3) / 2.f;
+}
 
 struct Padding {
   float left = 0, right = 0, top = 0, bottom = 0;

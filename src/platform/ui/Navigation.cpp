@@ -53,7 +53,8 @@ std::optional<float> CostOfStep(Vec4 from, Vec4 to, Vec2 direction) {
   float reach = (CenterOf(to) - CenterOf(from))[ahead] * direction[ahead];
   if (reach < std::min(from[ahead + 2] - from[ahead], to[ahead + 2] - to[ahead]) / 2) return {};
   float sideGap = std::max({0.f, to[side] - from[side + 2], from[side] - to[side + 2]});
-  return reach + kSidewaysPenalty * sideGap + std::abs(CenterOf(to)[side] - CenterOf(from)[side]) / kSidewaysPenalty;
+  return reach + kSidewaysPenalty * sideGap +
+         std::abs(CenterOf(to)[side] - CenterOf(from)[side]) / kSidewaysPenalty;
 }
 
 /// With nothing focused, the first control in reading order.
@@ -63,7 +64,8 @@ Control* NextControl(Vec2 direction) {
     auto* control = dynamic_cast<Control*>(area);
     if (!control || control == focused || !IsCandidate(*control)) continue;
     Vec4 box = BoxOf(*control);
-    std::optional<float> cost = focused ? CostOfStep(BoxOf(*focused), box, direction) : box.x - kSidewaysPenalty * box.w;
+    std::optional<float> cost =
+        focused ? CostOfStep(BoxOf(*focused), box, direction) : box.x - kSidewaysPenalty * box.w;
     if (cost) choices.emplace_back(*cost, control);
   }
   std::ranges::stable_sort(choices, {}, &std::pair<float, Control*>::first);

@@ -61,7 +61,8 @@ class Tracker {
     event.pressPosition = event.position;
     event.delta = {};
     pressed = PointerRouter::PressTarget(under);
-    dragTarget = NearestListener(under, {&PointerArea::onBeginDrag, &PointerArea::onDrag, &PointerArea::onEndDrag});
+    dragTarget =
+        NearestListener(under, {&PointerArea::onBeginDrag, &PointerArea::onDrag, &PointerArea::onEndDrag});
     mayTap = true;
     // A click never leaves a control armed for the keyboard; only a text field keeps it.
     if (Control* focused = Focus::Current(); focused && &focused->Owner() != pressed) Focus::Set(nullptr);
@@ -135,7 +136,8 @@ void RouteFinger(const InputEvent& event) {
 
 bool Takes(const Node& node, Vec2 point) {
   return node.Shown() && node.Shown()->pointerTarget && node.blocksPointer && point.x >= node.clip.x &&
-         point.y >= node.clip.y && point.x <= node.clip.z && point.y <= node.clip.w && node.place.Contains(point);
+         point.y >= node.clip.y && point.x <= node.clip.z && point.y <= node.clip.w &&
+         node.place.Contains(point);
 }
 
 void Pretend(Object& target, Channel channel) {
@@ -147,8 +149,10 @@ void Pretend(Object& target, Channel channel) {
 }  // namespace
 
 void PointerRouter::Route(const InputEvent& event) {
-  if (event.kind == Kind::MouseMove || event.kind == Kind::MouseDown || event.kind == Kind::MouseUp) RouteMouse(event);
-  if (event.kind == Kind::TouchMove || event.kind == Kind::TouchDown || event.kind == Kind::TouchUp) RouteFinger(event);
+  if (event.kind == Kind::MouseMove || event.kind == Kind::MouseDown || event.kind == Kind::MouseUp)
+    RouteMouse(event);
+  if (event.kind == Kind::TouchMove || event.kind == Kind::TouchDown || event.kind == Kind::TouchUp)
+    RouteFinger(event);
   if (event.kind == Kind::Wheel) {
     RefreshHover();
     TrackerOf(kMouse).Turn(event.position.y);

@@ -1,6 +1,7 @@
 #include "platform/ui/RichText.h"
 
 #include <charconv>
+#include <utility>
 
 #include "platform/core/Math.h"
 #include "platform/core/Text.h"
@@ -59,12 +60,15 @@ class Style {
   }
 
   Glyph Dress(char32_t character) const {
-    return {character, boldDepth > 0 ? Face::Bold : Face::Regular, italic, sizes.empty() ? baseSize : sizes.back(),
+    return {character, boldDepth > 0 ? Face::Bold : Face::Regular, italic,
+            sizes.empty() ? baseSize : sizes.back(),
             colors.empty() ? std::nullopt : std::optional(colors.back())};
   }
 
  private:
-  static std::string ValueOf(std::string_view tag) { return Text::Replace(tag.substr(tag.find('=') + 1), "\"", ""); }
+  static std::string ValueOf(std::string_view tag) {
+    return Text::Replace(tag.substr(tag.find('=') + 1), "\"", "");
+  }
   template <class T>
   static bool Open(std::vector<T>& stack, std::optional<T> value) {
     if (value) stack.push_back(*value);

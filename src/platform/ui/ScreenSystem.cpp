@@ -40,7 +40,8 @@ class ScreenSystem : public System {
     const std::vector<InputEvent>& events = Input::FrameEvents();
     for (size_t i = 0; i < events.size(); ++i) {
       // A fast mouse reports many times a frame, and only where it ends up matters.
-      if (events[i].kind == Kind::MouseMove && i + 1 < events.size() && events[i + 1].kind == Kind::MouseMove) continue;
+      if (events[i].kind == Kind::MouseMove && i + 1 < events.size() && events[i + 1].kind == Kind::MouseMove)
+        continue;
       Guarded([&] { Deliver(events[i]); });
       Screens::Unsettle();
     }

@@ -21,8 +21,8 @@ Role RoleOf(Component& component) {
   static std::unordered_map<const std::type_info*, Role> known;
   auto [entry, added] = known.try_emplace(&typeid(component));
   if (added)
-    entry->second =
-        FirstMatch<Canvas, Rect, Image, Label, Stack, Grid, FitContent, LayoutHints, Group, Mask, PointerArea>(component);
+    entry->second = FirstMatch<Canvas, Rect, Image, Label, Stack, Grid, FitContent, LayoutHints, Group, Mask,
+                               PointerArea>(component);
   return entry->second;
 }
 
@@ -46,7 +46,9 @@ Placement WholeWindow(float scale) {
   return {window / 2.f, {scale, 0}, {0, scale}, window / scale, Vec2(0.5f)};
 }
 
-Vec4 Overlap(Vec4 a, Vec4 b) { return {std::max(a.x, b.x), std::max(a.y, b.y), std::min(a.z, b.z), std::min(a.w, b.w)}; }
+Vec4 Overlap(Vec4 a, Vec4 b) {
+  return {std::max(a.x, b.x), std::max(a.y, b.y), std::min(a.z, b.z), std::min(a.w, b.w)};
+}
 
 }  // namespace
 
@@ -60,8 +62,8 @@ Placement Placement::Child(const Object& object, const Rect* rect) const {
   Vec2 anchor = glm::mix(rect->anchorMin, rect->anchorMax, rect->pivot);
   Vec3 x = object.LocalRotation() * kRight * object.LocalScale().x;
   Vec3 y = object.LocalRotation() * kUp * object.LocalScale().y;
-  return {ToScreen(LowerLeft() + anchor * size + rect->position), right * x.x + up * x.y, right * y.x + up * y.y,
-          SizeIn(size, rect), rect->pivot};
+  return {ToScreen(LowerLeft() + anchor * size + rect->position), right * x.x + up * x.y,
+          right * y.x + up * y.y, SizeIn(size, rect), rect->pivot};
 }
 
 Vec2 Placement::ToLocal(Vec2 screenPoint) const {

@@ -16,7 +16,8 @@ constexpr float kShortestThumb = 0.08f;
 /// A rectangle's left, top, right and bottom, from the top left of the view and counting downwards.
 Vec4 EdgesIn(const Placement& view, const Object& object) {
   Vec4 box = Placement::Of(object).Box();
-  Vec2 low = view.ToLocal({box.x, box.y}) - view.LowerLeft(), high = view.ToLocal({box.z, box.w}) - view.LowerLeft();
+  Vec2 low = view.ToLocal({box.x, box.y}) - view.LowerLeft(),
+       high = view.ToLocal({box.z, box.w}) - view.LowerLeft();
   return {low.x, view.size.y - high.y, high.x, view.size.y - low.y};
 }
 

@@ -18,7 +18,8 @@ Ref<TextField> active;
 /// The distance of every gap between characters from the start of the text, in units.
 std::vector<float> GapsOf(const std::string& text, const Label& label) {
   std::vector<float> gaps{0};
-  for (const Glyph& glyph : Shape(text, label.fontSize, label.bold, false)) gaps.push_back(gaps.back() + glyph.advance);
+  for (const Glyph& glyph : Shape(text, label.fontSize, label.bold, false))
+    gaps.push_back(gaps.back() + glyph.advance);
   return gaps;
 }
 
@@ -38,7 +39,8 @@ TextField::TextField() {
     if (wasEditing && event.pointer != kPretendPointer) MoveCaret(position, Input::ShiftHeld());
   });
   onDrag.Bind(*this, [this](const PointerEvent& event) {
-    if (Distance(event.position, event.pressPosition) > kCaretWidth) MoveCaret(PositionAt(event.position), true);
+    if (Distance(event.position, event.pressPosition) > kCaretWidth)
+      MoveCaret(PositionAt(event.position), true);
   });
 }
 
@@ -69,7 +71,8 @@ void TextField::Set(const std::string& value) {
 }
 
 void TextField::SetSilently(const std::string& value) {
-  std::string allowed = Text::CutUtf16(Text::Encode(Printable(value)), characterLimit > 0 ? characterLimit : kLongestText);
+  std::string allowed =
+      Text::CutUtf16(Text::Encode(Printable(value)), characterLimit > 0 ? characterLimit : kLongestText);
   if (std::exchange(text, allowed) != allowed) MoveCaret(SIZE_MAX, false);
   if (label) label->text = text;
 }
@@ -129,7 +132,8 @@ size_t TextField::PositionAt(Vec2 screenPoint) const {
   if (!box) return SIZE_MAX;
   std::vector<float> gaps = GapsOf(text, *label);
   float indent = std::max(0.f, box->Size().x - gaps.back()) * AlignShares(label->align).x;
-  float x = box->ToLocal(screenPoint).x + box->pivot.x * box->Size().x - indent + gaps[std::min(firstShown, gaps.size() - 1)];
+  float x = box->ToLocal(screenPoint).x + box->pivot.x * box->Size().x - indent +
+            gaps[std::min(firstShown, gaps.size() - 1)];
   return std::ranges::min_element(gaps, {}, [x](float gap) { return std::abs(gap - x); }) - gaps.begin();
 }
 

@@ -38,7 +38,8 @@ struct Lines {
   }
   bool Fit(Vec2 box, int maxLines) const {
     Vec2 size = Size();
-    return size.x <= box.x + kSlack && size.y <= box.y + kSlack && (maxLines == 0 || std::ssize(lines) <= maxLines);
+    return size.x <= box.x + kSlack && size.y <= box.y + kSlack &&
+           (maxLines == 0 || std::ssize(lines) <= maxLines);
   }
 };
 
@@ -100,7 +101,8 @@ void Shorten(Line& line, float width, bool ellipsis) {
 
 /// Drops the lines and letters that the rules do not let spill. The first line always stays.
 void Confine(Lines& text, const TextRules& rules, Vec2 box) {
-  bool spills = rules.overflow == Label::Overflow::Spill, ellipsis = rules.overflow == Label::Overflow::Ellipsis;
+  bool spills = rules.overflow == Label::Overflow::Spill,
+       ellipsis = rules.overflow == Label::Overflow::Ellipsis;
   size_t kept = 0;
   for (float height = 0; kept < text.lines.size(); ++kept) {
     height += text.lines[kept].Height();
@@ -110,7 +112,8 @@ void Confine(Lines& text, const TextRules& rules, Vec2 box) {
   text.lines.resize(kept);
   if (spills) return;
   for (Line& line : text.lines)
-    if (line.width > box.x + kSlack || (dropped && &line == &text.lines.back())) Shorten(line, box.x, ellipsis);
+    if (line.width > box.x + kSlack || (dropped && &line == &text.lines.back()))
+      Shorten(line, box.x, ellipsis);
 }
 
 }  // namespace
