@@ -31,7 +31,8 @@ class Chunk {
         const Vec3* point = &points[(z + 1) * (size + 2) + x + 1];
         Vec3 normal =
             Normalized(Vec3(point[-1].y - point[1].y, 2 * cell, point[-size - 2].y - point[size + 2].y));
-        vertices.push_back(GroundVertex(*point, normal, land.Colour(*point, normal)));
+        vertices.push_back(
+            {*point, normal, Vec2(point->x, point->z) / kGroundTextureSize, land.Colour(*point, normal)});
         nearby.push_back(land.NearRoads(*point));
       }
     }
@@ -135,10 +136,6 @@ Model WaterSheet(const Land& land, const Water& water) {
 }
 
 }  // namespace
-
-Vertex GroundVertex(Vec3 position, Vec3 normal, Color colour) {
-  return {position, normal, Vec2(position.x, position.z) / 14.f, colour};
-}
 
 Scenery MakeTerrain(const Land& land) {
   std::vector<Vec3> corners;

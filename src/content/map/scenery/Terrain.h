@@ -6,8 +6,7 @@
 
 namespace korvo::mapping {
 
-/// A vertex of the ground's material, textured as the terrain is at that place.
-Vertex GroundVertex(Vec3 position, Vec3 normal, Color colour);
+inline constexpr float kGroundTextureSize = 14;  ///< m
 
 Scenery MakeTerrain(const Land& land);
 

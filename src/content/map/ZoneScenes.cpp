@@ -1,0 +1,21 @@
+#include "content/map/ZoneScenes.h"
+
+#include "platform/scene/Scenes.h"
+
+namespace korvo {
+namespace {
+
+/// Gives the scenery its behaviour: one line for each part of the game that lives in the zones.
+void Wire([[maybe_unused]] const BuiltZone& zone) {}
+
+}  // namespace
+
+std::string ZoneSceneName(int zone) { return "Zona_" + std::to_string(zone); }
+
+void DefineZoneScenes() {
+  for (int zone = 0; zone < kZoneCount; ++zone)
+    Scenes::Define(
+        ZoneSceneName(zone), [zone] { Wire(BuildZone(zone)); }, [zone] { PrepareZone(zone); });
+}
+
+}  // namespace korvo

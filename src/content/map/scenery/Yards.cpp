@@ -1,0 +1,169 @@
+#include "content/map/scenery/Yards.h"
+
+#include "content/map/art/MapMaterials.h"
+#include "content/map/models/Buildings.h"
+#include "content/map/models/Industry.h"
+#include "content/modelling/Palette.h"
+
+namespace korvo::mapping {
+namespace {
+
+using namespace Palette;
+using namespace Yard;
+using MapMaterials::Plaster;
+
+constexpr float kGateHalfWidth = 13;  // m
+
+/// How a trade dresses its yard.
+struct Premises {
+  Color colour;
+  void (*plant)(Site&);  ///< beside the warehouse, in about 56 m by 24 m
+  void (*stock)(Site&);  ///< many times along the sides, in about 10 m by 12 m
+};
+
+void Silos(Site& site) { SiloRow(site, 3); }
+
+void Tanks(Site& site) {
+  for (float x : {-19.f, -5.f, 9.f}) Tank(site, {x, 0, 0}, 5.5f, 12, kWhitewash);
+}
+
+void Furnace(Site& site) {
+  site.At({-6, 0, 10}, 0, [&] { Shed(site, {32, 12, 22}, Color::Hex(0xB0705A), false); });
+  Chimney(site, {15, 0, 2}, 38);
+  Chimney(site, {22, 0, -4}, 32);
+}
+
+void Kilns(Site& site) {
+  for (float x = -22; x < 16; x += 9) Kiln(site, {x, 0, 6});
+  Chimney(site, {22, 0, 0}, 24);
+}
+
+void Farmhouse(Site& site) {
+  site.At({-8, 0, 8}, 0, [&] { House(site, {22, 6, 11}, kWhitewash); });
+  Silo(site, {16, 0, 2}, 4, 11);
+}
+
+void SecondShed(Site& site) {
+  site.At({0, 0, 11}, 0, [&] { Shed(site, {44, 7, 22}, Color::Hex(0xE6DDC4), false); });
+}
+
+Premises PremisesOf(Trade trade) {
+  switch (trade) {
+    case Trade::Grain:
+      return {kGreen, Silos, [](Site& site) { Pallets(site, Decal::Sacks); }};
+    case Trade::Produce:
+      return {Color::Hex(0x6CA03A), Farmhouse, [](Site& site) { Pallets(site, Decal::Crates); }};
+    case Trade::Cattle:
+      return {Color::Hex(0xA8482C), Farmhouse, [](Site& site) { Corral(site, {13, 10}); }};
+    case Trade::Sugar:
+      return {kGreen, Furnace, [](Site& site) {
+                Tank(site, {0, 0, -4}, 4.5f, site.random.Range(7.f, 12.f), kWhitewash);
+              }};
+    case Trade::Coffee:
+      return {Color::Hex(0x8A4A2C), Farmhouse,
+              [](Site& site) { Pallets(site, Decal::Sacks, Color::Hex(0xD9B48C)); }};
+    case Trade::Timber:
+      return {Color::Hex(0x3E7A4C), Kilns, LogPile};
+    case Trade::Quarry:
+      return {Color::Hex(0xD88A1E), Crusher, [](Site& site) {
+                if (site.random.Chance(0.3f)) return MarbleBlocks(site);
+                Heap(site, {0, 0, -3}, 6.5f, site.random.Chance(0.5f) ? kSand : kRock);
+              }};
+    case Trade::Bricks:
+      return {kRoofTile, Kilns, [](Site& site) { Pallets(site, Decal::Bricks); }};
+    case Trade::Machinery:
+      return {kRed, SecondShed, Tractor};
+    case Trade::Drinks:
+      return {Color::Hex(0x1F94B0), Tanks,
+              [](Site& site) { Pallets(site, Decal::Crates, Color::Hex(0xFF8C78)); }};
+    case Trade::Steel:
+      return {Color::Hex(0x4C6C8C), Furnace, Coils};
+    case Trade::Port:
+      return {kBlue, Tanks, Containers};
+    case Trade::Market:
+      break;
+  }
+  return {Color::Hex(0xE0782C), SecondShed,
+          [](Site& site) { site.random.Chance(0.4f) ? Containers(site) : Pallets(site, Decal::Crates); }};
+}
+
+void Perimeter(Site& site, Color colour) {
+  const Vec3 corners[] = {
+      {kGateHalfWidth, 0, 0}, {kPlotHalfWidth, 0, 0}, {kPlotHalfWidth, 0, kPlotDepth}, {0, 0, kPlotDepth}};
+  for (float side : {-1.f, 1.f}) {
+    for (size_t i = 1; i < std::size(corners); ++i) {
+      Vec3 from = corners[i - 1] * Vec3(side, 1, 1), to = corners[i] * Vec3(side, 1, 1);
+      Vec3 size = glm::abs(to - from) + Vec3(0.3f, 2.6f, 0.3f), base = (from + to) / 2.f - kUp;
+      Walls(site.body.Use(Plaster(), kWhitewash), base, size);
+      Cuboid(site.body.Tint(colour), base + kUp * size.y, {size.x, 0.3f, size.z});
+      site.Block(base + kUp, size);
+    }
+  }
+}
+
+void Gateway(Site& site, const Lettering& name) {
+  constexpr float kHeadroom = 6.4f;
+  for (float side : {-1.f, 1.f}) {
+    Vec3 foot{side * kGateHalfWidth, -0.5f, 0};
+    Cuboid(site.body.Use(Plaster(), kWhitewash), foot, {1.3f, kHeadroom + 2.6f, 1.3f});
+    PictureBox(site.trim, foot, {1.4f, 1.9f, 1.4f}, Decal::Hazard);
+    site.Block(foot, {1.4f, kHeadroom, 1.4f});
+  }
+  site.body.Use(Plaster(), name.background)
+      .Box({0, kHeadroom + 1.2f, 0}, {2 * kGateHalfWidth, 0.9f, 0.6f})
+      .Box({0, kHeadroom + 1.5f, 0}, {12.2f, 3.1f, 0.7f});
+  for (float yaw : {0.f, 180.f}) site.At({}, yaw, [&] { site.Sign({0, kHeadroom + 1.5f, 0.38f}, 12, name); });
+}
+
+/// The notice board, where a driver in the painted bay can read it.
+void JobBoard(Site& site) {
+  for (float x : {-2.2f, 2.2f}) Post(site.trim.Use(Plaster(), kWood), {x, -0.2f, -0.15f}, 5, 0.16f);
+  site.trim.Box({0, 3, -0.1f}, {4.6f, 3.5f, 0.15f});
+  for (float x : {-1.1f, 1.1f}) Panel(site.trim, {x, 2.4f, 0}, {2.2f, 2.2f}, Decal::Notices);
+  site.Sign({0, 4.15f, 0.02f}, 4.6f, {"FRETES", "", kAmber, kCharcoal});
+  TiledRoof(site, {0, 4.8f, 0}, {4.4f, 0.6f}, 0.6f, 0.7f, kWood);
+  site.Block({}, {4.6f, 4, 0.4f});
+}
+
+void BuildYard(Works& works, const CompanyPlan& company) {
+  const Premises premises = PremisesOf(company.trade);
+  const Lettering name{company.name, company.town, premises.colour.Shaded(0.85f), kWhite};
+  const Spot& gate = company.gate;
+  works.Claim(Plot::Between(gate, {-kPlotHalfWidth, -3}, {kPlotHalfWidth, kPlotDepth}));
+  works.Raise(gate, [&](Site& site) {
+    Perimeter(site, premises.colour);
+    Gateway(site, name);
+  });
+  works.Raise(gate.Moved(27, kDepth + 1, 180), [&](Site& site) {
+    Shed(site, {36, 8.5f, 26}, Lerp(premises.colour, kWhite, 0.25f), site.random.Chance(0.6f));
+    site.Sign({0, 8.2f, 0.06f}, 17, name);
+  });
+  works.Raise(gate.Moved(-22, kDepth + 14, 180), premises.plant);
+  works.Raise(gate.Moved(kLoopRadius + 8, kBoard + 5, -150), JobBoard);
+  works.Raise(gate.Moved(kHalfWidth + 2, kBoard + 8, -90), [&](Site& site) {
+    House(site, {15, 6, 9}, HousePaint(site.random));
+  });
+  works.Raise(gate.Moved(-kHalfWidth - 2, 9, 90), [&](Site& site) { House(site, {8, 3, 6}, kWhitewash); });
+  works.Raise(gate.Moved(-kHalfWidth - 1, 95, 90), [&](Site& site) {
+    Shed(site, {24, 6, 17}, Color::Hex(0xD5D8D6), false);
+  });
+  for (float ahead : {32.f, 47.f, 62.f}) works.Raise(gate.Moved(-kHalfWidth - 6, ahead, 90), premises.stock);
+  for (float ahead : {12.f, 33.f, 48.f, 63.f, 106.f})
+    works.Raise(gate.Moved(kHalfWidth + 6, ahead, -90), premises.stock);
+  for (float ahead = 8; ahead < 80; ahead += 17)
+    for (float side : {-1.f, 1.f})
+      works.Plant(works.random.Pick(works.land.look.roadsideTrees),
+                  gate.ToWorld({side * (kPlotHalfWidth - 4), 0, ahead}));
+  for (float right : {-40.f, -30.f, 30.f, 40.f}) works.Plant(Species::Palm, gate.ToWorld({right, 0, -5}));
+  if (company.paving != Paving::Concrete)
+    works.fixtures.dust.push_back(Volume::Standing(gate.Moved(0, kDepth / 2), {2 * kHalfWidth, 4, kDepth}));
+}
+
+}  // namespace
+
+void BuildYards(Works& works) {
+  for (const CompanyPlan& company : TheMap().companies)
+    if (company.zone == works.plan.index) BuildYard(works, company);
+}
+
+}  // namespace korvo::mapping

@@ -1,0 +1,87 @@
+#include "content/map/ZoneScenes.h"
+
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "platform/scene/Scenes.h"
+#include "shell/Layers.h"
+#include "support/EngineTest.h"
+
+namespace korvo {
+namespace {
+
+class ZoneScenes : public EngineTest, public testing::WithParamInterface<int> {
+ protected:
+  ZoneScenes() {
+    DefineZoneScenes();
+    Scenes::Load(ZoneSceneName(GetParam()));
+    EXPECT_TRUE(RunUntil([] { return Scenes::IsLoaded(ZoneSceneName(GetParam())); }));
+  }
+
+  /// Whether the first thing under the sky there is paving at that height, with room for a truck on it.
+  static testing::AssertionResult Drivable(Vec3 point, Vec3 heading, float fromAbove, float halfWidth) {
+    auto failure = [&] { return testing::AssertionFailure() << "at " << point.x << ", " << point.z << ": "; };
+    Vec3 right = Normalized(Cross(kUp, heading));
+    for (float side : {-halfWidth, 0.f, halfWidth}) {
+      auto hit = Physics::Raycast(point + right * side + kUp * fromAbove, -kUp, fromAbove + 1);
+      if (!hit || hit->collider->Owner().layer != Layers::kRoad) return failure() << "no road";
+      if (std::abs(hit->point.y - point.y) > 0.04f)
+        return failure() << "a step of " << hit->point.y - point.y;
+    }
+    auto obstacles = Physics::OverlapBox(point + kUp * 2.7f, {halfWidth, 2.4f, 3.5f}, LookRotation(heading));
+    if (!obstacles.empty()) return failure() << "an obstacle on layer " << obstacles[0]->Owner().layer;
+    return testing::AssertionSuccess();
+  }
+
+  static void ExpectRoom(const Spot& spot, float behind, float ahead, const char* what) {
+    for (float along = -behind; along <= ahead; along += 4)
+      ASSERT_TRUE(Drivable(spot.ToWorld({0, 0, along}), spot.Forward(), 50, 2.5f)) << what;
+  }
+
+  const ZonePlan& zone = TheMap().zones[GetParam()];
+};
+
+TEST_P(ZoneScenes, LanesLieOnTheRoadWithNothingInTheWay) {
+  for (const LanePlan& lane : TheMap().lanes) {
+    // A road train's last axle cuts the corners of junctions and yards by metres.
+    bool tight = lane.kind == LanePlan::Kind::Turn || lane.kind == LanePlan::Kind::Yard;
+    for (size_t i = 1; lane.zone == zone.index && i < lane.points.size(); ++i)
+      ASSERT_TRUE(Drivable(lane.points[i], lane.points[i] - lane.points[i - 1], 5, tight ? 3.5f : 1.6f))
+          << "lane kind " << static_cast<int>(lane.kind) << ", point " << i;
+  }
+}
+
+TEST_P(ZoneScenes, RigsAreSetDownOnClearGround) {
+  for (const Spot& point : zone.spawn.points) ExpectRoom(point, 8, 30, "spawn point");
+  for (const Spot& point : zone.towPoints) ExpectRoom(point, 24, 8, "tow point");
+  for (const CrossingPlan& crossing : zone.crossings) ExpectRoom(crossing.arrival, 28, 60, "arrival");
+  for (const CompanyPlan& company : TheMap().companies) {
+    if (company.zone != zone.index) continue;
+    ExpectRoom(company.delivery, 20, 8, "delivery point");
+    ExpectRoom(company.trailer, 28, 40, "trailer point");
+  }
+  for (const FuelStationPlan& station : zone.stations) {
+    EXPECT_TRUE(Drivable(station.pump.position, station.pump.Forward(), 5, 3));
+    if (!station.wash) continue;
+    EXPECT_TRUE(Drivable(station.wash->bay.position, station.pump.Forward(), 5, 3));
+  }
+}
+
+TEST_P(ZoneScenes, EveryWayOffTheRoadEndsAtAWallWithGroundUpToIt) {
+  for (const LanePlan& lane : TheMap().lanes) {
+    for (size_t i = 0; lane.zone == zone.index && i < lane.points.size(); i += 12) {
+      Vec3 heading = Euler(0, i * 37.f + lane.points.size() * 11.f, 0) * kForward, at = lane.points[i];
+      for (int step = 0;; ++step, at += heading * 4.f) {
+        auto ground =
+            Physics::Raycast(at + kUp * 30.f, -kUp, 60, {.layers = MaskOf(Layers::kDefault, Layers::kRoad)});
+        ASSERT_TRUE(ground && step < 1000) << "left the map at " << at.x << ", " << at.z;
+        at = ground->point;
+        if (Physics::Raycast(at + kUp * 3.f, heading, 4.5f, {.layers = MaskOf(Layers::kBoundary)})) break;
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(All, ZoneScenes, testing::Range(0, kZoneCount));
+
+}  // namespace
+}  // namespace korvo
