@@ -26,7 +26,7 @@ class RainEffect : public Component {
   void FollowCamera();
 
   Ref<ParticleEmitter> streaks;
-  Vec3 lastEye, eyeVelocity;
+  Vec3 lastEye;
 };
 
 }  // namespace korvo

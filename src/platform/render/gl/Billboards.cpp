@@ -76,6 +76,7 @@ void Billboards::AddParticles(const View& view, const ParticleEmitter& emitter) 
     float half = Lerp(settings.startSize, settings.endSize, particle.age) / 2;
     Vec3 streak = particle.velocity * (settings.stretch / 2);
     if (!view.frustum.Touches(particle.position, half + Length(streak))) continue;
+    if (Distance(particle.position, view.eye) < settings.clearance + Length(streak)) continue;
     // A puff fades as the camera enters it: it would pop, and cost a whole screen of pixels.
     Color color = Lerp(settings.startColor, settings.endColor, particle.age) * light;
     color.a *= InverseLerp(2 * half, 5 * half, view.DepthOf(particle.position));
