@@ -4,16 +4,16 @@ in vec2 vUv;
 out vec4 oColor;
 
 #ifdef SMOOTH_EDGES
-float Brightness(ivec2 pixel) { return texelFetch(uMap, pixel, 0).g; }
+float Brightness(vec2 corner) { return texture(uMap, vUv + corner * uTexel).g; }
 
-// Finds the direction of the edge through this pixel and blurs along it, never across.
+// Finds the direction of the edge through this pixel and blurs along it, never across. The nearer an edge
+// is to level or upright, the longer its steps are and the further the blur reaches.
 vec4 SmoothedColor() {
-  ivec2 last = textureSize(uMap, 0) - 1;
-  ivec2 centre = ivec2(vUv / uTexel);
-  ivec2 low = max(centre - 1, 0), high = min(centre + 1, last);
-  vec2 slope = vec2(Brightness(ivec2(high.x, centre.y)) - Brightness(ivec2(low.x, centre.y)),
-                    Brightness(ivec2(centre.x, high.y)) - Brightness(ivec2(centre.x, low.y)));
-  vec2 along = vec2(-slope.y, slope.x) / (length(slope) + 0.06) * uTexel * 0.7;
+  float rising = Brightness(vec2(0.5, 0.5)) - Brightness(vec2(-0.5, -0.5));
+  float falling = Brightness(vec2(0.5, -0.5)) - Brightness(vec2(-0.5, 0.5));
+  vec2 along = vec2(falling - rising, rising + falling);
+  along /= length(along) + 0.08;
+  along *= uTexel * (1.15 - 1.3 * abs(along.x * along.y));
   return 0.5 * (texture(uMap, vUv + along) + texture(uMap, vUv - along));
 }
 #endif

@@ -5,7 +5,7 @@
 #include "coatings.glsl"
 
 uniform sampler2D uMap, uSkin, uGlowMap;
-uniform vec3 uSunLight, uSkyLight, uGroundLight, uZenith, uHorizon, uGlow;
+uniform vec3 uSunLight, uSkyLight, uGroundLight, uBounceLight, uZenith, uHorizon, uGlow;
 uniform vec2 uPolish;  // metallic, smoothness
 out vec4 oColor;
 
@@ -77,15 +77,19 @@ vec4 Lit(vec4 color, float range) {
 #else
   float sunshine = 1.0;
 #endif
+  // Light from the sky is strongest on the sun's side, and sunlit ground brightens the walls above it; both
+  // keep shapes readable in the shade.
+  vec3 diffuse = mix(uGroundLight, uSkyLight, 0.6 + 0.4 * facing.y) * (1.0 + 0.2 * facing.x);
+  diffuse += uBounceLight * (1.0 - abs(facing.y));
 #ifdef FOLIAGE
-  facing = vec2(0.55 + 0.4 * facing.x, 0.4 + 0.6 * facing.y);
+  facing.x = 0.45 + 0.4 * facing.x;
   sunshine = 0.25 + 0.75 * sunshine;
 #else
   // Slanting sunlight counts for more than it should, which keeps mornings and evenings golden.
   facing.x = Saturate(facing.x);
   facing.x *= 1.5 - 0.5 * facing.x;
 #endif
-  vec3 diffuse = mix(uGroundLight, uSkyLight, 0.55 + 0.45 * facing.y) + uSunLight * (facing.x * sunshine);
+  diffuse += uSunLight * (facing.x * sunshine);
   vec3 albedo = color.rgb * color.rgb;
 
   vec3 mirrored = vec3(0.0), sheen = vec3(0.0);

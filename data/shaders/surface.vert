@@ -31,7 +31,7 @@ void main() {
 #ifdef SHADOW
   // Looking the shadow up a little above the surface keeps it from shading itself.
 #if defined(FOLIAGE)
-  vec3 lift = uToSun * (uShadowLift + 0.4);
+  vec3 lift = uToSun * (uShadowLift + 1.0);
 #elif defined(TWO_SIDED)
   vec3 lift = normal * sign(dot(normal, uToSun)) * uShadowLift;
 #else

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 namespace korvo {
@@ -10,7 +11,12 @@ template <class T>
 class LiveList {
  public:
   static const std::vector<T*>& All() { return items; }
-  static void Add(T* item) { items.push_back(item); }
+  /// How many were ever added.
+  static uint64_t Additions() { return additions; }
+  static void Add(T* item) {
+    items.push_back(item);
+    ++additions;
+  }
   static void Remove(T* item) {
     auto found = std::find(items.rbegin(), items.rend(), item);
     if (found != items.rend()) items.erase(std::next(found).base());
@@ -18,6 +24,7 @@ class LiveList {
 
  private:
   static inline std::vector<T*> items;
+  static inline uint64_t additions = 0;
 };
 
 }  // namespace korvo

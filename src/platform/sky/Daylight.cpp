@@ -45,7 +45,7 @@ Vec3 OnPath(float degrees) { return AngleAxis(kPathTilt, kRight) * (AngleAxis(de
 
 /// The moon is up from before dusk until after dawn.
 Vec3 TowardsMoon(float hour) {
-  return OnPath(Lerp(10.f, 170.f, Repeat(hour - kSunset, 24) / (24 - kSunset + kSunrise)));
+  return OnPath(Lerp(6.f, 174.f, Repeat(hour - kSunset, 24) / (24 - kSunset + kSunrise)));
 }
 
 Daylight ClearSky(float hour) {

@@ -20,7 +20,7 @@ Vec3 Project(const View& view, Vec3 point) {
 
 }  // namespace
 
-void FinishPass::GatherFlares(const View& view) {
+void WorldPicture::GatherFlares(const View& view) {
   flareQuads.Clear();
   flareRuns.clear();
   for (const Flare* flare : LiveList<Flare>::All()) {
@@ -45,26 +45,26 @@ void FinishPass::GatherFlares(const View& view) {
   }
 }
 
-void FinishPass::Draw(const Framebuffer& world, bool graded) {
+void FinishPass::Draw(const WorldPicture& world, bool graded) {
   std::vector<std::string> switches;
-  if (world.format.samples == 0 && Quality::Current().smoothEdges) switches.emplace_back("SMOOTH_EDGES");
+  if (world.framebuffer.format.samples == 0 && Quality::Current().smoothEdges) switches.emplace_back("SMOOTH_EDGES");
   if (graded) switches.emplace_back("GRADE");
   Program& program = programs.try_emplace(switches, "finish", switches).first->second;
   program.Use();
-  program.Set("uTexel", 1.f / Vec2(world.format.size));
-  BindTexture(TextureUnit::Map, world.ColorTexture());
+  program.Set("uTexel", 1.f / Vec2(world.framebuffer.format.size));
+  BindTexture(TextureUnit::Map, world.framebuffer.ColorTexture());
   SetBlend(Blend::Opaque);
   DrawScreenTriangle();
-  if (!flareRuns.empty()) DrawFlares(world);
+  if (!world.flareRuns.empty()) DrawFlares(world);
 }
 
-void FinishPass::DrawFlares(const Framebuffer& world) {
-  flareMesh.Stream(flareQuads.vertices, flareQuads.indices);
+void FinishPass::DrawFlares(const WorldPicture& world) {
+  flareMesh.Stream(world.flareQuads.vertices, world.flareQuads.indices);
   flareProgram.Use();
-  flareProgram.Set("uTexel", 1.f / Vec2(world.format.size));
-  BindTexture(TextureUnit::Depth, world.DepthTexture());
+  flareProgram.Set("uTexel", 1.f / Vec2(world.framebuffer.format.size));
+  BindTexture(TextureUnit::Depth, world.framebuffer.DepthTexture());
   SetBlend(Blend::Additive);
-  for (const FlareRun& run : flareRuns) {
+  for (const WorldPicture::FlareRun& run : world.flareRuns) {
     GpuTexture::Bind(TextureUnit::Map, run.look ? *run.look : Patterns::Star());
     flareMesh.Draw(run.range);
   }

@@ -9,26 +9,32 @@
 
 namespace korvo::gl {
 
-class FinishPass {
- public:
-  /// Notes the flares in view, for the next Draw.
-  void GatherFlares(const View& view);
-  /// Draws over the whole of the bound framebuffer.
-  void Draw(const Framebuffer& world, bool graded);
-
- private:
+/// The main view as drawn, before it is finished.
+struct WorldPicture {
   struct FlareRun {
     TexturePtr look;
     IndexRange range;
   };
 
-  void DrawFlares(const Framebuffer& world);
+  explicit WorldPicture(Framebuffer::Format format) : framebuffer(format) {}
+  void GatherFlares(const View& view);
+
+  Framebuffer framebuffer;
+  QuadList flareQuads;  ///< in clip space
+  std::vector<FlareRun> flareRuns;
+};
+
+class FinishPass {
+ public:
+  /// Draws over the whole of the bound framebuffer.
+  void Draw(const WorldPicture& world, bool graded);
+
+ private:
+  void DrawFlares(const WorldPicture& world);
 
   std::map<std::vector<std::string>, Program> programs;
   Program flareProgram{"flare", {}};
-  QuadList flareQuads;
   GpuMesh flareMesh;
-  std::vector<FlareRun> flareRuns;
 };
 
 }  // namespace korvo::gl

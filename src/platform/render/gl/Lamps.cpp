@@ -9,6 +9,8 @@ namespace {
 constexpr float kLampScale = 0.3f;
 /// Close to a lamp its light levels off at this, instead of burning everything white.
 constexpr float kBrightest = 2.4f;
+/// A pair of headlights is the common case, and worth shaders of its own.
+constexpr int kFewLamps = 2;
 
 Bounds ReachOf(Vec3 position, Vec3 direction, float range, float halfAngle) {
   Bounds reach{position, position};
@@ -68,6 +70,7 @@ void Lamps::Choose(const Bounds& bounds, int limit, Choice& choice) const {
   }
   if (choice.count == 0) return;
   std::fill(choice.vectors.begin() + choice.count * kVectorsPerLamp, choice.vectors.end(), Vec4(0, 0, 0, 1));
+  choice.count = choice.count <= kFewLamps ? kFewLamps : limit;
 }
 
 }  // namespace korvo::gl

@@ -14,7 +14,7 @@ class Lamps {
   static constexpr int kVectorsPerLamp = 3;
 
   struct Choice {
-    int count = 0;
+    int count = 0;  ///< made up with dark lamps to a number that there are shaders for
     std::array<Vec4, kMostPerDraw * kVectorsPerLamp> vectors;
   };
 

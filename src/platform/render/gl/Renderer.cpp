@@ -28,10 +28,22 @@ void Renderer::DrawFrame() {
     Camera::TakeDue();
     return window.Pace(kMinimisedRate);
   }
-  DrawTargets();
-  DrawScreen(nullptr, 1, frameWorld);
-  lastFrame = stats;
+  Refill(overlay, 1);
+  // A software driver shades on other threads. Showing each world picture one frame later lets it do so
+  // while the game simulates, instead of each waiting for the other.
+  bool ahead = IsSoftware() && frameWorld && !overlay.opaque;
+  auto drawViews = [this] {
+    DrawTargets();
+    DrawMainView(frameWorld, 1);
+    glFlush();
+  };
+  if (!ahead) drawViews();
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, window.Size().x, window.Size().y);
+  Combine(frameWorld, 1);
   window.Present(Graphics::Settings().vsync);
+  if (ahead) drawViews();
+  lastFrame = stats;
   window.Pace(Graphics::Settings().frameCap);
 }
 
@@ -39,9 +51,12 @@ Picture Renderer::Capture(int scale) {
   PixelSize size = window.Size();
   scale = std::max(std::min(scale, Driver::Get().maxSize / std::max(size.x, size.y)), 1);
   Framebuffer output({.size = size * scale, .depth = false});
-  std::optional<Framebuffer> world;
+  std::optional<WorldPicture> world;
+  Refill(overlay, scale);
   DrawTargets();
-  DrawScreen(&output, scale, world);
+  DrawMainView(world, scale);
+  output.Bind();
+  Combine(world, scale);
   Picture picture = output.Read();
   for (Rgba8& pixel : picture.pixels) pixel.a = 255;
   return picture;
@@ -49,7 +64,8 @@ Picture Renderer::Capture(int scale) {
 
 Picture Renderer::Photograph(const Camera& camera, PixelSize size) {
   size = Drawable(size);
-  Framebuffer world({.size = size, .samples = kPhotographSamples}), output({.size = size, .depth = false});
+  WorldPicture world({.size = size, .samples = kPhotographSamples});
+  Framebuffer output({.size = size, .depth = false});
   DrawWorld(camera, world);
   output.Bind();
   finishPass.Draw(world, false);
@@ -62,37 +78,29 @@ void Renderer::DrawTargets() {
       worldPass.Draw(View(*camera, target->format.size), *target, stats);
 }
 
-void Renderer::DrawWorld(const Camera& camera, const Framebuffer& into) {
-  View view(camera, into.format.size);
-  worldPass.Draw(view, into, stats);
-  finishPass.GatherFlares(view);
+void Renderer::DrawMainView(std::optional<WorldPicture>& world, int scale) {
+  const Camera* camera = Camera::Main();
+  if (!camera || overlay.opaque) return world.reset();
+  Vec2 scaled = Vec2(window.Size() * scale) * Clamp(Graphics::Settings().renderScale, 0.1f, 1);
+  Framebuffer::Format format{.size = Drawable(glm::round(scaled)), .samples = Quality::Current().samples};
+  if (!world || world->framebuffer.format != format) world.emplace(format);
+  DrawWorld(*camera, *world);
 }
 
-void Renderer::DrawScreen(const Framebuffer* output, int scale, std::optional<Framebuffer>& world) {
-  const GraphicsSettings& settings = Graphics::Settings();
-  PixelSize size = window.Size();
-  Refill(overlay, scale);
-  const Camera* camera = overlay.opaque ? nullptr : Camera::Main();
-  if (camera) {
-    Vec2 scaled = Vec2(size * scale) * Clamp(settings.renderScale, 0.1f, 1);
-    Framebuffer::Format format{.size = Drawable(glm::round(scaled)), .samples = Quality::Current().samples};
-    if (!world || world->format != format) world.emplace(format);
-    DrawWorld(*camera, *world);
-  }
+void Renderer::DrawWorld(const Camera& camera, WorldPicture& world) {
+  View view(camera, world.framebuffer.format.size);
+  worldPass.Draw(view, world.framebuffer, stats);
+  world.GatherFlares(view);
+}
 
-  if (output) {
-    output->Bind();
-  } else {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, size.x, size.y);
-  }
-  if (camera) {
-    finishPass.Draw(*world, settings.postProcessing);
+void Renderer::Combine(const std::optional<WorldPicture>& world, int scale) {
+  if (world) {
+    finishPass.Draw(*world, Graphics::Settings().postProcessing);
   } else {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
   }
-  overlayPass.Draw(overlay, size, scale, stats);
+  overlayPass.Draw(overlay, window.Size(), scale, stats);
 }
 
 }  // namespace korvo::gl

@@ -24,16 +24,18 @@ class Renderer {
 
  private:
   void DrawTargets();
-  void DrawWorld(const Camera& camera, const Framebuffer& into);
-  /// The world and the screens, into `output` or else the window.
-  void DrawScreen(const Framebuffer* output, int scale, std::optional<Framebuffer>& world);
+  /// Leaves `world` empty when there is no camera or the screens hide it.
+  void DrawMainView(std::optional<WorldPicture>& world, int scale);
+  void DrawWorld(const Camera& camera, WorldPicture& world);
+  /// The world and the screens, into the bound framebuffer.
+  void Combine(const std::optional<WorldPicture>& world, int scale);
 
   Window window;  // first: everything below needs its context
   WorldPass worldPass;
   FinishPass finishPass;
   OverlayPass overlayPass;
   Overlay overlay;
-  std::optional<Framebuffer> frameWorld;
+  std::optional<WorldPicture> frameWorld;
   Graphics::FrameStats stats, lastFrame;
 };
 

@@ -11,9 +11,10 @@ class ShadowMap {
  public:
   /// Draws the casters, if this view has shadows at all, and leaves the map bound to its texture unit.
   void Draw(const View& view, Graphics::FrameStats& stats);
+  bool InUse() const { return mode != Shadows::Off; }
   /// Whether anything inside the bounds can be in shadow in the last view drawn.
   bool Covers(const Bounds& bounds) const {
-    return mode != Shadows::Off && DistanceTo(bounds, centre) < radius;
+    return InUse() && DistanceTo(bounds, centre) < radius;
   }
   bool Wide() const;
   void SetUniforms(Program& program, const View& view) const;

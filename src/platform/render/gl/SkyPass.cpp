@@ -41,7 +41,7 @@ void SkyPass::Draw(const View& view) {
   program.Set("uNight", Vec2(air.stars, air.moonDisc));
   program.Set("uCloudLit", Rgb(air.cloudLit));
   program.Set("uCloudShade", Rgb(air.cloudShade));
-  program.Set("uCloudShape", Vec2(threshold, 1 / Lerp(0.25f, 0.03f, air.cloudSharpness)));
+  program.Set("uCloudShape", Vec2(threshold, 1 / Lerp(0.19f, 0.01f, air.cloudSharpness)));
   program.Set("uCloudDrift", glm::fract(kWind * view.seconds));
   program.Set("uCloudLightStep", Vec2(view.toSun.x, view.toSun.z) * 0.008f);
 

@@ -37,6 +37,7 @@ constexpr int kLampShift = std::size(kSwitches);
 
 constexpr float kFaint = 0.01f;       ///< less dirt or water than this cannot be seen
 constexpr float kMatteBelow = 0.25f;  ///< smoothness whose sheen is not worth its cost
+const Vec3 kBounce{0.24f, 0.23f, 0.22f};  ///< the share of the sun that the ground throws onto walls
 constexpr float kFlashesPerSecond = 2.5f;
 
 std::vector<std::string> SwitchesOf(uint32_t features) {
@@ -126,6 +127,8 @@ void SetFaces(bool twoSided, const Mat4& objectToWorld) {
   glFrontFace(glm::determinant(glm::mat3(objectToWorld)) < 0 ? GL_CCW : GL_CW);
 }
 
+SurfacePainter::SurfacePainter() { speck.Stream(std::array<Vertex, 1>(), std::array<uint32_t, 3>()); }
+
 void SurfacePainter::Begin(const View& newView, const ShadowMap& newShadows) {
   view = &newView;
   shadows = &newShadows;
@@ -138,7 +141,19 @@ void SurfacePainter::End() {
   glDisable(GL_CULL_FACE);
 }
 
-void SurfacePainter::Draw(const Surface& surface) {
+void SurfacePainter::Rehearse(const MaterialPtr& material) {
+  if (!rehearsed[material.get()].expired()) return;
+  rehearsed[material.get()] = material;
+  std::erase_if(rehearsed, [](const auto& entry) { return entry.second.expired(); });
+  Mat4 identity(1);
+  Surface surface{.mesh = &speck, .range = {0, 3}, .material = material.get(), .objectToWorld = &identity};
+  Draw(surface, false);
+  if (shadows->InUse()) Draw(surface, true);
+}
+
+void SurfacePainter::Draw(const Surface& surface) { Draw(surface, shadows->Covers(surface.bounds)); }
+
+void SurfacePainter::Draw(const Surface& surface, bool shadowed) {
   const Material& material = *surface.material;
   const Material::Values& values = material.Resolved();
   Finish finish(material, view->seconds);
@@ -146,9 +161,9 @@ void SurfacePainter::Draw(const Surface& surface) {
   Texture* map = surface.map ? surface.map : values.map;
   if (map) features |= kMap;
   if (!(features & kUnlit)) {
-    if (shadows->Covers(surface.bounds)) features |= kShadow | (shadows->Wide() ? kWideShadow : 0u);
+    if (shadowed) features |= kShadow | (shadows->Wide() ? kWideShadow : 0u);
     lamps.Choose(surface.bounds, Quality::Current().lamps, chosenLamps);
-    if (chosenLamps.count > 0) features |= Quality::Current().lamps << kLampShift;
+    features |= chosenLamps.count << kLampShift;
   }
 
   if (map) GpuTexture::Bind(TextureUnit::Map, *map);
@@ -189,6 +204,7 @@ void SurfacePainter::SetViewUniforms(Program& program, uint32_t features) const 
   program.Set("uSunLight", view->sunLight);
   program.Set("uSkyLight", Linear(air.skyLight));
   program.Set("uGroundLight", Linear(air.groundLight));
+  program.Set("uBounceLight", view->sunLight * kBounce * std::sqrt(std::max(view->toSun.y, 0.f)));
   program.Set("uZenith", Linear(Lerp(air.zenith, air.cloudShade, air.cloudCoverage * air.cloudCoverage)));
   program.Set("uHorizon", Linear(air.horizon));
   if (features & kShadow) shadows->SetUniforms(program, *view);
@@ -199,7 +215,7 @@ void SurfacePainter::SetLitUniforms(Program& program, const Finish& finish, cons
   if (finish.features & kGloss) program.Set("uPolish", Vec2(finish.metallic, finish.smoothness));
   if (finish.features & kGlow) program.Set("uGlow", finish.glow);
   if (chosenLamps.count > 0)
-    program.Set("uLamps", chosenLamps.vectors.data(), Quality::Current().lamps * Lamps::kVectorsPerLamp);
+    program.Set("uLamps", chosenLamps.vectors.data(), chosenLamps.count * Lamps::kVectorsPerLamp);
 }
 
 }  // namespace korvo::gl

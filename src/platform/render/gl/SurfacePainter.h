@@ -29,14 +29,18 @@ struct Surface {
 
 class SurfacePainter {
  public:
+  SurfacePainter();
   /// The view and its shadows must outlast the draws.
   void Begin(const View& newView, const ShadowMap& newShadows);
   void Draw(const Surface& surface);
+  /// Draws nothing visible, but makes the driver do all that the material's first real draw would.
+  void Rehearse(const MaterialPtr& material);
   void End();
 
  private:
   struct Finish;
 
+  void Draw(const Surface& surface, bool shadowed);
   Program& Use(uint32_t features);
   void SetViewUniforms(Program& program, uint32_t features) const;
   void SetLitUniforms(Program& program, const Finish& finish, const Mat4& objectToWorld) const;
@@ -45,6 +49,8 @@ class SurfacePainter {
   const View* view = nullptr;
   const ShadowMap* shadows = nullptr;
   uint64_t viewNumber = 0;
+  std::unordered_map<const Material*, std::weak_ptr<Material>> rehearsed;
+  GpuMesh speck;  ///< a triangle of no size
   Lamps lamps;
   Lamps::Choice chosenLamps;
 };

@@ -1,5 +1,7 @@
 #include "platform/render/gl/WorldPass.h"
 
+#include <utility>
+
 #include "platform/render/LiveList.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/gl/Quality.h"
@@ -8,6 +10,8 @@ namespace korvo::gl {
 namespace {
 
 constexpr float kSmallestSeen = 2;  ///< pixels across
+/// A software driver shades nothing until it is flushed; in batches it works while more are prepared.
+constexpr int kTrianglesPerBatch = 9000;
 
 bool IsTranslucent(const Material& material) {
   return material.blend == Blend::Alpha || material.blend == Blend::Additive ||
@@ -33,11 +37,21 @@ void WorldPass::Draw(const View& view, const Framebuffer& target, Graphics::Fram
   glDepthFunc(GL_LEQUAL);
 
   painter.Begin(view, shadows);
+  if (!view.camera.target) Rehearse(view);
   Paint(solid, stats);
   if (!view.camera.background) sky.Draw(view);
   Paint(translucent, stats);
   glDisable(GL_DEPTH_TEST);
   target.Resolve();
+}
+
+void WorldPass::Rehearse(const View& view) {
+  uint64_t additions = LiveList<MeshRenderer>::Additions();
+  if (std::exchange(rehearsedAdditions, additions) == additions) return;
+  for (const MeshRenderer* renderer : LiveList<MeshRenderer>::All())
+    if (view.Sees(*renderer))
+      for (const MaterialPtr& material : renderer->materials)
+        if (material) painter.Rehearse(material);
 }
 
 void WorldPass::Gather(const View& view) {
@@ -77,7 +91,12 @@ void WorldPass::Gather(const View& view) {
 }
 
 void WorldPass::Paint(const std::vector<Surface>& surfaces, Graphics::FrameStats& stats) {
+  int flushedAt = stats.triangles;
   for (const Surface& surface : surfaces) {
+    if (stats.triangles - flushedAt > kTrianglesPerBatch && Driver::Get().software) {
+      glFlush();
+      flushedAt = stats.triangles;
+    }
     painter.Draw(surface);
     stats.triangles += surface.range.count / 3;
     ++stats.drawCalls;

@@ -12,6 +12,9 @@ class WorldPass {
   void Draw(const View& view, const Framebuffer& target, Graphics::FrameStats& stats);
 
  private:
+  /// Readies the materials of newly enabled renderers, in sight or not, so that the pause for painting
+  /// textures and compiling shaders comes with the loading and not in the middle of a drive.
+  void Rehearse(const View& view);
   void Gather(const View& view);
   void Paint(const std::vector<Surface>& surfaces, Graphics::FrameStats& stats);
 
@@ -20,6 +23,7 @@ class WorldPass {
   Billboards billboards;
   SkyPass sky;
   std::vector<Surface> solid, translucent;
+  uint64_t rehearsedAdditions = 0;
 };
 
 }  // namespace korvo::gl
