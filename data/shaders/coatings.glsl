@@ -21,8 +21,8 @@ void AddDirt(inout vec3 color, inout vec2 polish) {
 void AddWetness(inout vec3 color, inout vec2 polish) {
   float hollow = texture(uNoise, (vOffset.xz + uEye.xz) * 0.02).r;
   float puddle = Saturate((hollow - 0.45) * 5.0);
-  color *= 1.0 - uCoating * (0.25 + 0.08 * puddle);
-  polish.y = mix(polish.y, 0.68 + 0.2 * puddle, uCoating);
+  color *= 1.0 - uCoating * (0.32 + 0.08 * puddle) * (1.0 - 0.9 * color.r);  // paint does not soak
+  polish.y = mix(polish.y, 0.6 + 0.24 * puddle, uCoating);
 }
 #endif
 
@@ -42,10 +42,10 @@ vec2 Drop(vec2 grid) {
   chance += dot(chance, chance.yxz + 33.33);
   chance = fract((chance.xxy + chance.yzz) * chance.zyx);
   float age = fract(uSeconds * 0.17 + chance.x * 7.0 + chance.y * 13.0);
-  float radius = (0.1 + 0.14 * fract(chance.z * 17.0)) * (1.0 - 0.5 * age * age);
+  float radius = (0.08 + 0.15 * fract(chance.z * 17.0)) * (1.0 - 0.5 * age * age);
   vec2 inside = (fract(grid) - 0.25 - 0.5 * chance.xy + vec2(0.0, age * 0.06 - 0.03)) / radius;
   float squared = dot(inside, inside);
-  float present = step(chance.z, uCoating * uCoating) * Saturate((1.0 - age) * 5.0);
+  float present = step(chance.z, 0.55 * uCoating * uCoating) * Saturate((1.0 - age) * 5.0);
   // A drop is a lens: the bright sky shows in its lower half.
   return vec2(Saturate(0.5 - inside.y * 0.7), Saturate((1.0 - squared) * 3.0) * (0.35 + 0.4 * squared) * present);
 }

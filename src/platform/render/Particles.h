@@ -17,7 +17,7 @@ struct ParticleSettings {
   float drag = 0;                          ///< 1/s
   float startSize = 0.2f, endSize = 0.6f;  ///< m
   float stretch = 0;                       ///< s of travel drawn as a streak
-  float clearance = 0;  ///< m around a camera within which none are drawn
+  float clearance = 0;                     ///< m around a camera within which none are drawn
   Color startColor, endColor = kWhite.WithAlpha(0);
   TexturePtr look;       ///< a soft dot when empty
   bool glowing = false;  ///< adds light instead of taking the daylight's

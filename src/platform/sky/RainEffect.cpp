@@ -14,10 +14,18 @@ constexpr float kFullVolume = 0.6f;
 constexpr float kFastestCamera = 60;  ///< m/s; faster is a cut
 
 ParticleSettings Streaks() {
-  return {.rate = 0, .lifetime = kLifetime, .speed = 13, .spread = 2, .area = {22, 22, 12},
-          .startSize = 0.024f, .endSize = 0.024f, .stretch = 0.055f,
+  return {.rate = 0,
+          .lifetime = kLifetime,
+          .speed = 13,
+          .spread = 2,
+          .area = {22, 22, 12},
+          .startSize = 0.024f,
+          .endSize = 0.024f,
+          .stretch = 0.055f,
           .clearance = 2.4f,  // a cab's roof and glass are nearer than this
-          .startColor = Color::Hex(0xF0F6FF, 0.6f), .endColor = Color::Hex(0xF0F6FF, 0.4f), .limit = 1500};
+          .startColor = Color::Hex(0xF0F6FF, 0.6f),
+          .endColor = Color::Hex(0xF0F6FF, 0.4f),
+          .limit = 1500};
 }
 
 /// A hiss with the patter of single drops over it.
@@ -79,7 +87,8 @@ void RainEffect::FollowCamera() {
   Vec3 velocity = (eye - std::exchange(lastEye, eye)) / Time::Delta();
   if (Length(velocity) > kFastestCamera) velocity = {};
   // Rain is made only where the camera looks, and where it will be when that rain has fallen halfway.
-  streaks->Owner().SetPosition(eye + camera->Owner().Forward() * 9.f + kUp * 3.f + velocity * (kLifetime / 2));
+  streaks->Owner().SetPosition(eye + camera->Owner().Forward() * 9.f + kUp * 3.f +
+                               velocity * (kLifetime / 2));
 }
 
 }  // namespace korvo

@@ -47,7 +47,8 @@ void WorldPicture::GatherFlares(const View& view) {
 
 void FinishPass::Draw(const WorldPicture& world, bool graded) {
   std::vector<std::string> switches;
-  if (world.framebuffer.format.samples == 0 && Quality::Current().smoothEdges) switches.emplace_back("SMOOTH_EDGES");
+  if (world.framebuffer.format.samples == 0 && Quality::Current().smoothEdges)
+    switches.emplace_back("SMOOTH_EDGES");
   if (graded) switches.emplace_back("GRADE");
   Program& program = programs.try_emplace(switches, "finish", switches).first->second;
   program.Use();

@@ -13,9 +13,7 @@ class ShadowMap {
   void Draw(const View& view, Graphics::FrameStats& stats);
   bool InUse() const { return mode != Shadows::Off; }
   /// Whether anything inside the bounds can be in shadow in the last view drawn.
-  bool Covers(const Bounds& bounds) const {
-    return InUse() && DistanceTo(bounds, centre) < radius;
-  }
+  bool Covers(const Bounds& bounds) const { return InUse() && DistanceTo(bounds, centre) < radius; }
   bool Wide() const;
   void SetUniforms(Program& program, const View& view) const;
 

@@ -35,8 +35,8 @@ constexpr const char* kSwitches[] = {
     "SKIN",  "DIRT", "WET",    "FOLIAGE",     "WATER",    "DROPS",     "SHADOW", "WIDE_SHADOW", "CRISP"};
 constexpr int kLampShift = std::size(kSwitches);
 
-constexpr float kFaint = 0.01f;       ///< less dirt or water than this cannot be seen
-constexpr float kMatteBelow = 0.25f;  ///< smoothness whose sheen is not worth its cost
+constexpr float kFaint = 0.01f;           ///< less dirt or water than this cannot be seen
+constexpr float kMatteBelow = 0.25f;      ///< smoothness whose sheen is not worth its cost
 const Vec3 kBounce{0.24f, 0.23f, 0.22f};  ///< the share of the sun that the ground throws onto walls
 constexpr float kFlashesPerSecond = 2.5f;
 
