@@ -17,6 +17,9 @@ class FuelTank : public VehicleModule {
 
  protected:
   void OnStep() override;
+
+ private:
+  float burnt = 0;  ///< litres not yet taken from the amount
 };
 
 }  // namespace korvo

@@ -35,7 +35,8 @@ class Hitch : public VehicleModule {
 
  private:
   void KeepTogether();
-  void Reseat(Vec3 seat);
+  void Reseat();
+  void MatchVelocity();
   void DrawIn();
   void ForgetReleased();
 
@@ -44,6 +45,7 @@ class Hitch : public VehicleModule {
   Ref<Joint> joint;
   Vec3 startOffset;   ///< m, local, from the hitch to where the trailer was picked up
   float drawnIn = 1;  ///< 0..1
+  uint64_t seenTeleport = 0, seenVelocity = 0;
 };
 
 }  // namespace korvo

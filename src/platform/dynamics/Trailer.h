@@ -29,6 +29,7 @@ class Trailer : public VehicleModule {
   void OnDestroy() override;
 
  private:
+  friend class Chassis;
   friend class Hitch;
   void SetTowedBy(Hitch* hitch);
   /// Brings the legs and the controllers of this and the following trailers in line with the coupling.
@@ -36,6 +37,7 @@ class Trailer : public VehicleModule {
 
   Ref<Hitch> towedBy;
   bool beingDrawnIn = false;
+  float couplingLoad = 0;  ///< N that it rests on a hitch
 };
 
 }  // namespace korvo

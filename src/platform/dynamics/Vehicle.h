@@ -66,6 +66,8 @@ class Vehicle : public Component {
   /// The vehicle that tows this one, and the one that this one tows.
   Vehicle* Towing() const;
   Vehicle* Towed() const;
+  /// The first vehicle of the rig, which may be this one.
+  const Vehicle& Head() const;
 
  protected:
   void OnCreate() override;
@@ -76,6 +78,7 @@ class Vehicle : public Component {
   int Order() const override { return 100; }
 
  private:
+  void ReadAxes();
   void ReadButtons();
 
   bool handbrakeHeld = false;

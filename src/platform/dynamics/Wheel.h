@@ -43,11 +43,15 @@ class Wheel : public Component {
   /// Takes in what the last step did, and finds the ground for this one.
   void Sense(Body& body);
   void FindGround();
+  /// Takes it out of the simulation for this step.
+  void Rest();
   /// Hands this step's spring and tyre forces to the body.
   void Act(Body& body);
-  void Support(Body& body) const;
+  int Support(Body& body) const;
   void Hold(Body& body, float brake);
   void Roll(Body& body, float brake);
+  /// Speeds it up by the drive and slows it by the brake, never past a stop.
+  void SpinFreely(float brake);
   /// N that the tyre can pass to the ground.
   float Grip() const;
   float Inertia() const;
@@ -62,13 +66,13 @@ class Wheel : public Component {
   bool grounded = false, holding = true;
   Ground ground = Ground::Asphalt;
   Vec3 hub, normal, heading, side;
-  float extension = 0, lastExtension = 0;  ///< m below the mount
+  float extension = 0;  ///< m below the mount
   float load = 0, spin = 0;
-  float turned = 0;  ///< degrees
-  Vec2 velocity;     ///< m/s of the hub, sideways and forwards
-  Vec2 slip;         ///< m/s of the tread, likewise
-  Vec2 flex;         ///< m that a standing tyre is bent, likewise
-  int firstRestraint = -1;
+  float turned = 0;         ///< degrees
+  Vec2 velocity;            ///< m/s of the hub, sideways and forwards
+  Vec2 slip;                ///< m/s of the tread, likewise
+  Vec2 flex;                ///< m that a standing tyre is bent, likewise
+  int firstRestraint = -1;  ///< the spring; the sideways and the forward force follow it
 };
 
 }  // namespace korvo

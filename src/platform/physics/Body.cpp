@@ -175,10 +175,12 @@ void Body::SetKinematic(bool on) {
 }
 
 Vec3 Body::Velocity() const { return FromBullet(state->rigid.getLinearVelocity()); }
+uint64_t Body::VelocityStamp() const { return state->velocityStamp; }
 Vec3 Body::AngularVelocity() const { return FromBullet(state->rigid.getAngularVelocity()); }
 
 void Body::SetVelocity(Vec3 velocity) {
   if (state->kinematic) return;
+  ++state->velocityStamp;
   state->rigid.setLinearVelocity(ToBullet(velocity));
   state->rigid.activate();
 }

@@ -37,6 +37,8 @@ class Body : public Component {
   void SetKinematic(bool on);
   Vec3 Velocity() const;  ///< m/s
   void SetVelocity(Vec3 velocity);
+  /// Grows whenever the velocity is set rather than simulated.
+  uint64_t VelocityStamp() const;
   Vec3 AngularVelocity() const;  ///< rad/s
   void SetAngularVelocity(Vec3 velocity);
   Vec3 VelocityAt(Vec3 worldPoint) const;

@@ -73,7 +73,7 @@ struct Body::State {
   btVector3 velocityBefore{0, 0, 0};
   Vec3 center, leastSize;  ///< as last fitted
   float mass = 0;
-  uint64_t teleportStamp = 0, shownStamp = 0;
+  uint64_t teleportStamp = 0, shownStamp = 0, velocityStamp = 0;
   int depth = 0;
   bool inWorld = false, kinematic = false, reshape = true, moved = false, showsTruePose = true;
 };

@@ -1,0 +1,20 @@
+#include "platform/dynamics/Transmission.h"
+
+#include <algorithm>
+
+namespace korvo {
+
+int Transmission::ForwardGears() const { return std::max(0, static_cast<int>(ratios.size()) - 2); }
+
+float Transmission::RatioOf(int ofGear) const {
+  return static_cast<size_t>(ofGear + 1) < ratios.size() ? ratios[ofGear + 1] * finalDrive : 0;
+}
+
+void Transmission::ShiftInto(int newGear, bool instant) {
+  if (newGear == gear || (newGear != 0 && RatioOf(newGear) == 0)) return;
+  // From neutral there is no gear to take out first.
+  shiftLeft = instant ? 0 : gear == 0 ? shiftDuration / 2 : shiftDuration;
+  gear = newGear;
+}
+
+}  // namespace korvo
