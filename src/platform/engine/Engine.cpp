@@ -3,6 +3,7 @@
 #include <chrono>
 #include <random>
 
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Jobs.h"
 #include "platform/core/Random.h"
@@ -13,10 +14,12 @@
 #include "platform/scene/SceneQueue.h"
 #include "platform/scene/Scheduler.h"
 #include "platform/scene/Stage.h"
+#include "platform/services/Notifications.h"
 #include "platform/storage/Config.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Store.h"
 #include "platform/ui/ScreenSystem.h"
+#include "platform/web/Web.h"
 
 namespace korvo {
 namespace {
@@ -50,6 +53,9 @@ std::vector<std::unique_ptr<System>> MakeSystems() {
   systems.push_back(MakePhysicsSystem());
 
   // Sound and the outside world.
+  systems.push_back(MakeAudioSystem());
+  systems.push_back(Web::MakeSystem());
+  systems.push_back(Notifications::MakeSystem());
 
   return systems;
 }

@@ -58,7 +58,10 @@ void KeyValueFile::MoveAside() {
   if (!Files::Move(path, aside)) return;
   Files::Move(path + "-wal", aside + "-wal");
   Log::Warning("{} could not be read ({}); it was kept as {}", path, problem, aside);
-  if (Connect() != SQLITE_OK) database.reset();
+  if (Connect() == SQLITE_OK)
+    problem.clear();
+  else
+    database.reset();
 }
 
 int KeyValueFile::Connect() {

@@ -1,0 +1,18 @@
+// The machine that the game runs on.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace korvo::Device {
+
+/// Made up once for the profile; it says nothing about the machine.
+std::string Id();
+/// Two lower-case letters, from the user's locale.
+std::string Language();
+/// Opens an HTTP or HTTPS address in the browser; anything else is refused.
+bool OpenLink(const std::string& url);
+/// Starts a program with these arguments, without a shell. Nothing is started in a game without a window.
+bool Launch(const std::vector<std::string>& command);
+
+}  // namespace korvo::Device
