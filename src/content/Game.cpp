@@ -1,7 +1,7 @@
 #include "content/Game.h"
 
 #include "platform/scene/Scenes.h"
-#include "shell/UserState.h"
+#include "shell/profile/UserState.h"
 
 namespace korvo {
 

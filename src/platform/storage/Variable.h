@@ -16,6 +16,7 @@ class Variable : public Asset {
 
   Event<T> onChanged;
 
+  const T& Initial() const { return initial; }
   T Value() const {
     if constexpr (std::is_same_v<T, std::string>)
       return Store::GetString(key, initial);
@@ -36,6 +37,12 @@ class Variable : public Asset {
       Store::SetInt(key, value);
     Store::Save();
     onChanged.Raise(value);
+  }
+
+  /// Calls `apply` with the value now, and again at every change for as long as `owner` lives.
+  void Follow(const Living* owner, std::function<void(T)> apply) {
+    apply(Value());
+    onChanged.Add(owner, std::move(apply));
   }
 
  private:

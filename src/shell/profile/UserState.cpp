@@ -1,4 +1,4 @@
-#include "shell/UserState.h"
+#include "shell/profile/UserState.h"
 
 #include "platform/storage/Store.h"
 
