@@ -89,9 +89,9 @@ void Engine::Each(void (System::*phase)()) {
   for (const auto& system : systems) Guarded([&] { (*system.*phase)(); });
 }
 
-void Engine::Frame(double seconds) {
+void Engine::RunFrame(double seconds, bool shown) {
   Clock::BeginFrame(seconds);
-  Jobs::Deliver(!currentOptions.window);
+  Jobs::Deliver(!shown || !currentOptions.window);
   SceneQueue::Advance();
   Each(&System::BeginFrame);
 
@@ -109,9 +109,16 @@ void Engine::Frame(double seconds) {
   Stage::RunLateFrame();
   Stage::Sweep();
   Each(&System::Finish);
-  Each(&System::Draw);
+  if (shown) Each(&System::Draw);
   Scheduler::Run(Scheduler::Phase::EndOfFrame);
   Stage::Sweep();
+}
+
+void Engine::Frame(double seconds) { RunFrame(seconds, true); }
+
+void Engine::Skim() {
+  RunFrame(kSimulatedFrame, false);
+  lastFrameAt = SteadySeconds();
 }
 
 void Engine::Frame() {

@@ -19,6 +19,8 @@ class Engine {
   void Frame(double seconds);
   /// One frame: as long as the last one really took with a window, 1/50 s without.
   void Frame();
+  /// One frame of simulated time that is not drawn, even with a window.
+  void Skim();
   void RunFor(double seconds);
   /// Until Quit.
   void Run();
@@ -30,6 +32,7 @@ class Engine {
   static void SetPaused(bool paused);
 
  private:
+  void RunFrame(double seconds, bool shown);
   void Each(void (System::*phase)());
 
   std::vector<std::unique_ptr<System>> systems;

@@ -4,10 +4,10 @@
 #include "platform/render/Texture.h"
 #include "platform/scene/Assets.h"
 #include "platform/scene/Object.h"
+#include "shell/VehicleType.h"
 
 namespace korvo {
 
-enum class VehicleType { Carroceria, Bau, Boiadeiro, Cacamba, C4x2, C6x2, Carros };
 inline constexpr int kVehicleTypeCount = 7;
 
 /// One truck of the catalogue. Its asset's name is a whole number, which gives its place.
