@@ -24,6 +24,7 @@ inline constexpr float kControlHeight = 76;
 inline constexpr float kGap = 16, kMargin = 40;
 
 /// Drawing orders of the canvases.
-inline constexpr int kHudOrder = 0, kPanelOrder = 20, kPauseOrder = 40, kCurtainOrder = 400, kServiceOrder = 900;
+inline constexpr int kHudOrder = 0, kPanelOrder = 20, kPauseOrder = 40, kCurtainOrder = 400,
+                     kServiceOrder = 900;
 
 }  // namespace korvo::Style

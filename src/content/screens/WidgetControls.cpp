@@ -89,8 +89,11 @@ class KeyShortcut : public Component {
 
 ui::Button& Clickable(Object& object) { return AddControl<ui::Button>(object); }
 
-ui::Button& TextButton(Object& parent, std::string name, const Words& words, Tone tone, std::string_view icon) {
-  Color fill = tone == Tone::Primary ? Style::kAccent : tone == Tone::Danger ? Style::kDanger : Style::kButton;
+ui::Button& TextButton(Object& parent, std::string name, const Words& words, Tone tone,
+                       std::string_view icon) {
+  Color fill = tone == Tone::Primary  ? Style::kAccent
+               : tone == Tone::Danger ? Style::kDanger
+                                      : Style::kButton;
   Color ink = tone == Tone::Primary ? Style::kOnAccent : Style::kText;
   Object& pill = Pill(parent, std::move(name), fill, Style::kControlHeight, 28);
   if (!icon.empty()) Icon(pill, icon, 38, ink);

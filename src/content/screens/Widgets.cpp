@@ -76,7 +76,8 @@ Object& List(Object& parent, std::string name, bool horizontal, float spacing) {
   Object& viewport = Backdrop(view, "Viewport", kClear);
   viewport.Add<ui::Mask>();
 
-  Object& content = horizontal ? Row(viewport, spacing, std::move(name)) : Column(viewport, spacing, std::move(name));
+  Object& content =
+      horizontal ? Row(viewport, spacing, std::move(name)) : Column(viewport, spacing, std::move(name));
   ui::Rect& rect = RectOf(content).Place({0, 1}, {}, {});
   (horizontal ? rect.anchorMin.y : rect.anchorMax.x) = horizontal ? 0 : 1;
   auto& fit = content.Add<ui::FitContent>();
@@ -142,7 +143,9 @@ ui::Label& Title(Object& parent, const Words& words) {
   return title;
 }
 
-ui::Label& Note(Object& parent, const Words& words) { return Paragraph(parent, words, Style::kNoteSize, Style::kMuted); }
+ui::Label& Note(Object& parent, const Words& words) {
+  return Paragraph(parent, words, Style::kNoteSize, Style::kMuted);
+}
 
 ui::Label& Readout(Object& parent, std::string name, float size, Color color) {
   ui::Label& label = Paragraph(parent, {}, size, color);

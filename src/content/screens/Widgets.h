@@ -44,17 +44,25 @@ void Stretchy(Object& object, float width = 1, float height = -1);
 /// wide, without a `width`).
 void Pin(Object& object, Vec2 anchor, Vec2 position, float width = 0);
 template <class T>
-T& Size(T& component, float width, float height = -1) { Size(component.Owner(), width, height); return component; }
+T& Size(T& component, float width, float height = -1) {
+  Size(component.Owner(), width, height);
+  return component;
+}
 template <class T>
-T& Stretchy(T& component, float width = 1, float height = -1) { Stretchy(component.Owner(), width, height); return component; }
+T& Stretchy(T& component, float width = 1, float height = -1) {
+  Stretchy(component.Owner(), width, height);
+  return component;
+}
 
 // Things to look at.
 ui::Label& Title(Object& parent, const Words& words);
-ui::Label& Paragraph(Object& parent, const Words& words, float size = Style::kTextSize, Color color = Style::kText);
+ui::Label& Paragraph(Object& parent, const Words& words, float size = Style::kTextSize,
+                     Color color = Style::kText);
 /// Small and muted.
 ui::Label& Note(Object& parent, const Words& words);
 /// One line that code fills in; it shrinks rather than spills.
-ui::Label& Readout(Object& parent, std::string name, float size = Style::kTextSize, Color color = Style::kText);
+ui::Label& Readout(Object& parent, std::string name, float size = Style::kTextSize,
+                   Color color = Style::kText);
 /// By its name in the icon font.
 ui::Image& Icon(Object& parent, std::string_view icon, float size = 40, Color color = Style::kText);
 ui::Image& Illustration(Object& parent, std::string name, SpritePtr sprite, Vec2 size);
@@ -64,8 +72,10 @@ ui::Image& Round(Object& object, Color color, int radius = 14);
 // Things to use.
 enum class Tone { Plain, Primary, Danger };
 /// `icon` may be empty. The caption is the button's only label.
-ui::Button& TextButton(Object& parent, std::string name, const Words& words, Tone tone = Tone::Plain, std::string_view icon = {});
-ui::Button& IconButton(Object& parent, std::string name, std::string_view icon, float size = Style::kControlHeight, Color color = Style::kButton);
+ui::Button& TextButton(Object& parent, std::string name, const Words& words, Tone tone = Tone::Plain,
+                       std::string_view icon = {});
+ui::Button& IconButton(Object& parent, std::string name, std::string_view icon,
+                       float size = Style::kControlHeight, Color color = Style::kButton);
 /// Makes a button of any object that has an image, with the click sound.
 ui::Button& Clickable(Object& object);
 /// A captioned on/off switch.

@@ -18,9 +18,11 @@ std::map<std::string, Words> ReadTexts() {
   for (const std::string& file : DataNode::List("texts")) {
     for (const auto& [key, entry] : DataNode::Load(file).Fields()) {
       auto forms = entry.Items();
-      if (forms.size() != 3 || std::ranges::any_of(forms, [](const DataNode& form) { return form.Text().empty(); }))
+      if (forms.size() != 3 ||
+          std::ranges::any_of(forms, [](const DataNode& form) { return form.Text().empty(); }))
         entry.Fail("expected Portuguese, English and Spanish");
-      if (!texts.try_emplace(key, forms[0].Text(), forms[1].Text(), forms[2].Text()).second) entry.Fail("is also in another file");
+      if (!texts.try_emplace(key, forms[0].Text(), forms[1].Text(), forms[2].Text()).second)
+        entry.Fail("is also in another file");
     }
   }
   return texts;
@@ -61,8 +63,11 @@ LanguageApplier& AddLanguage() {
 void Caption(ui::Label& label, const Words& words) {
   label.text = words.Now();
   if (!registry) return;
-  std::erase_if(registry->translations, [&](const TextTranslation& entry) { return !entry.textObject || entry.textObject == &label; });
-  if (words.pt != words.en || words.pt != words.es) registry->translations.push_back({label, words.pt, words.en, words.es});
+  std::erase_if(registry->translations, [&](const TextTranslation& entry) {
+    return !entry.textObject || entry.textObject == &label;
+  });
+  if (words.pt != words.en || words.pt != words.es)
+    registry->translations.push_back({label, words.pt, words.en, words.es});
 }
 
 }  // namespace korvo

@@ -17,7 +17,8 @@ struct Words {
   Words() = default;
   Words(std::string text) : pt(text), en(text), es(std::move(text)) {}
   Words(const char* text) : Words(std::string(text)) {}
-  Words(std::string pt, std::string en, std::string es) : pt(std::move(pt)), en(std::move(en)), es(std::move(es)) {}
+  Words(std::string pt, std::string en, std::string es)
+      : pt(std::move(pt)), en(std::move(en)), es(std::move(es)) {}
 
   /// In the current language.
   std::string Now() const;

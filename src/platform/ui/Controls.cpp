@@ -39,7 +39,7 @@ Button::Button() {
 
 Toggle::Toggle() {
   onTap.Bind(*this, [this](const PointerEvent&) {
-    if (Usable()) Set(!on);
+    if (Usable()) Set(radio || !on);
   });
 }
 

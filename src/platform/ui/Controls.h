@@ -50,6 +50,7 @@ class Toggle : public Control {
   Toggle();
 
   Ref<Object> checkmark;  ///< active while on
+  bool radio = false;     ///< a press only ever switches it on
   Event<bool> onChanged;
 
   bool IsOn() const { return on; }

@@ -11,7 +11,8 @@ std::shared_ptr<BannerAd> leftBehind;
 }  // namespace
 
 void AdBanner::OnStart() {
-  if (AdManager::HasNetwork() && AdManager::DeviceSupportAD()) AdManager::WhenReady(this, [this] { CreateBanner(); });
+  if (AdManager::HasNetwork() && AdManager::DeviceSupportAD())
+    AdManager::WhenReady(this, [this] { CreateBanner(); });
 }
 
 void AdBanner::CreateBanner() {

@@ -13,8 +13,10 @@ bool AdManager::HasNetwork() { return Ads::Reachable(); }
 
 void AdManager::WhenReady(const Living* owner, std::function<void()> action) {
   if (!action) return;
-  if (Initialized()) action();
-  else OnInitialized.Add(owner, std::move(action));
+  if (Initialized())
+    action();
+  else
+    OnInitialized.Add(owner, std::move(action));
 }
 
 void AdManager::OnStart() {

@@ -15,15 +15,18 @@ void Show(FullScreenAd& ad) {
 
 }  // namespace
 
-void InterLoadGame::OnStart() { AdManager::WhenReady(this, [this] { Request(); }); }
+void InterLoadGame::OnStart() {
+  AdManager::WhenReady(this, [this] { Request(); });
+}
 
 void InterLoadGame::Request() {
   if (!AdManager::HasNetwork() || !AdManager::DeviceSupportAD() || SecondsSinceLast() < 40) return;
-  FullScreenAd::Load(AdManager::Unit(AdManager::InterID_LOADGAME), this, [this](FullScreenAd::Ptr ad, const std::string&) {
-    if (!ad) return Log::Error("[INTERLOADGAME] failed to load");
-    interstitialAd = std::move(ad);
-    After(1, [this] { ShowInter(); });
-  });
+  FullScreenAd::Load(AdManager::Unit(AdManager::InterID_LOADGAME), this,
+                     [this](FullScreenAd::Ptr ad, const std::string&) {
+                       if (!ad) return Log::Error("[INTERLOADGAME] failed to load");
+                       interstitialAd = std::move(ad);
+                       After(1, [this] { ShowInter(); });
+                     });
 }
 
 void InterLoadGame::ShowInter() {
@@ -33,12 +36,16 @@ void InterLoadGame::ShowInter() {
 void InterTrocaCena::Load() {
   interstitialAd.reset();
   if (!AdManager::HasNetwork()) return Log::Warning("Sem rede. Não foi possível carregar o Ad.");
-  if (!AdManager::DeviceSupportAD()) return Log::Warning("Dispositivo não suporta Ads. Não foi possível carregar.");
+  if (!AdManager::DeviceSupportAD())
+    return Log::Warning("Dispositivo não suporta Ads. Não foi possível carregar.");
   Log::Info("Carregando anúncio intersticial...");
-  FullScreenAd::Load(AdManager::Unit(AdManager::InterID_LOADCENA), this, [this](FullScreenAd::Ptr ad, const std::string& error) {
-    if (ad) Keep(std::move(ad));
-    else Log::Error("Falha ao carregar InterstitialAd: {}", error);
-  });
+  FullScreenAd::Load(AdManager::Unit(AdManager::InterID_LOADCENA), this,
+                     [this](FullScreenAd::Ptr ad, const std::string& error) {
+                       if (ad)
+                         Keep(std::move(ad));
+                       else
+                         Log::Error("Falha ao carregar InterstitialAd: {}", error);
+                     });
 }
 
 void InterTrocaCena::Keep(FullScreenAd::Ptr ad) {

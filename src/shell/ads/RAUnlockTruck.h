@@ -14,7 +14,9 @@ class RAUnlockTruck : public RewardedAdapter {
   Ref<ui::Button> button;
   Ref<TruckManager> truckManager;
 
-  void ShowRewardedAd() { GrantAndShow([this] { truckManager->RentTruck(); }); }
+  void ShowRewardedAd() {
+    GrantAndShow([this] { truckManager->RentTruck(); });
+  }
 
  protected:
   void RefreshButton() override { button->interactable = HasAd() && truckManager->Alugar(); }

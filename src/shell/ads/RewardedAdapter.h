@@ -12,7 +12,8 @@ class RewardedAdapter : public Component {
 
  protected:
   /// `unitSetting` is one of AdManager's; `loadingLine` is logged with each request.
-  RewardedAdapter(const char* unitSetting, const char* loadingLine) : unitSetting(unitSetting), loadingLine(loadingLine) {}
+  RewardedAdapter(const char* unitSetting, const char* loadingLine)
+      : unitSetting(unitSetting), loadingLine(loadingLine) {}
 
   void OnStart() override;
   bool HasAd() const { return rewarded && rewarded->CanShow(); }

@@ -18,7 +18,8 @@ bool TextTranslationManager::IsIgnored(const ui::Label* label) {
 void TextTranslationManager::WriteLabels(const std::string& lang) {
   if (lang != "pt" && lang != "en" && lang != "es") return;
   for (const TextTranslation& entry : translations)
-    if (!IsIgnored(entry.textObject)) entry.textObject->text = lang == "pt" ? entry.pt : lang == "en" ? entry.eng : entry.esp;
+    if (!IsIgnored(entry.textObject))
+      entry.textObject->text = lang == "pt" ? entry.pt : lang == "en" ? entry.eng : entry.esp;
 }
 
 void TextTranslationManager::BuscarTextos() {
@@ -38,9 +39,11 @@ void TextTranslationManager::TraduzirAutomaticamente() {
   Log::Info("✅ Traduções automáticas preenchidas.");
 }
 
-std::string TextTranslationManager::TraduzirGoogle(const std::string& texto, const std::string& origem, const std::string& destino) {
-  Web::Reply reply = Web::GetNow(fmt::format("{}/translate_a/single?client=gtx&sl={}&tl={}&dt=t&q={}",
-                                             Config::Text("translationAddress"), origem, destino, Text::EscapeUri(texto)));
+std::string TextTranslationManager::TraduzirGoogle(const std::string& texto, const std::string& origem,
+                                                   const std::string& destino) {
+  Web::Reply reply =
+      Web::GetNow(fmt::format("{}/translate_a/single?client=gtx&sl={}&tl={}&dt=t&q={}",
+                              Config::Text("translationAddress"), origem, destino, Text::EscapeUri(texto)));
   auto pieces = Text::Split(reply.body, '"');
   if (reply.Ok() && pieces.size() > 2) return pieces[1];
   Log::Error("Erro ao traduzir: {}", reply.Ok() ? "the reply holds no text" : reply.error);

@@ -30,7 +30,8 @@ class TextTranslationManager : public Component {
   /// Fills English and Spanish in from the translation service; it blocks.
   void TraduzirAutomaticamente();
   /// Gives `texto` back when the service fails.
-  static std::string TraduzirGoogle(const std::string& texto, const std::string& origem, const std::string& destino);
+  static std::string TraduzirGoogle(const std::string& texto, const std::string& origem,
+                                    const std::string& destino);
   void AplicarPt() { WriteLabels("pt"); }
   void AplicarEng() { WriteLabels("en"); }
   void AplicarEsp() { WriteLabels("es"); }

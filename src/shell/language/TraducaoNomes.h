@@ -31,7 +31,8 @@ class TraducaoNomes : public Asset {
   const Entrada* Lookup(const std::string& pt);
 
   std::vector<Entrada> entradas;
-  std::optional<std::unordered_map<std::string, const Entrada*>> mapa;  ///< by trimmed name; built at the first lookup
+  std::optional<std::unordered_map<std::string, const Entrada*>>
+      mapa;  ///< by trimmed name; built at the first lookup
 };
 
 }  // namespace korvo

@@ -29,7 +29,8 @@ bool GerenciadorAvaliacao::DeveePedirAvaliacao() const {
   if (!lastAsked) return true;
   double days = DateTime::UtcNow().SecondsSince({*lastAsked}) / 86400;
   if (days >= diasEntrePedidos) return true;
-  Log::Info("[Review] Último pedido foi há {} dia(s). Aguardando completar {} dias.", Text::Fixed(days, 1), diasEntrePedidos);
+  Log::Info("[Review] Último pedido foi há {} dia(s). Aguardando completar {} dias.", Text::Fixed(days, 1),
+            diasEntrePedidos);
   return false;
 }
 
@@ -53,17 +54,21 @@ void GerenciadorAvaliacao::RegistrarConclusao() {
 Routine GerenciadorAvaliacao::IniciarFluxoAvaliacaoAndroid() {
   ReviewFlow flow;
   co_await flow.Request();
-  if (!flow.Error().empty()) co_return Log::Warning("[Google Review] Erro ao solicitar o fluxo: {0}", flow.Error());
+  if (!flow.Error().empty())
+    co_return Log::Warning("[Google Review] Erro ao solicitar o fluxo: {0}", flow.Error());
   co_await flow.Launch();
-  if (!flow.Error().empty()) co_return Log::Warning("[Google Review] Erro ao abrir a janela: {0}", flow.Error());
+  if (!flow.Error().empty())
+    co_return Log::Warning("[Google Review] Erro ao abrir a janela: {0}", flow.Error());
   Log::Info("[Google Review] Fluxo concluído com sucesso!");
   RegistrarConclusao();
 }
 
 Routine GatilhoAvaliacaoMenu::AskLater() const {
   co_await RealSeconds(tempoDeEspera);
-  if (GerenciadorAvaliacao::Instancia) GerenciadorAvaliacao::Instancia->PedirAvaliacaoDoJogo();
-  else Log::Warning("[Gatilho Menu] Erro: O script 'GerenciadorAvaliacao' não foi encontrado na cena.");
+  if (GerenciadorAvaliacao::Instancia)
+    GerenciadorAvaliacao::Instancia->PedirAvaliacaoDoJogo();
+  else
+    Log::Warning("[Gatilho Menu] Erro: O script 'GerenciadorAvaliacao' não foi encontrado na cena.");
 }
 
 }  // namespace korvo

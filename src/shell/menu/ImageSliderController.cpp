@@ -8,7 +8,9 @@ void ImageSliderController::OnStart() {
     isDragging = true;
     containerStartPosition = imagesContainer->position;
   });
-  onDrag.Add(this, [this](const ui::PointerEvent& event) { imagesContainer->position = containerStartPosition + Vec2(Dragged(event), 0); });
+  onDrag.Add(this, [this](const ui::PointerEvent& event) {
+    imagesContainer->position = containerStartPosition + Vec2(Dragged(event), 0);
+  });
   onEndDrag.Add(this, &ImageSliderController::EndDrag);
 }
 
@@ -33,7 +35,8 @@ void ImageSliderController::SlideTo(int index) {
 }
 
 void ImageSliderController::PaintPaginator() {
-  for (int i = 0; i < std::ssize(paginatorBars); ++i) paginatorBars[i]->color = i == currentIndex ? activeColor : inactiveColor;
+  for (int i = 0; i < std::ssize(paginatorBars); ++i)
+    paginatorBars[i]->color = i == currentIndex ? activeColor : inactiveColor;
 }
 
 float ImageSliderController::Dragged(const ui::PointerEvent& event) const {

@@ -23,10 +23,14 @@ void MenuMusicPlaylist::OnFrame() {
 }
 
 void MenuMusicPlaylist::Proxima() {
-  if (shuffle) indexAtual = Random::Shared().Range(0, Count());
-  else if (indexAtual + 1 < Count()) ++indexAtual;
-  else if (loopPlaylist) indexAtual = 0;
-  else return;
+  if (shuffle)
+    indexAtual = Random::Shared().Range(0, Count());
+  else if (indexAtual + 1 < Count())
+    ++indexAtual;
+  else if (loopPlaylist)
+    indexAtual = 0;
+  else
+    return;
   TocarMusicaAtual();
 }
 

@@ -30,7 +30,8 @@ void CloudSave::LoadData() {
   if (auto money = cloud.GetInt(UserState::moneyKEY)) UserState::Instance()->CloudMoney(*money);
   for (int i = 0, playerIndex = 0; i < std::ssize(Trucks()); ++i) {
     if (Trucks()[i]->beta) continue;
-    if (auto bought = cloud.GetInt(TruckKeys::Buyed(i))) Store::SetInt(TruckKeys::Buyed(playerIndex), *bought);
+    if (auto bought = cloud.GetInt(TruckKeys::Buyed(i)))
+      Store::SetInt(TruckKeys::Buyed(playerIndex), *bought);
     ++playerIndex;
   }
   ExibirMensagem("Dados carregados com sucesso!");

@@ -20,7 +20,9 @@ void GData::INIT() {
   if (!AvatarCode.empty()) ImageHandler::LoadMyAvatar(AvatarCode, ImageHandler::Selection::Keep);
 }
 
-SpritePtr GData::MyAvatar() { return SelectedAvatar < 0 && Dev->downloadedAvatar ? Dev->downloadedAvatar : Fotos()[ClampAvatarLength()]; }
+SpritePtr GData::MyAvatar() {
+  return SelectedAvatar < 0 && Dev->downloadedAvatar ? Dev->downloadedAvatar : Fotos()[ClampAvatarLength()];
+}
 
 int GData::ClampAvatarLength() { return AmongFotos(SelectedAvatar); }
 

@@ -14,7 +14,8 @@ std::string ImageHandler::MakeUri(const std::string& code) {
   return imageBaseAddress + Text::EscapeUri(code);
 }
 
-Web::Request ImageHandler::DownloadTexture(const std::string& code, const Living* owner, std::function<void(const Web::PictureReply&)> done) {
+Web::Request ImageHandler::DownloadTexture(const std::string& code, const Living* owner,
+                                           std::function<void(const Web::PictureReply&)> done) {
   return Web::GetPicture(MakeUri(code), owner, std::move(done));
 }
 
@@ -24,7 +25,8 @@ void ImageHandler::LoadMyAvatar(const std::string& code, Selection selection) {
     if (!reply.texture) return AvatarResult::Fail.Raise();
     GData::Dev->downloadedAvatar = MakeSprite(reply.texture);
     Store::SetString(GData::kCodeKey, GData::AvatarCode = code);
-    if (selection == Selection::Take) Store::SetInt(GData::kAvatarKey, GData::SelectedAvatar = GData::kDownloaded);
+    if (selection == Selection::Take)
+      Store::SetInt(GData::kAvatarKey, GData::SelectedAvatar = GData::kDownloaded);
     AvatarResult::Sucess.Raise();
   });
 }

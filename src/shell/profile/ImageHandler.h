@@ -12,7 +12,8 @@ class ImageHandler {
   /// The code is one path segment, whatever it holds. Empty, which no request accepts, for "." and ".." and
   /// while no address is set.
   static std::string MakeUri(const std::string& code);
-  static Web::Request DownloadTexture(const std::string& code, const Living* owner, std::function<void(const Web::PictureReply&)> done);
+  static Web::Request DownloadTexture(const std::string& code, const Living* owner,
+                                      std::function<void(const Web::PictureReply&)> done);
   /// Fetches the player's own avatar and tells AvatarResult. Ignored while another is on its way.
   static void LoadMyAvatar(const std::string& code, Selection selection = Selection::Take);
   static TexturePtr Resize(Texture& texture, int width, int height, TextureOptions options);

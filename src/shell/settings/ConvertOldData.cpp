@@ -12,9 +12,15 @@ void Move(const char* oldKey, Variable<T>& variable, T value) {
   Store::Delete(oldKey);
 }
 
-void ConvertFloat(const char* oldKey, FloatVariable* variable) { Move(oldKey, *variable, Store::GetFloat(oldKey, variable->Initial())); }
-void ConvertInt(const char* oldKey, IntVariable* variable) { Move(oldKey, *variable, Store::GetInt(oldKey, variable->Initial())); }
-void ConvertBool(const char* oldKey, BoolVariable* variable) { Move(oldKey, *variable, Store::GetInt(oldKey, variable->Initial()) == 1); }
+void ConvertFloat(const char* oldKey, FloatVariable* variable) {
+  Move(oldKey, *variable, Store::GetFloat(oldKey, variable->Initial()));
+}
+void ConvertInt(const char* oldKey, IntVariable* variable) {
+  Move(oldKey, *variable, Store::GetInt(oldKey, variable->Initial()));
+}
+void ConvertBool(const char* oldKey, BoolVariable* variable) {
+  Move(oldKey, *variable, Store::GetInt(oldKey, variable->Initial()) == 1);
+}
 
 }  // namespace
 

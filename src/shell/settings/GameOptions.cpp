@@ -62,7 +62,9 @@ void GameOptions::ToggleFPS() {
   UpdateUI();
 }
 
-void GameOptions::UpdateUI() { txtSliderRender->text = "Escala de Renderização " + Text::Fixed(sliderRender->Value(), 2); }
+void GameOptions::UpdateUI() {
+  txtSliderRender->text = "Escala de Renderização " + Text::Fixed(sliderRender->Value(), 2);
+}
 
 void GameOptions::LoadSettings() {
   Graphics::Settings().frameCap = Store::GetInt("TargetFrameRate");

@@ -10,8 +10,12 @@ void LoadSettingsMenu::OnCreate() {
   _renderScale->Follow(this, AlterarResolucao);
 }
 
-void LoadSettingsMenu::QualityLevel(int level) { Graphics::Settings().quality = std::clamp(level, 0, GraphicsSettings::kQualityLevels - 1); }
+void LoadSettingsMenu::QualityLevel(int level) {
+  Graphics::Settings().quality = std::clamp(level, 0, GraphicsSettings::kQualityLevels - 1);
+}
 
-void LoadSettingsMenu::AlterarResolucao(float step) { Graphics::Settings().renderScale = RenderScaleOfStep(step); }
+void LoadSettingsMenu::AlterarResolucao(float step) {
+  Graphics::Settings().renderScale = RenderScaleOfStep(step);
+}
 
 }  // namespace korvo

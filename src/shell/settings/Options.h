@@ -20,7 +20,8 @@ struct Options {
   Ref<FloatVariable> renderScale;   ///< 1..4, in quarters
   Ref<FloatVariable> opacidade;     ///< 0..1, of the on-screen controls
   Ref<FloatVariable> trailerStability;
-  Ref<BoolVariable> particles, retornarCentro, luzSimulada, postProcessing, pxBeep, downloadSkin, nametag, espelhos;
+  Ref<BoolVariable> particles, retornarCentro, luzSimulada, postProcessing, pxBeep, downloadSkin, nametag,
+      espelhos;
   Ref<TextVariable> nickname;
 };
 

@@ -13,8 +13,10 @@ class DontDestroy : public Component {
 
  protected:
   void OnCreate() override {
-    if (currents.insert(id).second) Owner().KeepAcrossScenes();
-    else Owner().Destroy();
+    if (currents.insert(id).second)
+      Owner().KeepAcrossScenes();
+    else
+      Owner().Destroy();
   }
 
  private:

@@ -11,7 +11,9 @@ class LoadGame : public Component {
   float WaitSeconds = 0;
 
  protected:
-  void OnStart() override { After(WaitSeconds, [] { Scenes::Load("Game"); }); }
+  void OnStart() override {
+    After(WaitSeconds, [] { Scenes::Load("Game"); });
+  }
 };
 
 }  // namespace korvo

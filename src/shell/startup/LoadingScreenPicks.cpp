@@ -11,7 +11,9 @@ void KorvoImages::OnStart() {
 
 void KorvoTips::UpdateTip() {
   std::string language = languageApplier ? languageApplier->currentLanguage : "pt";
-  const auto& tips = language == "en" && !TipsEN.empty() ? TipsEN : language == "es" && !TipsES.empty() ? TipsES : TipsPT;
+  const auto& tips = language == "en" && !TipsEN.empty()   ? TipsEN
+                     : language == "es" && !TipsES.empty() ? TipsES
+                                                           : TipsPT;
   if (!tips.empty()) Text->text = Random::Shared().Pick(tips);
 }
 

@@ -25,7 +25,9 @@ class KorvoTips : public Component {
   void UpdateTip();
 
  protected:
-  void OnStart() override { After(0.2, [this] { UpdateTip(); }); }
+  void OnStart() override {
+    After(0.2, [this] { UpdateTip(); });
+  }
 };
 
 }  // namespace korvo

@@ -53,7 +53,9 @@ Routine Welcome::DisplayLoadingMessagesWithProgress() {
 
 Routine Welcome::AnimateProgress(float duration, float totalDuration) {
   float initial = currentProgress, target = initial + duration / totalDuration;
-  return Tween(duration, [=, this](float share) { UpdateLoadingBar(share < 1 ? Lerp(initial, target, curvaBar.Evaluate(share)) : target); });
+  return Tween(duration, [=, this](float share) {
+    UpdateLoadingBar(share < 1 ? Lerp(initial, target, curvaBar.Evaluate(share)) : target);
+  });
 }
 
 Routine Welcome::AnimateDownloadProgress(float duration, float totalDuration) {
@@ -67,7 +69,8 @@ Routine Welcome::AnimateDownloadProgress(float duration, float totalDuration) {
 Routine Welcome::Download(float target, float duration) {
   return Tween(duration, [this, target, initial = currentProgress](float share) {
     UpdateLoadingBar(Lerp(initial, target, share));
-    loadingText->text = "Download de Dados: " + Text::Fixed(currentProgress * kDownloadMegabytes, 2) + "MB / 20MB";
+    loadingText->text =
+        "Download de Dados: " + Text::Fixed(currentProgress * kDownloadMegabytes, 2) + "MB / 20MB";
   });
 }
 

@@ -9,7 +9,9 @@
 namespace korvo {
 namespace {
 
-std::string Stamped(const char* prefix) { return prefix + DateTime::LocalNow().Format("yyyyMMdd_HHmmss") + ".png"; }
+std::string Stamped(const char* prefix) {
+  return prefix + DateTime::LocalNow().Format("yyyyMMdd_HHmmss") + ".png";
+}
 
 bool SaveScreen(const std::string& path, int scale) {
   auto picture = Graphics::Capture(scale);

@@ -10,7 +10,8 @@ namespace korvo {
 
 template <class T>
 std::vector<T> Shuffle(std::vector<T> items) {
-  for (int left = static_cast<int>(items.size()); left > 1; --left) std::swap(items[left - 1], items[Random::Shared().Range(0, left)]);
+  for (int left = static_cast<int>(items.size()); left > 1; --left)
+    std::swap(items[left - 1], items[Random::Shared().Range(0, left)]);
   return items;
 }
 

@@ -34,7 +34,7 @@ class Data : public Asset {
  public:
   static Data* Instance();
 
-  std::vector<TruckMenu*> trucks;  ///< beta entries included
+  std::vector<TruckMenu*> trucks;               ///< beta entries included
   std::vector<Template> Reboque, ReboqueGhost;  ///< by trailer type
 
   /// Gathers the trucks anew, as neither bought nor selected.

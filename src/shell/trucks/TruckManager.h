@@ -33,9 +33,9 @@ class TruckManager : public Component {
   Template vehicleButtonTemplate, categoryButtonTemplate;
   Ref<Object> vehicleButtonContainerShop, vehicleButtonContainerGarage, categoryButtonContainerShop;
   Color selectedColor = kWhite, normalColor = Color::Grey(0.7f);
-  float spawnDelay = 0.1f, tempoEstabilizacao = 0.8f;        ///< s of real time
+  float spawnDelay = 0.1f, tempoEstabilizacao = 0.8f;       ///< s of real time
   float dragDuranteSpawn = 5, angularDragDuranteSpawn = 8;  ///< 1/s
-  float forcaDesaceleracao = 4;                              ///< 1/s
+  float forcaDesaceleracao = 4;                             ///< 1/s
 
   bool Garage = false;
   Ref<Object> instantiatedTruck;

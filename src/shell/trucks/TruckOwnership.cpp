@@ -55,7 +55,9 @@ void TruckManager::SelectOnlyShown() {
 
 bool TruckManager::RefuseHeldTruck() {
   if (!Held(currentTruckIndex)) return false;
-  OnRefused.Raise(TraducaoNomes::T("Esse caminhao esta com um motorista", "This truck is assigned to a driver", "Este camion esta con un conductor"));
+  OnRefused.Raise(TraducaoNomes::T("Esse caminhao esta com um motorista",
+                                   "This truck is assigned to a driver",
+                                   "Este camion esta con un conductor"));
   return true;
 }
 

@@ -11,17 +11,22 @@ void DestroyChildren(Object& parent) {
   for (Object* child : parent.Children()) child->Destroy();
 }
 
-void SetCaption(const Component& button, std::string text) { button.Owner().GetInChildren<ui::Label>(Search::All)->text = std::move(text); }
+void SetCaption(const Component& button, std::string text) {
+  button.Owner().GetInChildren<ui::Label>(Search::All)->text = std::move(text);
+}
 
 void Show(const Ref<ui::Button>& button, bool shown) { button->Owner().SetActive(shown); }
 
 }  // namespace
 
 std::string TruckManager::GetVehicleTypeName(VehicleType type) {
-  static const char* const kNames[kVehicleTypeCount][3] = {
-      {"Carroceria", "Bodywork", "Carroceria"},   {"Bau", "Box Truck", "Camion con caja"}, {"Boiadeiro", "Cattle Truck", "Camion ganadero"},
-      {"Cacamba", "Dump Truck", "Camion volquete"}, {"C 4x2", "4x2 Truck", "Camion 4x2"},   {"C 6x2", "6x2 Truck", "Camion 6x2"},
-      {"Carros", "Cars", "Autos"}};
+  static const char* const kNames[kVehicleTypeCount][3] = {{"Carroceria", "Bodywork", "Carroceria"},
+                                                           {"Bau", "Box Truck", "Camion con caja"},
+                                                           {"Boiadeiro", "Cattle Truck", "Camion ganadero"},
+                                                           {"Cacamba", "Dump Truck", "Camion volquete"},
+                                                           {"C 4x2", "4x2 Truck", "Camion 4x2"},
+                                                           {"C 6x2", "6x2 Truck", "Camion 6x2"},
+                                                           {"Carros", "Cars", "Autos"}};
   const auto& names = kNames[static_cast<int>(type)];
   return T(names[0], names[1], names[2]);
 }
@@ -44,9 +49,11 @@ void TruckManager::InitializeGarage() {
   Show(btnSlct, true);
   btnSlct->onClick.ClearListeners();
   btnSlct->onClick.Add(this, &TruckManager::SelectTruck);
-  ListTrucks(*vehicleButtonContainerGarage, [this](int index) { return trucks[index]->Drivable() && !Held(index); });
+  ListTrucks(*vehicleButtonContainerGarage,
+             [this](int index) { return trucks[index]->Drivable() && !Held(index); });
   if (filteredIndexes.empty()) return UpdateButtons();
-  auto selected = std::ranges::find_if(filteredIndexes, [this](int index) { return trucks[index]->selected; });
+  auto selected =
+      std::ranges::find_if(filteredIndexes, [this](int index) { return trucks[index]->selected; });
   SelectTruckFromButton(selected == filteredIndexes.end() ? filteredIndexes.front() : *selected);
 }
 
@@ -69,7 +76,8 @@ void TruckManager::GenerateCategoryButtons(Object& container) {
 
 void TruckManager::OnCategoryButtonClicked(VehicleType type, const ui::Image* clickedImage) {
   FilterByCategory(type);
-  for (ui::Image* image : categoryButtonImages) image->color = image == clickedImage ? selectedColor : normalColor;
+  for (ui::Image* image : categoryButtonImages)
+    image->color = image == clickedImage ? selectedColor : normalColor;
 }
 
 void TruckManager::FilterByCategory(VehicleType category) {
@@ -91,7 +99,8 @@ void TruckManager::ListTrucks(Object& container, const std::function<bool(int)>&
 void TruckManager::CreateVehicleButton(int index, Object& parent) {
   Object& button = Instantiate(vehicleButtonTemplate, parent);
   button.name += std::to_string(index);
-  if (Object* child = button.Find("Icon"); child && child->Get<ui::Image>()) child->Get<ui::Image>()->sprite = trucks[index]->iconVeihcle;
+  if (Object* child = button.Find("Icon"); child && child->Get<ui::Image>())
+    child->Get<ui::Image>()->sprite = trucks[index]->iconVeihcle;
   if (auto* caption = button.GetInChildren<ui::Label>()) caption->text = trucks[index]->nameTruck;
   button.Get<ui::Button>()->onClick.Add(this, [this, index] { SelectTruckFromButton(index); });
 }
@@ -109,7 +118,8 @@ void TruckManager::UpdateUI() {
   truckInfo[2]->text = truck.gears + " " + T("Marchas", "Gears", "Marchas");
   truckInfo[3]->text = truck.torque;
   truckInfo[4]->text = "R$ " + Text::Grouped(truck.price, 2);
-  truckInfo[5]->text = T("Deseja Vender Seu Veiculo por: R$ ", "Do you want to sell your vehicle for: R$ ", "Desea vender su vehiculo por: R$ ") +
+  truckInfo[5]->text = T("Deseja Vender Seu Veiculo por: R$ ", "Do you want to sell your vehicle for: R$ ",
+                         "Desea vender su vehiculo por: R$ ") +
                        Text::Grouped(SaleValue(truck), 2) + "?";
   icon->sprite = truck.icon;
   UpdateButtons();
@@ -119,8 +129,11 @@ void TruckManager::UpdateButtons() {
   const TruckMenu& truck = Shown();
   bool ours = truck.Owned() || Garage;
   SetCaption(*btnBuy, ours ? T("Comprado", "Purchased", "Comprado") : T("Comprar", "Buy", "Comprar"));
-  if (ours) SetCaption(*btnSlct, truck.selected ? T("Selecionado", "Selected", "Seleccionado") : T("Selecionar", "Select", "Seleccionar"));
-  SetCaption(*btnRent, Alugar() ? T("Alugar (ADS)", "Rent (ADS)", "Alquilar (ADS)") : T("Alugado", "Rented", "Alquilado"));
+  if (ours)
+    SetCaption(*btnSlct, truck.selected ? T("Selecionado", "Selected", "Seleccionado")
+                                        : T("Selecionar", "Select", "Seleccionar"));
+  SetCaption(*btnRent, Alugar() ? T("Alugar (ADS)", "Rent (ADS)", "Alquilar (ADS)")
+                                : T("Alugado", "Rented", "Alquilado"));
   Show(btnRent, !ours);
   Show(btnBuy, Alugar());
   Show(btnCustomize, truck.Owned());

@@ -22,7 +22,9 @@ void UIUtils::ScaleTowards(float target) {
 
 Routine UIUtils::AnimateScale(float target) {
   Vec3 from = painelOther->Owner().LocalScale();
-  co_await Tween(animationDuration, [=, this](float share) { painelOther->Owner().SetLocalScale(Lerp(from, Vec3(target), share)); });
+  co_await Tween(animationDuration, [=, this](float share) {
+    painelOther->Owner().SetLocalScale(Lerp(from, Vec3(target), share));
+  });
   if (target == 0) toggle->Set(false);
 }
 

@@ -7,7 +7,8 @@ namespace korvo {
 
 void Fade::OnCreate() {
   canvasGroup = Get<ui::Group>();
-  if (!canvasGroup) Log::Error("\"{}\" não tem um grupo de transparência. Adicione um para o fade funcionar.", Owner().name);
+  if (!canvasGroup)
+    Log::Error("\"{}\" não tem um grupo de transparência. Adicione um para o fade funcionar.", Owner().name);
 }
 
 void Fade::OnStart() {
@@ -22,10 +23,13 @@ Routine Fade::FadeOutAndDestroy() {
 }
 
 void ColorButton::Highlight(size_t index, size_t count) {
-  for (size_t i = 0; i < texts.size(); ++i) texts[i]->color = i == index && i < count ? selectedText : normalText;
+  for (size_t i = 0; i < texts.size(); ++i)
+    texts[i]->color = i == index && i < count ? selectedText : normalText;
 }
 
-void PiscarImage::OnFrame() { image->color.a = static_cast<float>(1 - std::abs(std::fmod(Time::Now() * velocidade, 2) - 1)); }
+void PiscarImage::OnFrame() {
+  image->color.a = static_cast<float>(1 - std::abs(std::fmod(Time::Now() * velocidade, 2) - 1));
+}
 
 void TextContainerFitter::OnFrame() {
   if (textLabel && textLabel->PreferredSize().x != m_PreferredHeight) SetHeight();

@@ -27,7 +27,9 @@ class ColorButton : public Component {
   std::vector<Ref<ui::Label>> texts;  ///< in the same order
   Color normalText, selectedText;
 
-  void Button(const ui::Image* image) { Highlight(std::ranges::find(imgs, image, &Ref<ui::Image>::Get) - imgs.begin(), imgs.size()); }
+  void Button(const ui::Image* image) {
+    Highlight(std::ranges::find(imgs, image, &Ref<ui::Image>::Get) - imgs.begin(), imgs.size());
+  }
 
  protected:
   void OnStart() override { Highlight(0, texts.size()); }

@@ -17,9 +17,13 @@ void ZoneManager::OnCreate() {
   ZLoad.Add(this, [this](int index) { LoadZone(index); });
 }
 
-void ZoneManager::OnEnable() { Switch.Add(this, [this](int index) { LoadZone(index); }); }
+void ZoneManager::OnEnable() {
+  Switch.Add(this, [this](int index) { LoadZone(index); });
+}
 
-void ZoneManager::OnStart() { Every(0.5, 0.5, [] { SceneLoop.Raise(); }); }
+void ZoneManager::OnStart() {
+  Every(0.5, 0.5, [] { SceneLoop.Raise(); });
+}
 
 void ZoneManager::LoadZone(int index, std::function<void()> afterLoad) {
   if (Current) Current->Request(index, std::move(afterLoad));

@@ -10,7 +10,8 @@ namespace korvo {
 
 class ZoneManager : public Component {
  public:
-  static constexpr std::array zones = {"Zona_0", "Zona_1", "Zona_2", "Zona_3", "Zona_4", "Zona_5", "Zona_6", "Zona_7", "Zona_8"};
+  static constexpr std::array zones = {"Zona_0", "Zona_1", "Zona_2", "Zona_3", "Zona_4",
+                                       "Zona_5", "Zona_6", "Zona_7", "Zona_8"};
 
   static inline Ref<ZoneManager> Current;
   /// Changes as the old zone goes, before the new one is there. It is never reset.

@@ -72,27 +72,33 @@ void Player::Run(const std::string& line) {
 void Player::CheckErrors() {
   std::lock_guard lock(logged->mutex);
   for (const std::string& error : std::exchange(logged->errors, {}))
-    if (std::ranges::none_of(allowedErrors, [&](const std::string& allowed) { return Text::Contains(error, allowed); }))
+    if (std::ranges::none_of(allowedErrors,
+                             [&](const std::string& allowed) { return Text::Contains(error, allowed); }))
       throw PlayFailure("an error was logged: " + error);
 }
 
 bool Player::TakeLog(const std::string& text) {
   std::lock_guard lock(logged->mutex);
-  auto found = std::ranges::find_if(logged->all, [&](const std::string& line) { return Text::Contains(line, text); });
+  auto found =
+      std::ranges::find_if(logged->all, [&](const std::string& line) { return Text::Contains(line, text); });
   if (found == logged->all.end()) return false;
   logged->all.erase(logged->all.begin(), found + 1);
   return true;
 }
 
 void Player::Frame() {
-  if (hurry) engine.Skim();
-  else engine.Frame();
+  if (hurry)
+    engine.Skim();
+  else
+    engine.Frame();
   CheckErrors();
 }
 
 void Player::DrawnFrame() {
-  if (hurry) engine.Frame(Time::kStep);
-  else engine.Frame();
+  if (hurry)
+    engine.Frame(Time::kStep);
+  else
+    engine.Frame();
 }
 
 void Player::Wait(double seconds) {
@@ -112,7 +118,8 @@ ui::PointerArea& Player::Reach(const std::string& target) {
       if (obstacle.empty()) return *control;
       if (complaint.empty()) complaint = obstacle;
     }
-    if (Time::RealNow() > end) throw PlayFailure("the control " + (complaint.empty() ? "is not there" : complaint));
+    if (Time::RealNow() > end)
+      throw PlayFailure("the control " + (complaint.empty() ? "is not there" : complaint));
   }
 }
 
@@ -124,11 +131,13 @@ void Player::Click(Vec2 screenPoint) {
 }
 
 PlayCommand::PlayCommand(const std::string& name, Action action, Needs needs) {
-  if (!Commands().try_emplace(name, Command{std::move(action), needs}).second) throw std::logic_error("two commands are named " + name);
+  if (!Commands().try_emplace(name, Command{std::move(action), needs}).second)
+    throw std::logic_error("two commands are named " + name);
 }
 
 PlayProbe::PlayProbe(const std::string& name, std::function<double()> read) {
-  if (!Probes().try_emplace("@" + name, std::move(read)).second) throw std::logic_error("two probes are named " + name);
+  if (!Probes().try_emplace("@" + name, std::move(read)).second)
+    throw std::logic_error("two probes are named " + name);
 }
 
 std::string PlayProbe::Read(const std::string& key) {
@@ -150,14 +159,16 @@ double NumberIn(const std::string& text) {
 std::vector<ui::PointerArea*> ControlsNamed(const std::string& target) {
   std::vector<ui::PointerArea*> visible = ui::VisibleControls(), found;
   if (target.starts_with('#')) {
-    std::ranges::copy_if(visible, std::back_inserter(found), [&](auto* control) { return control->Owner().name == target.substr(1); });
+    std::ranges::copy_if(visible, std::back_inserter(found),
+                         [&](auto* control) { return control->Owner().name == target.substr(1); });
     return found;
   }
   std::vector<ui::PointerArea*> partial;
   for (ui::Label* label : ui::VisibleLabels()) {
     std::string text = label->PlainText();
     auto* control = label->Owner().GetInParents<ui::PointerArea>();
-    if (Text::Contains(text, target) && std::ranges::count(visible, control) && !dynamic_cast<ui::ScrollView*>(control))
+    if (Text::Contains(text, target) && std::ranges::count(visible, control) &&
+        !dynamic_cast<ui::ScrollView*>(control))
       (text == target ? found : partial).push_back(control);
   }
   found.insert(found.end(), partial.begin(), partial.end());
@@ -166,8 +177,10 @@ std::vector<ui::PointerArea*> ControlsNamed(const std::string& target) {
 
 std::string VisibleTexts() {
   std::string listing;
-  for (ui::Label* label : ui::VisibleLabels()) listing += Text::Replace(label->PlainText(), "\n", " / ") + "\n";
-  for (ui::PointerArea* control : ui::VisibleControls()) listing += "#" + control->Owner().name + (control->Usable() ? "\n" : " (disabled)\n");
+  for (ui::Label* label : ui::VisibleLabels())
+    listing += Text::Replace(label->PlainText(), "\n", " / ") + "\n";
+  for (ui::PointerArea* control : ui::VisibleControls())
+    listing += "#" + control->Owner().name + (control->Usable() ? "\n" : " (disabled)\n");
   return listing;
 }
 

@@ -41,7 +41,8 @@ class Player {
   void DrawnFrame();
   void Wait(double seconds);
   /// Fails with `complaint` unless the condition comes true in time.
-  void Await(const std::function<bool()>& condition, const std::string& complaint, double seconds = kPatience);
+  void Await(const std::function<bool()>& condition, const std::string& complaint,
+             double seconds = kPatience);
   /// Waits until the control, given as TEXT or #NAME, is usable and nothing covers its centre.
   ui::PointerArea& Reach(const std::string& target);
   void Click(Vec2 screenPoint);

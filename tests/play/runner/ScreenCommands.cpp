@@ -15,10 +15,13 @@ using Kind = InputEvent::Kind;
 
 bool Visible(const std::string& target) {
   if (target.starts_with('#')) return !ControlsNamed(target).empty();
-  return std::ranges::any_of(ui::VisibleLabels(), [&](ui::Label* label) { return Text::Contains(label->PlainText(), target); });
+  return std::ranges::any_of(ui::VisibleLabels(),
+                             [&](ui::Label* label) { return Text::Contains(label->PlainText(), target); });
 }
 
-Vec2 CenterOf(Player& player, const std::string& target) { return player.Reach(target).Get<ui::Rect>()->ScreenCenter(); }
+Vec2 CenterOf(Player& player, const std::string& target) {
+  return player.Reach(target).Get<ui::Rect>()->ScreenCenter();
+}
 
 void Send(Player& player, InputEvent event) {
   Input::Push(std::move(event));
@@ -32,9 +35,13 @@ void Hold(Player& player, Vec2 point) {
 
 void Release(Player& player) { Send(player, {.kind = Kind::MouseUp, .position = Input::MousePosition()}); }
 
-PlayCommand see("see", [](Player& player, const std::string& target) { player.Await([&] { return Visible(target); }, "it never appeared"); });
+PlayCommand see("see", [](Player& player, const std::string& target) {
+  player.Await([&] { return Visible(target); }, "it never appeared");
+});
 
-PlayCommand gone("gone", [](Player& player, const std::string& target) { player.Await([&] { return !Visible(target); }, "it never went"); });
+PlayCommand gone("gone", [](Player& player, const std::string& target) {
+  player.Await([&] { return !Visible(target); }, "it never went");
+});
 
 PlayCommand hidden("hidden", [](Player&, const std::string& target) {
   if (Visible(target)) throw PlayFailure("it is visible");
@@ -42,12 +49,15 @@ PlayCommand hidden("hidden", [](Player&, const std::string& target) {
 
 PlayCommand disabled("disabled", [](Player& player, const std::string& target) {
   player.Await([&] { return Visible(target); }, "it never appeared");
-  if (std::ranges::any_of(ControlsNamed(target), &ui::PointerArea::Usable)) throw PlayFailure("it can be used");
+  if (std::ranges::any_of(ControlsNamed(target), &ui::PointerArea::Usable))
+    throw PlayFailure("it can be used");
 });
 
-PlayCommand click("click", [](Player& player, const std::string& target) { player.Click(CenterOf(player, target)); });
+PlayCommand click("click",
+                  [](Player& player, const std::string& target) { player.Click(CenterOf(player, target)); });
 
-PlayCommand hold("hold", [](Player& player, const std::string& target) { Hold(player, CenterOf(player, target)); });
+PlayCommand hold("hold",
+                 [](Player& player, const std::string& target) { Hold(player, CenterOf(player, target)); });
 
 PlayCommand release("release", [](Player& player, const std::string&) { Release(player); });
 
@@ -57,7 +67,8 @@ PlayCommand drag("drag", [](Player& player, const std::string& arguments) {
   auto [right, up] = SplitWord(offset);
   Vec2 from = CenterOf(player, target), way(NumberIn(right), NumberIn(up));
   Hold(player, from);
-  for (int move = 1; move <= kMoves; ++move) Send(player, {.kind = Kind::MouseMove, .position = from + way * (1.f * move / kMoves)});
+  for (int move = 1; move <= kMoves; ++move)
+    Send(player, {.kind = Kind::MouseMove, .position = from + way * (1.f * move / kMoves)});
   Release(player);
 });
 
@@ -69,7 +80,9 @@ PlayCommand slide("slide", [](Player& player, const std::string& arguments) {
   player.Click(rect.ToScreen((within - rect.pivot) * rect.Size()));
 });
 
-PlayCommand type("type", [](Player& player, const std::string& text) { Send(player, {.kind = Kind::Text, .text = text}); });
+PlayCommand type("type", [](Player& player, const std::string& text) {
+  Send(player, {.kind = Kind::Text, .text = text});
+});
 
 PlayCommand key("key", [](Player& player, const std::string& arguments) {
   auto [name, way] = SplitWord(arguments);

@@ -39,7 +39,8 @@ class Expectation {
     bool same = have && want ? std::abs(*have - *want) < 1e-4 : actual == wanted;
     if (relation == "=" || relation == "!=") return same == (relation == "=");
     if (relation == "has") return Text::Contains(actual, wanted);
-    if (relation == "<" || relation == ">") return have && (relation == "<" ? *have < NumberIn(wanted) : *have > NumberIn(wanted));
+    if (relation == "<" || relation == ">")
+      return have && (relation == "<" ? *have < NumberIn(wanted) : *have > NumberIn(wanted));
     throw PlayFailure("expected one of = != < > has");
   }
 
@@ -49,26 +50,39 @@ class Expectation {
 
 PlayCommand wait("wait", [](Player& player, const std::string& seconds) { player.Wait(NumberIn(seconds)); });
 
-PlayCommand skip("skip", [](Player&, const std::string& seconds) { DateTime::Skip(NumberIn(seconds)); }, kAnyTime);
+PlayCommand skip(
+    "skip", [](Player&, const std::string& seconds) { DateTime::Skip(NumberIn(seconds)); }, kAnyTime);
 
-PlayCommand hurry("hurry", [](Player& player, const std::string& state) { player.hurry = state != "off"; }, kAnyTime);
+PlayCommand hurry(
+    "hurry", [](Player& player, const std::string& state) { player.hurry = state != "off"; }, kAnyTime);
 
-PlayCommand get("get", [](Player&, const std::string& key) { fmt::print("{}={}\n", key, PlayProbe::Read(key)); });
+PlayCommand get("get",
+                [](Player&, const std::string& key) { fmt::print("{}={}\n", key, PlayProbe::Read(key)); });
 
-PlayCommand put("put", [](Player&, const std::string& arguments) {
-  auto [key, value] = SplitWord(arguments);
-  auto whole = Text::ParseInt(value);
-  if (whole && *whole == static_cast<int>(*whole)) Store::SetInt(key, static_cast<int>(*whole));
-  else if (!whole && Text::ParseNumber(value)) Store::SetFloat(key, static_cast<float>(NumberIn(value)));
-  else Store::SetString(key, value);
-}, kAnyTime);
+PlayCommand put(
+    "put",
+    [](Player&, const std::string& arguments) {
+      auto [key, value] = SplitWord(arguments);
+      auto whole = Text::ParseInt(value);
+      if (whole && *whole == static_cast<int>(*whole))
+        Store::SetInt(key, static_cast<int>(*whole));
+      else if (!whole && Text::ParseNumber(value))
+        Store::SetFloat(key, static_cast<float>(NumberIn(value)));
+      else
+        Store::SetString(key, value);
+    },
+    kAnyTime);
 
-PlayCommand config("config", [](Player&, const std::string& arguments) {
-  auto [key, value] = SplitWord(arguments);
-  Config::Override(key, value);
-}, kAnyTime);
+PlayCommand config(
+    "config",
+    [](Player&, const std::string& arguments) {
+      auto [key, value] = SplitWord(arguments);
+      Config::Override(key, value);
+    },
+    kAnyTime);
 
-PlayCommand mark("mark", [](Player&, const std::string& key) { marks[key] = NumberIn(PlayProbe::Read(key)); });
+PlayCommand mark("mark",
+                 [](Player&, const std::string& key) { marks[key] = NumberIn(PlayProbe::Read(key)); });
 
 PlayCommand expect("expect", [](Player&, const std::string& text) {
   if (Expectation expectation(text); !expectation.Holds()) throw PlayFailure("it is " + expectation.Actual());
@@ -84,9 +98,12 @@ PlayCommand scene("scene", [](Player& player, const std::string& name) {
   player.Await([&] { return Scenes::IsLoaded(name) && !Scenes::Busy(); }, "it was never loaded");
 });
 
-PlayCommand logged("logged", [](Player& player, const std::string& text) { player.Await([&] { return player.TakeLog(text); }, "it was never logged"); });
+PlayCommand logged("logged", [](Player& player, const std::string& text) {
+  player.Await([&] { return player.TakeLog(text); }, "it was never logged");
+});
 
-PlayCommand allow("allow", [](Player& player, const std::string& text) { player.AllowError(text); }, kAnyTime);
+PlayCommand allow(
+    "allow", [](Player& player, const std::string& text) { player.AllowError(text); }, kAnyTime);
 
 PlayCommand saved("saved", [](Player& player, const std::string& start) {
   auto exists = [prefix = Files::DataFolder() + "/" + start] {

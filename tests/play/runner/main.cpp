@@ -27,9 +27,13 @@ void Read(const std::filesystem::path& script, std::vector<Launch>& launches) {
   for (std::string raw; std::getline(script == "-" ? std::cin : file, raw);) {
     Line line{fmt::format("{}:{}", script.string(), ++number), Text::Trim(raw)};
     auto [command, argument] = SplitWord(line.text);
-    if (command == "include") Read((script == "-" ? std::filesystem::path(KORVO_PLAY_SCRIPTS) : script.parent_path()) / argument, launches);
-    else if (command == "restart") launches.emplace_back();
-    else if (!command.empty() && !command.starts_with("//")) launches.back().push_back(line);
+    if (command == "include")
+      Read((script == "-" ? std::filesystem::path(KORVO_PLAY_SCRIPTS) : script.parent_path()) / argument,
+           launches);
+    else if (command == "restart")
+      launches.emplace_back();
+    else if (!command.empty() && !command.starts_with("//"))
+      launches.back().push_back(line);
   }
 }
 
@@ -41,7 +45,8 @@ bool Play(const Launch& launch, const EngineOptions& options, bool hurry, double
     player.emplace(options).hurry = hurry;
     DateTime::Skip(clockAhead);
     for (const Line& line : launch) player->Run((current = &line)->text);
-    double machine = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+    double machine =
+        std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
     clockAhead = std::max(DateTime::UtcNow().SecondsSince(DateTime::Of(1970, 1, 1)) - machine, 0.0);
     return true;
   } catch (const std::exception& failure) {
@@ -54,7 +59,8 @@ bool Play(const Launch& launch, const EngineOptions& options, bool hurry, double
 
 /// Every launch is a process of its own, so that nothing but the player's files survives a restart.
 int PlayAll(const std::vector<Launch>& launches, const EngineOptions& options, bool hurry) {
-  auto* clockAhead = static_cast<double*>(mmap(nullptr, sizeof(double), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+  auto* clockAhead = static_cast<double*>(
+      mmap(nullptr, sizeof(double), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
   for (const Launch& launch : launches) {
     pid_t game = &launch == &launches.back() ? -1 : fork();
     if (game < 0) return Play(launch, options, hurry, *clockAhead) ? 0 : 1;
