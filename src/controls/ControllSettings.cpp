@@ -34,6 +34,8 @@ bool ControllSettings::CheckInput() const {
   return mobileVehicleInput;
 }
 
-void ControllSettings::ShowSensitivity() { txtSliderSensitivity->text = Text::Fixed(sliderSensitivity->Value(), 2); }
+void ControllSettings::ShowSensitivity() {
+  txtSliderSensitivity->text = Text::Fixed(sliderSensitivity->Value(), 2);
+}
 
 }  // namespace korvo

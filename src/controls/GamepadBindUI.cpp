@@ -45,7 +45,9 @@ std::string GamepadBindUI::NomeAcao(const AcaoInput& action) {
   return action.nome.empty() ? action.id : action.nome;
 }
 
-GamepadInput* GamepadBindUI::GI() { return GamepadInput::I ? GamepadInput::I.Get() : Object::FindFirst<GamepadInput>(); }
+GamepadInput* GamepadBindUI::GI() {
+  return GamepadInput::I ? GamepadInput::I.Get() : Object::FindFirst<GamepadInput>();
+}
 
 void GamepadBindUI::Abrir() {
   Garantir();
@@ -87,7 +89,7 @@ void GamepadBindUI::SetOpen(bool open) {
   if (painel) painel->SetActive(open);
   if (painelBackground) painelBackground->SetActive(open);
   if (open) {
-    montado && Idioma() != idiomaAtual ? Remontar() : Montar();
+    montado&& Idioma() != idiomaAtual ? Remontar() : Montar();
     Atualizar();
   }
   Bloquear(open);
@@ -147,16 +149,19 @@ void GamepadBindUI::Atualizar() {
   const GamepadInput* core = GI();
   if (!core) return;
   if (toggleTexto) {
-    std::string device = core->Conectado() ? core->NomeDispositivo() : T("nenhum conectado", "none connected", "ninguno conectado");
-    toggleTexto->text = T("Usar Controle", "Use Gamepad", "Usar Mando") + ":  " +
-                        (core->usarGamepad ? T("LIGADO", "ON", "ACTIVADO") + "   (" + ui::Literal(device) + ")"
-                                           : T("DESLIGADO", "OFF", "DESACTIVADO"));
+    std::string device = core->Conectado() ? core->NomeDispositivo()
+                                           : T("nenhum conectado", "none connected", "ninguno conectado");
+    toggleTexto->text =
+        T("Usar Controle", "Use Gamepad", "Usar Mando") + ":  " +
+        (core->usarGamepad ? T("LIGADO", "ON", "ACTIVADO") + "   (" + ui::Literal(device) + ")"
+                           : T("DESLIGADO", "OFF", "DESACTIVADO"));
   }
   for (const Linha& row : linhas) {
     for (int slot = 0; slot < 2 && row.textos[0]; ++slot) {
       bool capturing = IsCapturing(row.id, slot);
-      row.textos[slot]->text = capturing ? T("Aperte... (toque = limpar)", "Press... (tap = clear)", "Pulsa... (toca = borrar)")
-                                         : core->BindTexto(row.id, slot);
+      row.textos[slot]->text =
+          capturing ? T("Aperte... (toque = limpar)", "Press... (tap = clear)", "Pulsa... (toca = borrar)")
+                    : core->BindTexto(row.id, slot);
       row.fundos[slot]->color = capturing ? corCapturando : corBotao;
     }
   }

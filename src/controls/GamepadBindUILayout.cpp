@@ -33,7 +33,9 @@ void Wish(Object& object, int axis, float min, float preferred, float flexible =
   hints.preferred[axis] = preferred;
   hints.flexible[axis] = flexible;
 }
-void Width(Object& object, float min, float preferred, float flexible = 0) { Wish(object, 0, min, preferred, flexible); }
+void Width(Object& object, float min, float preferred, float flexible = 0) {
+  Wish(object, 0, min, preferred, flexible);
+}
 void Height(Object& object, float height) { Wish(object, 1, height, height); }
 
 }  // namespace
@@ -51,12 +53,15 @@ ui::Rect& GamepadBindUI::GerarTela() {
     dimmer.sprite = nullptr;
     painel = RectOf(dimmer).Stretch().Owner();
   }
-  Object& window = RectOf(Bloco("Janela", *painel, corFundo)).Stretch(margemPainel, margemPainel, margemPainel, margemPainel).Owner();
+  Object& window = RectOf(Bloco("Janela", *painel, corFundo))
+                       .Stretch(margemPainel, margemPainel, margemPainel, margemPainel)
+                       .Owner();
   if (gerarTituloERodape) BuildHeaderAndFooter(window);
 
-  Object& area = RectOf(Bloco("Scroll", window, kClear))
-                     .Stretch(kSideMargin, gerarTituloERodape ? 110 : 20, kSideMargin, gerarTituloERodape ? 185 : 20)
-                     .Owner();
+  Object& area =
+      RectOf(Bloco("Scroll", window, kClear))
+          .Stretch(kSideMargin, gerarTituloERodape ? 110 : 20, kSideMargin, gerarTituloERodape ? 185 : 20)
+          .Owner();
   area.Add<ui::Mask>();
   auto& scroll = area.Add<ui::ScrollView>();
   scroll.elastic = true;
@@ -65,7 +70,8 @@ ui::Rect& GamepadBindUI::GerarTela() {
 }
 
 void GamepadBindUI::BuildHeaderAndFooter(Object& window) {
-  std::string title = titulo.empty() ? T("Configuração de Controles", "Control Setup", "Configuración de Controles") : titulo;
+  std::string title =
+      titulo.empty() ? T("Configuração de Controles", "Control Setup", "Configuración de Controles") : titulo;
   Strip(RectOf(Texto("Titulo", window, title, fonteTitulo, ui::Align::Center)), 1, -100, -20);
   ui::Image& toggle = Bloco("ToggleGamepad", window, kWhite);
   Gradiente(toggle);
@@ -77,8 +83,10 @@ void GamepadBindUI::BuildHeaderAndFooter(Object& window) {
   Object& footer = strip.Owner();
   auto& row = footer.Add<ui::Stack>(Direction::Row, 20);
   row.expandWidth = row.expandHeight = true;
-  Gradiente(Botao(T("Detectar automático", "Auto detect", "Detectar automático"), footer, kWhite, &GamepadBindUI::AutoConfigurar));
-  Botao(T("Limpar tudo", "Clear all", "Borrar todo"), footer, Color::Bytes(150, 60, 55), &GamepadBindUI::LimparTudo);
+  Gradiente(Botao(T("Detectar automático", "Auto detect", "Detectar automático"), footer, kWhite,
+                  &GamepadBindUI::AutoConfigurar));
+  Botao(T("Limpar tudo", "Clear all", "Borrar todo"), footer, Color::Bytes(150, 60, 55),
+        &GamepadBindUI::LimparTudo);
   Botao(T("Fechar", "Close", "Cerrar"), footer, Color::Bytes(80, 90, 96), &GamepadBindUI::Fechar);
 }
 
@@ -87,7 +95,8 @@ void GamepadBindUI::PrepararContainer(ui::Rect& container) {
   container.anchorMin.x = 0;
   container.anchorMax.x = 1;
   Object& object = container.Owner();
-  ui::Stack& column = object.Get<ui::Stack>() ? *object.Get<ui::Stack>() : object.Add<ui::Stack>(Direction::Column);
+  ui::Stack& column =
+      object.Get<ui::Stack>() ? *object.Get<ui::Stack>() : object.Add<ui::Stack>(Direction::Column);
   column.spacing = 12;
   column.padding = {.top = 4, .bottom = 4};
   column.expandWidth = true;
@@ -97,15 +106,20 @@ void GamepadBindUI::PrepararContainer(ui::Rect& container) {
 void GamepadBindUI::CriarAjustes() {
   using G = GamepadInput;
   Titulo(T("AJUSTES", "SETTINGS", "AJUSTES"));
-  LinhaSlider(T("Sensibilidade da direção", "Steering sensitivity", "Sensibilidad de dirección"), 0.3f, 2, &G::sensDirecao, 2);
-  LinhaSlider(T("Zona morta da direção", "Steering deadzone", "Zona muerta de dirección"), 0, 0.3f, &G::zonaMortaDirecao, 2);
-  LinhaSlider(T("Suavização da direção", "Steering smoothing", "Suavizado de dirección"), 0, 0.5f, &G::suavizacaoDirecao, 2);
-  LinhaSlider(T("Assistência em alta velocidade", "High speed assist", "Asistencia a alta velocidad"), 0, 1, &G::assistenciaVelocidade, 2);
+  LinhaSlider(T("Sensibilidade da direção", "Steering sensitivity", "Sensibilidad de dirección"), 0.3f, 2,
+              &G::sensDirecao, 2);
+  LinhaSlider(T("Zona morta da direção", "Steering deadzone", "Zona muerta de dirección"), 0, 0.3f,
+              &G::zonaMortaDirecao, 2);
+  LinhaSlider(T("Suavização da direção", "Steering smoothing", "Suavizado de dirección"), 0, 0.5f,
+              &G::suavizacaoDirecao, 2);
+  LinhaSlider(T("Assistência em alta velocidade", "High speed assist", "Asistencia a alta velocidad"), 0, 1,
+              &G::assistenciaVelocidade, 2);
   Alternador(T("Inverter direção", "Invert steering", "Invertir dirección"), &G::inverterDirecao);
-  LinhaSlider(T("Sensibilidade da câmera", "Camera sensitivity", "Sensibilidad de cámara"), 40, 300, &G::sensCamera, 0);
+  LinhaSlider(T("Sensibilidade da câmera", "Camera sensitivity", "Sensibilidad de cámara"), 40, 300,
+              &G::sensCamera, 0);
   Alternador(T("Inverter Y da câmera", "Invert camera Y", "Invertir Y de cámara"), &G::inverterY);
-  Alternador(T("Esconder botões da tela", "Hide on-screen buttons", "Ocultar botones en pantalla"), &G::esconderUIToque,
-             [](bool hide) { GI()->SetEsconderUIToque(hide); });
+  Alternador(T("Esconder botões da tela", "Hide on-screen buttons", "Ocultar botones en pantalla"),
+             &G::esconderUIToque, [](bool hide) { GI()->SetEsconderUIToque(hide); });
   Titulo(T("TECLAS", "KEYS", "TECLAS"));
 }
 
@@ -127,7 +141,8 @@ void GamepadBindUI::Titulo(const std::string& text) {
   Height(heading.Owner(), 46);
 }
 
-void GamepadBindUI::LinhaSlider(const std::string& name, float min, float max, float GamepadInput::*setting, int decimals) {
+void GamepadBindUI::LinhaSlider(const std::string& name, float min, float max, float GamepadInput::*setting,
+                                int decimals) {
   Object& row = Row("Linha_aj_" + name, name);
   Object& control = Bloco("Slider", row, kClear).Owner();
   Width(control, 260, 420);
@@ -153,7 +168,8 @@ void GamepadBindUI::LinhaSlider(const std::string& name, float min, float max, f
   });
 }
 
-void GamepadBindUI::Alternador(const std::string& name, bool GamepadInput::*setting, std::function<void(bool)> set) {
+void GamepadBindUI::Alternador(const std::string& name, bool GamepadInput::*setting,
+                               std::function<void(bool)> set) {
   ui::Image& block = Bloco("Valor", Row("Linha_aj_" + name, name), kWhite);
   Width(block.Owner(), larguraSlot, larguraSlot);
   ui::Label& label = MakeButton(block, "", [setting, set = std::move(set)] {
@@ -187,7 +203,8 @@ ui::Image& GamepadBindUI::Bloco(std::string name, Object& parent, Color color) c
   return image;
 }
 
-ui::Label& GamepadBindUI::Texto(std::string name, Object& parent, std::string text, float size, ui::Align align) const {
+ui::Label& GamepadBindUI::Texto(std::string name, Object& parent, std::string text, float size,
+                                ui::Align align) const {
   auto& label = ui::AddRect(parent, std::move(name)).Owner().Add<ui::Label>();
   label.text = std::move(text);
   label.fontSize = size;
@@ -207,7 +224,8 @@ ui::Label& GamepadBindUI::MakeButton(ui::Image& block, std::string text, std::fu
   return label;
 }
 
-ui::Image& GamepadBindUI::Botao(const std::string& text, Object& parent, Color color, void (GamepadBindUI::*action)()) {
+ui::Image& GamepadBindUI::Botao(const std::string& text, Object& parent, Color color,
+                                void (GamepadBindUI::*action)()) {
   ui::Image& block = Bloco("Btn_" + text, parent, color);
   MakeButton(block, text, [this, action] { (this->*action)(); });
   return block;

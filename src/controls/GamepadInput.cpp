@@ -82,7 +82,8 @@ void GamepadInput::AtualizarDispositivo() {
     if (control.isAxis) listaEixos.push_back(control.path);
     if (control.isButton) listaBotoes.push_back(control.path);
   }
-  if (logDeDispositivo) Log::Info("[Input] {} | eixos {} | botoes {}", nomeDispositivo, listaEixos.size(), listaBotoes.size());
+  if (logDeDispositivo)
+    Log::Info("[Input] {} | eixos {} | botoes {}", nomeDispositivo, listaEixos.size(), listaBotoes.size());
 }
 
 void GamepadInput::UpdateActions() {
@@ -99,8 +100,9 @@ void GamepadInput::UpdateActions() {
 bool GamepadInput::Conectado() const { return dev; }
 
 bool GamepadInput::Liberado() const {
-  return usarGamepad &&
-         std::ranges::none_of(scene.bloquearSeAtivo, [](const Object* blocker) { return blocker && blocker->Active(); });
+  return usarGamepad && std::ranges::none_of(scene.bloquearSeAtivo, [](const Object* blocker) {
+           return blocker && blocker->Active();
+         });
 }
 
 const AcaoInput* GamepadInput::Acao(Id id) const {
@@ -126,7 +128,9 @@ void GamepadInput::ToqueUp(Id id) {
 float GamepadInput::Eixo(Id id) const {
   const AcaoInput* action = Acao(id);
   if (!action || !GateOpen()) return 0;
-  float value = EhEixo(action->bind1) ? Axis(action->bind1) : (action->toque || PressBind(action->bind1)) - PressBind(action->bind2);
+  float value = EhEixo(action->bind1)
+                    ? Axis(action->bind1)
+                    : (action->toque || PressBind(action->bind1)) - PressBind(action->bind2);
   return Clamp(action->inverter ? -value : value, -1, 1);
 }
 
@@ -173,6 +177,8 @@ float GamepadInput::AxisPath(std::string_view path) const {
   return control && control->isAxis ? control->value : 0;
 }
 
-bool GamepadInput::BotaoPath(std::string_view path) const { return dev && dev->Held(path) && dev->Find(path)->isButton; }
+bool GamepadInput::BotaoPath(std::string_view path) const {
+  return dev && dev->Held(path) && dev->Find(path)->isButton;
+}
 
 }  // namespace korvo

@@ -22,16 +22,19 @@ class Label;
 class GamepadInput : public Component {
  public:
   using Id = std::string_view;
-  static constexpr Id DIRECAO = "direcao", ACELERADOR = "acelerador", FREIO = "freio", EMBREAGEM = "embreagem";
+  static constexpr Id DIRECAO = "direcao", ACELERADOR = "acelerador", FREIO = "freio",
+                      EMBREAGEM = "embreagem";
   static constexpr Id SOBE = "sobe_marcha", DESCE = "desce_marcha", RANGE = "range";
   static constexpr Id RE = "re", NEUTRO = "neutro", DRIVE = "drive";
   static constexpr Id FREIO_MAO = "freio_mao", FREIO_MOTOR = "freio_motor", MOTOR = "liga_motor";
   static constexpr Id SETA_E = "seta_esq", SETA_D = "seta_dir", ALERTA = "alerta", BUZINA = "buzina";
   static constexpr Id FAROL = "farol", FAROL_ALTO = "farol_alto", PISCA_FAROL = "pisca_farol";
   static constexpr Id BARRA_LIMPA = "barra_limpa", LIMPADORES = "limpadores";
-  static constexpr Id CARRETA = "carreta", DESENGATE = "desengate", ENTRAR_SAIR = "entrar_sair", MENU = "menu";
+  static constexpr Id CARRETA = "carreta", DESENGATE = "desengate", ENTRAR_SAIR = "entrar_sair",
+                      MENU = "menu";
   static constexpr Id CAMERA = "camera", CAM_X = "camera_x", CAM_Y = "camera_y", CAM_RESET = "camera_reset";
-  static constexpr Id CAM_ZOOM = "camera_zoom", ZOOM_MAIS = "camera_zoom_mais", ZOOM_MENOS = "camera_zoom_menos";
+  static constexpr Id CAM_ZOOM = "camera_zoom", ZOOM_MAIS = "camera_zoom_mais",
+                      ZOOM_MENOS = "camera_zoom_menos";
   /// The store's key for the bindings, and the stem of those for the settings.
   static constexpr const char* CHAVE = "Binds_v1";
 
@@ -89,7 +92,8 @@ class GamepadInput : public Component {
   const std::string& NomeDispositivo() const { return nomeDispositivo; }
 
   // The table.
-  void Nova(Id id, std::string nome, TipoAcao tipo, std::string p1, std::string p2, GrupoAcao grupo = GrupoAcao::Sempre);
+  void Nova(Id id, std::string nome, TipoAcao tipo, std::string p1, std::string p2,
+            GrupoAcao grupo = GrupoAcao::Sempre);
   void CriarPadrao();
   /// Call it after changing `acoes`.
   void Indexar();

@@ -44,7 +44,8 @@ Salvo ReadSalvo() {
 
 }  // namespace
 
-void GamepadInput::Nova(Id id, std::string nome, TipoAcao tipo, std::string p1, std::string p2, GrupoAcao grupo) {
+void GamepadInput::Nova(Id id, std::string nome, TipoAcao tipo, std::string p1, std::string p2,
+                        GrupoAcao grupo) {
   acoes.push_back({std::string(id), std::move(nome), tipo, grupo, std::move(p1), std::move(p2)});
 }
 
@@ -96,7 +97,8 @@ void GamepadInput::MenuCriarPadrao() {
 }
 
 bool GamepadInput::MostrarNaTela(const AcaoInput& action) const {
-  return action.grupo == GrupoAcao::Sempre || action.grupo == (Automatico() ? GrupoAcao::SoAutomatico : GrupoAcao::SoManual);
+  return action.grupo == GrupoAcao::Sempre ||
+         action.grupo == (Automatico() ? GrupoAcao::SoAutomatico : GrupoAcao::SoManual);
 }
 
 std::string GamepadInput::Bind(Id id, int slot) const {

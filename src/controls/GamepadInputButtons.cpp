@@ -20,9 +20,9 @@ struct ActionButtons {
 };
 
 /// Every action that has screen buttons.
-constexpr G::Id CAMPOS_UI[] = {G::SOBE,   G::DESCE, G::FREIO_MAO, G::FREIO_MOTOR, G::SETA_E,      G::SETA_D, G::ALERTA,
-                               G::BUZINA, G::MOTOR, G::FAROL,     G::PISCA_FAROL, G::BARRA_LIMPA, G::CAMERA, G::CARRETA,
-                               G::ENTRAR_SAIR};
+constexpr G::Id CAMPOS_UI[] = {G::SOBE,        G::DESCE,       G::FREIO_MAO, G::FREIO_MOTOR, G::SETA_E,
+                               G::SETA_D,      G::ALERTA,      G::BUZINA,    G::MOTOR,       G::FAROL,
+                               G::PISCA_FAROL, G::BARRA_LIMPA, G::CAMERA,    G::CARRETA,     G::ENTRAR_SAIR};
 
 std::vector<ActionButtons> ButtonsOf(const TouchDrivingInput& screen) {
   return {{G::SOBE, {screen.shiftUpButton}},
@@ -40,7 +40,9 @@ std::vector<ActionButtons> ButtonsOf(const TouchDrivingInput& screen) {
           {G::CARRETA, {screen.trailerAttachDetachButton, screen.trailerAttachDetachButton1}}};
 }
 
-std::vector<ActionButtons> ButtonsOf(const TouchSceneInput& screen) { return {{G::CAMERA, {screen.changeCameraButton}}}; }
+std::vector<ActionButtons> ButtonsOf(const TouchSceneInput& screen) {
+  return {{G::CAMERA, {screen.changeCameraButton}}};
+}
 
 template <class Script>
 void Collect(std::vector<ActionButtons>& rows) {
@@ -87,7 +89,8 @@ void GamepadInput::LigarNaUI(bool silencioso) {
     if (AcaoInput* action = Acao(row.action)) count += Link(*action, row.buttons);
   if (count == 0 && silencioso) return;
   const std::vector<std::string> idle = ActionsWithoutDestination();
-  Log::Info("[Input] {} ações ligadas em botões da UI.{}", count, idle.empty() ? "" : "  SEM ALVO: " + Text::Join(idle, ", "));
+  Log::Info("[Input] {} ações ligadas em botões da UI.{}", count,
+            idle.empty() ? "" : "  SEM ALVO: " + Text::Join(idle, ", "));
 }
 
 void GamepadInput::RelinkIfDue() {
@@ -146,9 +149,13 @@ void GamepadInput::DispararUI(Object* button, bool apertar) {
 void GamepadInput::Invocar(Component* component, std::string_view metodo) {
   using Pedals = AceleradorInputProvider;
   CallNamed<TouchDrivingInput>(component, metodo, {{"ActiveHandbrake", &TouchDrivingInput::ActiveHandbrake}});
-  CallNamed<Pedals>(component, metodo, {{"AtivaModoSlider", &Pedals::AtivaModoSlider}, {"AtivaModoBotao", &Pedals::AtivaModoBotao}});
+  CallNamed<Pedals>(
+      component, metodo,
+      {{"AtivaModoSlider", &Pedals::AtivaModoSlider}, {"AtivaModoBotao", &Pedals::AtivaModoBotao}});
   CallNamed<GamepadBindUI>(component, metodo,
-                           {{"Abrir", &GamepadBindUI::Abrir}, {"Fechar", &GamepadBindUI::Fechar}, {"Alternar", &GamepadBindUI::Alternar}});
+                           {{"Abrir", &GamepadBindUI::Abrir},
+                            {"Fechar", &GamepadBindUI::Fechar},
+                            {"Alternar", &GamepadBindUI::Alternar}});
 }
 
 void GamepadInput::SetBloqueado(bool value) {

@@ -39,18 +39,21 @@ void GamepadInput::ShowDebug() {
 }
 
 std::string GamepadInput::DebugText() const {
-  std::string text = fmt::format("Backend: {}\nControle: {}\nEixos: {}   Botões: {}\nBloqueado: {}   Capturando: {}\n{}", Backend(),
-                                 Conectado() ? ui::Literal(nomeDispositivo) : "NENHUM DETECTADO", listaEixos.size(),
-                                 listaBotoes.size(), YesNo(bloqueado), YesNo(Capturando()), kGap);
+  std::string text =
+      fmt::format("Backend: {}\nControle: {}\nEixos: {}   Botões: {}\nBloqueado: {}   Capturando: {}\n{}",
+                  Backend(), Conectado() ? ui::Literal(nomeDispositivo) : "NENHUM DETECTADO",
+                  listaEixos.size(), listaBotoes.size(), YesNo(bloqueado), YesNo(Capturando()), kGap);
   for (const std::string& path : listaEixos)
-    if (std::abs(AxisPath(path)) > kAxisNoise) text += fmt::format("eixo  {} = {}\n", path, Text::Fixed(AxisPath(path), 2));
+    if (std::abs(AxisPath(path)) > kAxisNoise)
+      text += fmt::format("eixo  {} = {}\n", path, Text::Fixed(AxisPath(path), 2));
   for (const std::string& path : listaBotoes)
     if (BotaoPath(path)) text += fmt::format("botão  {}\n", path);
   text += kGap;
   for (const AcaoInput& action : acoes) {
     if (action.tipo != TipoAcao::Botao) {
       float value = action.tipo == TipoAcao::Eixo ? Eixo(action.id) : Valor01(action.id);
-      if (std::abs(value) > kActionNoise) text += fmt::format("AÇÃO  {} = {}\n", action.id, Text::Fixed(value, 2));
+      if (std::abs(value) > kActionNoise)
+        text += fmt::format("AÇÃO  {} = {}\n", action.id, Text::Fixed(value, 2));
     } else if (action.estado) {
       text += fmt::format("AÇÃO  {}  {}\n", action.id,
                           action.alvoUI        ? "-> " + action.alvoUI->name + EstadoBotao(action.alvoUI)
@@ -64,9 +67,10 @@ std::string GamepadInput::DebugText() const {
 }
 
 void GamepadInput::Diagnostico() const {
-  std::string text = fmt::format("[Input] backend: {}\ndispositivo: {}\neixos vistos: {} -> {}\nbotoes vistos: {}\nacoes: {}\n",
-                                 Backend(), Conectado() ? nomeDispositivo : "NENHUM", listaEixos.size(),
-                                 Text::Join(listaEixos, ", "), listaBotoes.size(), acoes.size());
+  std::string text = fmt::format(
+      "[Input] backend: {}\ndispositivo: {}\neixos vistos: {} -> {}\nbotoes vistos: {}\nacoes: {}\n",
+      Backend(), Conectado() ? nomeDispositivo : "NENHUM", listaEixos.size(), Text::Join(listaEixos, ", "),
+      listaBotoes.size(), acoes.size());
   for (const AcaoInput& action : acoes)
     text += fmt::format("  {} = [{}] [{}]{}\n", action.id, Amigavel(action.bind1), Amigavel(action.bind2),
                         action.alvoUI ? " -> " + action.alvoUI->name : "");

@@ -10,7 +10,9 @@ constexpr float kClutchOpen = 0.6f;    ///< of the pedal's travel
 constexpr float kFlattestCurve = 0.2f;
 constexpr int kReverse = -1, kNeutral = 0;
 
-bool IsDrivable(const Vehicle* vehicle) { return vehicle && vehicle->transmission.ForwardGears() > 0 && !vehicle->IsTrailer(); }
+bool IsDrivable(const Vehicle* vehicle) {
+  return vehicle && vehicle->transmission.ForwardGears() > 0 && !vehicle->IsTrailer();
+}
 bool IsUsable(const Vehicle* vehicle) { return IsDrivable(vehicle) && vehicle->Live(); }
 
 }  // namespace
@@ -20,17 +22,21 @@ void GamepadInputVeiculo::SetVeiculo(Vehicle* vehicle) {
   Take(vehicle);
 }
 
-float GamepadInputVeiculo::Kmh() const { return veiculo && veiculo->body ? Length(veiculo->body->Velocity()) * kKmhPerMps : 0; }
+float GamepadInputVeiculo::Kmh() const {
+  return veiculo && veiculo->body ? Length(veiculo->body->Velocity()) * kKmhPerMps : 0;
+}
 
 float GamepadInputVeiculo::Steering() {
   if (!G()) return 0;
   const GamepadInput& core = *G();
   const float raw = core.Eixo(GamepadInput::DIRECAO) * (core.inverterDirecao ? -1 : 1);
   const float travel = InverseLerp(core.zonaMortaDirecao, 1, std::abs(raw));
-  float wanted = Clamp(Sign(raw) * std::pow(travel, std::max(curva, kFlattestCurve)) * core.sensDirecao, -1, 1);
+  float wanted =
+      Clamp(Sign(raw) * std::pow(travel, std::max(curva, kFlattestCurve)) * core.sensDirecao, -1, 1);
   if (core.assistenciaVelocidade > 0.01f && reduzirAcimaDe > 1)
     wanted *= 1 - Clamp01(Kmh() / reduzirAcimaDe) * Clamp01(core.assistenciaVelocidade) * (1 - esterMinimo);
-  if (core.suavizacaoDirecao > 0.001f) wanted = MoveTowards(direcaoSuave, wanted, Time::RealDelta() / core.suavizacaoDirecao);
+  if (core.suavizacaoDirecao > 0.001f)
+    wanted = MoveTowards(direcaoSuave, wanted, Time::RealDelta() / core.suavizacaoDirecao);
   return direcaoSuave = wanted;
 }
 

@@ -11,7 +11,9 @@ constexpr double kPulseLength = 0.1;  ///< s
 
 void TouchDrivingInput::SetDirectionMode(int mode) {
   if (mode < kButtons || mode > kTilt) return Log::Warning("Modo de direção desconhecido: {}", mode);
-  steeringInputType = mode == kButtons ? SteeringInput::Buttons : mode == kWheel ? SteeringInput::Wheel : SteeringInput::Tilt;
+  steeringInputType = mode == kButtons ? SteeringInput::Buttons
+                      : mode == kWheel ? SteeringInput::Wheel
+                                       : SteeringInput::Tilt;
   verticalInputType = VerticalInput::Buttons;
   steerLeftButton->Owner().SetActive(mode == kButtons);
   steerRightButton->Owner().SetActive(mode == kButtons);

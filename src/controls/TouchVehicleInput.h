@@ -33,7 +33,9 @@ class TouchVehicleInput : public VehicleInputProvider, public TouchControl {
   bool Horn() override { return IsHeld(hornButton); }
   bool EngineStartStop() override { return WasClicked(engineStartStopButton); }
   bool LowBeam() override { return WasClicked(lowBeamLightsButton) && lowBeamLightsButton->onClick.Empty(); }
-  bool HighBeam() override { return WasClicked(highBeamLightsButton) && highBeamLightsButton->onClick.Empty(); }
+  bool HighBeam() override {
+    return WasClicked(highBeamLightsButton) && highBeamLightsButton->onClick.Empty();
+  }
   bool HazardLights() override { return WasClicked(hazardLightsButton); }
   bool LeftBlinker() override { return WasClicked(leftBlinkerButton); }
   bool RightBlinker() override { return WasClicked(rightBlinkerButton); }

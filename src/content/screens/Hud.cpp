@@ -1,0 +1,124 @@
+#include "content/screens/Hud.h"
+
+#include "content/screens/HudIcons.h"
+#include "content/screens/HudParts.h"
+#include "controls/FixedTouchField.h"
+#include "controls/JoyStick.h"
+#include "controls/TouchDrivingInput.h"
+#include "platform/ui/Shapes.h"
+
+namespace korvo {
+namespace {
+
+using namespace HudLayout;
+
+constexpr int kLookOrder = 5, kDrivingOrder = 10, kAlwaysOrder = 12;
+
+Object& Layer(Object& parent, std::string name) {
+  return ui::AddRect(parent, std::move(name)).Stretch().Owner();
+}
+
+Object& ButtonGrid(Object& object) {
+  auto& grid = object.Add<ui::Grid>();
+  grid.cellSize = Vec2(kButton);
+  grid.spacing = Vec2(kGap);
+  return object;
+}
+
+void BuildSignalButtons(Hud& hud) {
+  TouchDrivingInput& input = *hud.input;
+  Object& grid = ButtonGrid(kSignalButtons.In(*hud.buttons, "Signals"));
+  input.leftBlinkerButton = HudButton(grid, "leftBlinkerButton", "arrow-left-bold");
+  input.hazardLightsButton = HudButton(grid, "hazardLightsButton", "hazards");
+  input.rightBlinkerButton = HudButton(grid, "rightBlinkerButton", "arrow-right-bold");
+  // One switch steps through off, low and high.
+  input.lowBeamLightsButton = input.highBeamLightsButton =
+      HudButton(grid, "highBeamLightsButton", "headlight");
+  input.flashLightsButton = HudButton(grid, "flashLightsButton", "flash-to-pass");
+  // The steering mode shows one of the three.
+  input.hornButton = HudButton(grid, "hornButton", "horn");
+  input.hornButton1 = HudButton(grid, "hornButton1", "horn");
+  input.hornButton2 = HudButton(grid, "hornButton2", "horn");
+}
+
+void BuildPowerButtons(Hud& hud) {
+  TouchDrivingInput& input = *hud.input;
+  Object& grid = ButtonGrid(kPowerButtons.In(*hud.buttons, "Power"));
+  input.enginebrakeButton = HudButton(grid, "enginebrakeButton", "engine-brake");
+  input.cruiseControlButton = HudButton(grid, "cruiseControlButton", "speedometer");
+  input.engineStartStopButton = HudButton(grid, "engineStartStopButton", "power");
+  input.handbrakeButton = HudButton(grid, "handbrakeButton", "handbrake");
+
+  hud.painelAuto = kGearSelector.In(*hud.buttons, "painelAuto");
+  hud.painelManual = kGearSelector.In(*hud.buttons, "painelManual");
+  hud.painelManual->Add<ui::Stack>(ui::Stack::Direction::Column, kGap).align = ui::Align::Bottom;
+  input.shiftUpButton =
+      HudButton(*hud.painelManual, "shiftUpButton", "chevron-double-up", kGearSelector.size.x);
+  input.shiftDownButton =
+      HudButton(*hud.painelManual, "shiftDownButton", "chevron-double-down", kGearSelector.size.x);
+  hud.painelManual->SetActive(false);
+}
+
+void BuildTopButtons(Hud& hud) {
+  hud.topButtons = kTopButtons.In(*hud.always, "TopButtons");
+  hud.topButtons->Add<ui::Stack>(ui::Stack::Direction::Row, kGap).align = ui::Align::Right;
+  hud.sceneInput->changeCameraButton = HudButton(*hud.topButtons, "changeCameraButton", "video-switch");
+  // There is only ever one vehicle to drive.
+  hud.sceneInput->changeVehicleButton = HudButton(*hud.topButtons, "changeVehicleButton", "swap-horizontal");
+  hud.sceneInput->changeVehicleButton->Owner().SetActive(false);
+}
+
+JoyStick& AddJoystick(Object& canvas, std::string name) {
+  Object& base = kJoystick.In(canvas, std::move(name));
+  ui::Rect& rect = *base.Get<ui::Rect>();
+  rect.position += rect.size / 2.f;
+  rect.pivot = Vec2(0.5f);
+  auto& ring = base.Add<ui::Image>();
+  ring.sprite = HudIcons::Badge("");
+  ring.color.a = 0.6f;
+  HudPicture(ui::AddRect(base, "Handle").Place(Vec2(0.5f), {}, rect.size * 0.4f), ui::Circle(),
+             kWhite.WithAlpha(0.7f));
+  canvas.SetActive(false);
+  return base.Add<JoyStick>();
+}
+
+void BuildOnFootControls(Hud& hud) {
+  Object& look = Layer(HudCanvas(hud.Owner(), "Look", kLookOrder), "touchField");
+  look.Add<ui::Image>().color = kClear;
+  hud.lookArea = look.Add<FixedTouchField>();
+  hud.lookArea->sensi = 0.08f;
+  look.SetActive(false);
+  hud.walking = HudCanvas(hud.Owner(), "Walking", kDrivingOrder);
+  hud.walkStick = AddJoystick(*hud.walking, "joyStick");
+  hud.flying = HudCanvas(hud.Owner(), "Flying", kDrivingOrder);
+  hud.flyStick = AddJoystick(*hud.flying, "joyStick2");
+}
+
+}  // namespace
+
+Hud& Hud::Build() {
+  Object& root = Object::Create("Hud");
+  auto& hud = root.Add<Hud>();
+  hud.input = root.Add<TouchDrivingInput>();
+  hud.sceneInput = root.Add<TouchSceneInput>();
+  hud.screens = root.AddChild("Screens");
+  hud.always = HudCanvas(*hud.screens, "Always", kAlwaysOrder);
+  hud.driving = HudCanvas(*hud.screens, "UI", kDrivingOrder);
+  BuildInstruments(hud);
+  BuildTopButtons(hud);
+
+  // Three things hide controls, each by its own rule, so each has its own layer.
+  hud.controls = Layer(*hud.driving, "Controls").Add<ui::Group>();
+  hud.buttons = Layer(hud.controls->Owner(), "botoesUIToque");
+  Object& steeringAndPedals = Layer(*hud.buttons, "uiToque");
+  BuildSignalButtons(hud);
+  BuildPowerButtons(hud);
+  BuildEquipment(hud);
+  BuildSteeringAndPedals(hud, steeringAndPedals);
+  BuildOnFootControls(hud);
+  BuildBindings(hud, steeringAndPedals);
+  hud.input->SetDirectionMode(TouchDrivingInput::kButtons);
+  return hud;
+}
+
+}  // namespace korvo

@@ -1,0 +1,53 @@
+// The game's action table, and the binding screen in the game's colours.
+#include "content/screens/HudParts.h"
+#include "controls/FixedTouchField.h"
+#include "controls/GamepadBindUI.h"
+#include "controls/GamepadInputVeiculo.h"
+#include "controls/JoyStick.h"
+#include "platform/storage/Store.h"
+
+namespace korvo {
+namespace {
+
+using G = GamepadInput;
+
+/// Lets a new player drive at once.
+class FirstBindings : public Component {
+ protected:
+  void OnStart() override {
+    if (!Store::Has(G::CHAVE)) G::I->AutoConfigurar();
+  }
+};
+
+void AddActions(GamepadInput& core) {
+  core.CriarPadrao();
+  // Without these the manual gearbox would end at sixth.
+  core.Nova(G::RANGE, "Range Alta/Baixa", TipoAcao::Botao, "b:buttonNorth", "k:R", GrupoAcao::SoManual);
+  core.Nova(G::NEUTRO, "Neutro", TipoAcao::Botao, "", "k:N", GrupoAcao::SoManual);
+  core.Nova(G::RE, "Ré", TipoAcao::Botao, "", "k:Backspace", GrupoAcao::SoManual);
+  core.Nova(G::EMBREAGEM, "Embreagem", TipoAcao::Pedal, "", "k:LeftCtrl", GrupoAcao::SoManual);
+  core.Nova(G::FAROL_ALTO, "Farol Alto", TipoAcao::Botao, "", "k:K");
+  core.Nova(G::CAM_ZOOM, "Câmera - Zoom", TipoAcao::Eixo, "", "");
+}
+
+}  // namespace
+
+void BuildBindings(Hud& hud, Object& steeringAndPedals) {
+  auto& screen = hud.Owner().AddChild("telaBinds").Add<GamepadBindUI>();
+  screen.corLinha = Color::Hex(0x262D35);
+  screen.corBotao = Color::Hex(0x2461A8);
+  HudButton(*hud.topButtons, "bindingsButton", "gamepad-variant").onClick.Bind(screen, &GamepadBindUI::Abrir);
+
+  auto& core = Object::Create("GamepadInput").Add<GamepadInput>();
+  AddActions(core);
+  core.scene = {.botoesUIToque = {hud.buttons},
+                .telaBinds = screen.Owner(),
+                .joyStick = hud.walkStick,
+                .joyStick2 = hud.flyStick,
+                .touchField = hud.lookArea};
+  core.sensOlharAPe = 1.2f;
+  hud.Owner().Add<FirstBindings>();
+  hud.Owner().Add<GamepadInputVeiculo>().uiToque = steeringAndPedals;
+}
+
+}  // namespace korvo
