@@ -13,7 +13,7 @@ void AddLamp(vec4 place, vec4 power, vec4 cone, vec3 normal, vec3 mirrored, floa
 #else
   // Generous at grazing angles, as rough ground is: that is how headlights meet the road.
   float cosine = dot(normal, toLamp);
-  float facing = Saturate(min(0.4 + 0.6 * cosine, 0.4 + 4.0 * cosine));
+  float facing = Saturate(min(0.55 + 0.45 * cosine, 0.55 + 4.0 * cosine));
 #endif
   vec3 light = power.rgb * (edge * edge * facing / (squared + power.w));
   diffuse += light;

@@ -19,8 +19,11 @@ bool IsTranslucent(const Material& material) {
 }
 
 /// Near things first, so that what they hide is never shaded. The ground reaches up to the camera but
-/// hides little, so size counts against a surface too.
-float SolidOrder(const Bounds& bounds, float distance) { return distance + Length(bounds.Size()) / 4; }
+/// hides little, so size counts against a surface too; less so for roads, which lie on that ground.
+float SolidOrder(const Material& material, const Bounds& bounds, float distance) {
+  bool onGround = material.shading == Shading::Road || material.decalLevel > 0;
+  return distance + Length(bounds.Size()) / (onGround ? 10 : 4);
+}
 
 }  // namespace
 
@@ -79,7 +82,7 @@ void WorldPass::Gather(const View& view) {
                       .material = material,
                       .objectToWorld = &renderer->Owner().WorldMatrix(),
                       .bounds = bounds,
-                      .distance = blended ? view.DepthOf(bounds.Center()) : SolidOrder(bounds, distance)});
+                      .distance = blended ? view.DepthOf(bounds.Center()) : SolidOrder(*material, bounds, distance)});
     }
   }
   // Painted marks lie on solid things, so they go under everything else that is see-through.
