@@ -1,3 +1,7 @@
+#include <SDL.h>
+
+#include <chrono>
+
 #include "content/modelling/MeshBuilder.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
@@ -156,6 +160,18 @@ TEST_F(WindowDrawing, CaptureHoldsTheWorldAndTheClippedScreensAtAnyScale) {
   EXPECT_EQ(picture.At(199, 99).ToColor(), kRed);
   EXPECT_EQ(picture.At(200, 99).ToColor(), kBlue);
   EXPECT_EQ(picture.At(199, 100).ToColor(), kBlue);
+}
+
+TEST_F(WindowDrawing, FollowsTheWindowsSizeAndTheFrameCap) {
+  SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 1100, 200);
+  Frames(2);
+  EXPECT_EQ(Graphics::ScreenSize(), Vec2(1100, 600));
+  EXPECT_EQ(Graphics::Capture()->width, 1100);
+
+  Graphics::Settings().frameCap = 10;
+  auto start = std::chrono::steady_clock::now();
+  Frames(4);
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(300));
 }
 
 TEST_F(WindowDrawing, EveryShadingDrawsAtEveryQuality) {
