@@ -55,6 +55,7 @@ vec4 Drops() {
   vec2 large = Drop(place * 24.0 + 100.0), small = Drop(place * 53.0 + 300.0);
   vec2 drop = large.y > small.y ? large : small;
   float mist = 0.1 * uCoating * uCoating;
-  return vec4(uFogColor * mix(1.0, 0.3 + 1.15 * drop.x, Saturate(drop.y * 4.0)) + drop.x * 0.06, max(drop.y, mist));
+  vec3 lens = uFogColor * (0.3 + 0.9 * drop.x) + drop.x * 0.22;
+  return vec4(mix(uFogColor, lens, Saturate(drop.y * 4.0)), max(drop.y, mist));
 }
 #endif

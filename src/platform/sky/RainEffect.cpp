@@ -19,8 +19,8 @@ ParticleSettings Streaks() {
           .speed = 13,
           .spread = 2,
           .area = {22, 22, 12},
-          .startSize = 0.024f,
-          .endSize = 0.024f,
+          .startSize = 0.032f,
+          .endSize = 0.032f,
           .stretch = 0.055f,
           .clearance = 2.4f,  // a cab's roof and glass are nearer than this
           .startColor = Color::Hex(0xF0F6FF, 0.6f),

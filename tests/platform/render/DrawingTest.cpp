@@ -143,6 +143,29 @@ TEST_F(WindowDrawing, LinesSpritesTextAndParticlesAppear) {
   EXPECT_EQ(Seen({4, 0, 10}), kGreen);
   EXPECT_GT(Seen({-4, 0, 10}).r, 0.5f);
   EXPECT_GT(Seen().r, 0.1f);
+
+  camera.orthographicSize = 50;
+  sprite.Owner().SetLocalScale(Vec3(4));
+  sprite.Owner().SetPosition({40, 0, 10});
+  EXPECT_EQ(Seen({40, 0, 900}), kGreen);
+}
+
+TEST_F(WindowDrawing, SkinsReplacePaintAndGlowFollowsItsSwitch) {
+  Material& paint = *Card({0, 0, 10}, 3, Material::Make(Shading::Vehicle, kRed)).materials[0];
+  TexturePtr skin = Texture::From(Picture(2, 2, kClear));
+  paint.Set("_BaseTexture", skin);
+  paint.Set("_EmissionColor", kBlue);
+  EXPECT_GT(Seen().r, 0.2f);
+  skin->Edit() = Picture(4, 4, kGreen);
+  EXPECT_EQ(Seen().r, 0);
+  EXPECT_EQ(Seen().b, 0);
+
+  paint.SetKeyword("_EMISSION", true);
+  EXPECT_GT(Seen().b, 0.9f);
+  paint.glowGlobal = "Nivel";
+  EXPECT_EQ(Seen().b, 0);
+  Graphics::SetGlobal("Nivel", 1);
+  EXPECT_GT(Seen().b, 0.9f);
 }
 
 TEST_F(WindowDrawing, CaptureHoldsTheWorldAndTheClippedScreensAtAnyScale) {

@@ -82,7 +82,8 @@ void WorldPass::Gather(const View& view) {
                       .material = material,
                       .objectToWorld = &renderer->Owner().WorldMatrix(),
                       .bounds = bounds,
-                      .distance = blended ? view.DepthOf(bounds.Center()) : SolidOrder(*material, bounds, distance)});
+                      .distance =
+                          blended ? view.DepthOf(bounds.Center()) : SolidOrder(*material, bounds, distance)});
     }
   }
   // Painted marks lie on solid things, so they go under everything else that is see-through.
