@@ -1,0 +1,102 @@
+#include "controls/DrivingTest.h"
+#include "controls/GamepadBindUI.h"
+#include "platform/storage/Store.h"
+#include "support/VirtualPad.h"
+
+namespace korvo {
+namespace {
+
+using BindingsTest = DrivingTest;
+
+TEST(BindingText, ReadsAsThePlayerKnowsIt) {
+  const std::pair<const char*, const char*> cases[] = {{"", "None"},
+                                                       {"k:Home", "Home"},
+                                                       {"b:buttonWest", "X / □"},
+                                                       {"b:button7", "button7"},
+                                                       {"a:axis2", "axis2 (+)"},
+                                                       {"a-:rightStick/y", "Analógico Dir. Y (-)"}};
+  for (auto [bind, shown] : cases) EXPECT_EQ(Amigavel(bind), shown);
+  EXPECT_EQ(EixoIrmao("leftStick/x"), "leftStick/y");
+  EXPECT_EQ(EixoIrmao("axis3"), "axis2");
+  EXPECT_EQ(EixoIrmao("axis4"), "axis5");
+  EXPECT_FALSE(EixoIrmao("trigger"));
+}
+
+TEST_F(BindingsTest, SavesLoadByIdAndBrokenOnesCountAsNone) {
+  Store::SetString(G::CHAVE, R"({"ids":["gone","freio","buzina"],"b1":["k:A","k:B"],"b2":["k:C","k:D","k:E"]})");
+  G::I->Carregar();
+  EXPECT_EQ(G::I->Bind(G::FREIO, 0) + G::I->Bind(G::FREIO, 1), "k:Bk:D");
+  EXPECT_EQ(G::I->Bind(G::BUZINA, 0) + G::I->Bind(G::BUZINA, 1), "k:E");
+  EXPECT_EQ(G::I->Bind(G::ACELERADOR, 1), "");
+  for (const char* broken : {"{", "[1]", R"({"ids":["freio"],"b1":[7]})"}) {
+    Store::SetString(G::CHAVE, broken);
+    G::I->Carregar();
+    EXPECT_EQ(G::I->Bind(G::FREIO, 0), "") << broken;
+  }
+}
+
+TEST_F(BindingsTest, CaptureTakesTriggersAsButtonsAndAxesFromWhereTheyRested) {
+  VirtualPad pad;
+  pad.Stick(SDL_CONTROLLER_AXIS_LEFTX, 0.3f);
+  Frames();
+  G::I->IniciarCaptura(G::BUZINA, 0);
+  Tap("U");
+  pad.Stick(SDL_CONTROLLER_AXIS_LEFTX, 0.85f);
+  RunFor(0.2);
+  ASSERT_TRUE(G::I->Capturando()) << "the key came too soon, and the stick has not moved far enough";
+  pad.Stick(SDL_CONTROLLER_AXIS_LEFTX, -0.35f);
+  Frames();
+  EXPECT_EQ(G::I->Bind(G::BUZINA, 0), "a-:leftStick/x");
+
+  G::I->IniciarCaptura(G::FREIO, 0);
+  RunFor(0.1);
+  pad.Trigger(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 1);
+  Frames();
+  EXPECT_EQ(G::I->Bind(G::FREIO, 0), "b:rightTrigger");
+}
+
+TEST_F(BindingsTest, OnlyTheMenuActionIsReadWhileInputIsOffOrBlocked) {
+  Object& chat = Object::Create("Chat");
+  G::I->scene.bloquearSeAtivo = {chat};
+  Hold("W");
+  EXPECT_EQ(truck->input.throttle, 0);
+  chat.SetActive(false);
+  Frames();
+  EXPECT_EQ(truck->input.throttle, 1);
+  G::I->SetUsarGamepad(false);
+  Tap("Tab");
+  EXPECT_EQ(truck->input.throttle, 0);
+  EXPECT_TRUE(G::I->ConfigAberta());
+}
+
+TEST_F(BindingsTest, TheOpenScreenSwitchesOffOnlyTheTouchInputThatWasOn) {
+  screen->steeringWheel->Owner().SetActive(true);
+  screen->steeringWheel->SetEnabled(false);
+  Tap("Tab");
+  EXPECT_FALSE(screen->Enabled());
+  G::I->IniciarCaptura(G::BUZINA, 1);
+  G::I->FecharConfig();
+  EXPECT_TRUE(screen->Enabled());
+  EXPECT_FALSE(screen->steeringWheel->Enabled());
+  EXPECT_FALSE(G::I->Capturando());
+  EXPECT_EQ(G::I->Bind(G::BUZINA, 1), "k:H");
+}
+
+TEST_F(BindingsTest, TheSurvivingCoreWorksTheNextScenesControls) {
+  const Ref<G> first = G::I;
+  G::I->SetEsconderUIToque(true);
+  G::I->AbrirConfig();
+  hud->Owner().Destroy();
+  Frames();
+  BuildHud();
+  EXPECT_EQ(G::I.Get(), first.Get());
+  EXPECT_EQ(Object::FindAll<G>().size(), 1u);
+  EXPECT_EQ(G::I->scene.joyStick.Get(), hud->walkStick.Get());
+  EXPECT_FALSE(hud->buttons->Active());
+  const int& clicks = Clicks(*screen->enginebrakeButton);
+  Tap("B");
+  EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace
+}  // namespace korvo
