@@ -14,7 +14,7 @@ namespace {
 constexpr double kCheckPeriod = 0.3;  ///< s
 /// A second click sooner than this is a double click, not a wish to clear the slot.
 constexpr double kClearDelay = 0.35;  ///< s
-constexpr std::string_view GERADOS[] = {"Janela", "Titulo", "Rodape", "ToggleGamepad", "Scroll"};
+constexpr std::string_view GERADOS[] = {"Janela", "Titulo", "Rodape", "ToggleGamepad", "Scroll", "ScrollBar"};
 
 std::string SystemLanguage() {
   for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"})

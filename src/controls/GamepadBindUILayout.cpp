@@ -65,6 +65,13 @@ ui::Rect& GamepadBindUI::GerarTela() {
   area.Add<ui::Mask>();
   auto& scroll = area.Add<ui::ScrollView>();
   scroll.elastic = true;
+  scroll.wheelStep = 45;
+  ui::Rect& bar = ui::AddRect(window, "ScrollBar");
+  bar.anchorMin = {1, 0};
+  bar.anchorMax = {1, 1};
+  bar.position = {-kSideMargin / 2, RectOf(scroll).position.y};
+  bar.size = {8, RectOf(scroll).size.y};
+  scroll.thumb = RectOf(Bloco("Thumb", bar.Owner(), corDesligado)).Stretch();
   scroll.content = ui::AddRect(area, "Conteudo");
   return *scroll.content;
 }

@@ -23,7 +23,8 @@ TEST(BindingText, ReadsAsThePlayerKnowsIt) {
 }
 
 TEST_F(BindingsTest, SavesLoadByIdAndBrokenOnesCountAsNone) {
-  Store::SetString(G::CHAVE, R"({"ids":["gone","freio","buzina"],"b1":["k:A","k:B"],"b2":["k:C","k:D","k:E"]})");
+  Store::SetString(G::CHAVE,
+                   R"({"ids":["gone","freio","buzina"],"b1":["k:A","k:B"],"b2":["k:C","k:D","k:E"]})");
   G::I->Carregar();
   EXPECT_EQ(G::I->Bind(G::FREIO, 0) + G::I->Bind(G::FREIO, 1), "k:Bk:D");
   EXPECT_EQ(G::I->Bind(G::BUZINA, 0) + G::I->Bind(G::BUZINA, 1), "k:E");

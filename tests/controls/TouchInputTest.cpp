@@ -33,7 +33,8 @@ TEST_F(TouchInputTest, APressFromCodeReachesOnePollEvenOnAHiddenButton) {
   for (bool shown : {true, false, false}) {
     hud->buttons->SetActive(shown);
     const float before = truck->brakes.handbrake;
-    screen->After(0, [this] { screen->handbrakeButton->hasBeenClicked = screen->handbrakeButton->isPressed = true; });
+    screen->After(
+        0, [this] { screen->handbrakeButton->hasBeenClicked = screen->handbrakeButton->isPressed = true; });
     Frames(5);
     EXPECT_EQ(truck->brakes.handbrake, 1 - before);
   }
@@ -50,7 +51,8 @@ TEST_F(TouchInputTest, TheHandbrakePulseIsNotProlongedAndRunsInRealTime) {
 }
 
 TEST_F(TouchInputTest, ThePanelChoosesTheSteeringAndSliderPedalsThatSpringBack) {
-  for (const char* name : {"drawerButton", "steeringSettings", "steerByTilt", "AtivaModoSlider"}) ClickOn(name);
+  for (const char* name : {"drawerButton", "steeringSettings", "steerByTilt", "AtivaModoSlider"})
+    ClickOn(name);
   EXPECT_EQ(Store::GetInt("DirectionMode"), 2);
   screen->SetDirectionMode(3);
   EXPECT_TRUE(TakeLog("Modo de direção desconhecido: 3"));

@@ -63,7 +63,7 @@ TEST_F(VehicleInputTest, ManualGearsMoveOneStepAPressWithinTheirRange) {
     int from;
     const char* key;
     int to;
-  } steps[] = {{0, "E", 1},  {6, "E", 6},  {1, "Q", 0}, {0, "Q", -1}, {-1, "E", 1}, {4, "R", 10},
+  } steps[] = {{0, "E", 1},   {6, "E", 6}, {1, "Q", 0}, {0, "Q", -1}, {-1, "E", 1}, {4, "R", 10},
                {12, "E", 12}, {7, "Q", 0}, {0, "E", 7}, {4, "Q", 3},  {9, "R", 3},  {3, "N", 0}};
   for (auto [from, key, to] : steps) {
     truck->transmission.ShiftInto(from, true);
@@ -89,7 +89,8 @@ TEST_F(VehicleInputTest, ARequiredClutchMustBeDownAndIsGivenBack) {
 }
 
 TEST_F(VehicleInputTest, KeysActOncePerPressWhetherTheirButtonsAreShownOrHidden) {
-  const int &engineBrake = Clicks(*screen->enginebrakeButton), &headlights = Clicks(*screen->highBeamLightsButton);
+  const int &engineBrake = Clicks(*screen->enginebrakeButton),
+            &headlights = Clicks(*screen->highBeamLightsButton);
   for (bool on : {true, false}) {
     for (const char* key : {"B", "L", "Z", "Space"}) {
       Hold(key);
@@ -98,7 +99,8 @@ TEST_F(VehicleInputTest, KeysActOncePerPressWhetherTheirButtonsAreShownOrHidden)
     }
     EXPECT_EQ(engineBrake, on ? 1 : 2);
     EXPECT_EQ(headlights, on ? 1 : 2);
-    EXPECT_FALSE(truck->input.lowBeam || truck->input.highBeam) << "the beams belong to the button's listener";
+    EXPECT_FALSE(truck->input.lowBeam || truck->input.highBeam)
+        << "the beams belong to the button's listener";
     EXPECT_EQ(truck->lights.leftBlinkerOn, on);
     EXPECT_EQ(truck->brakes.handbrake, on);
     G::I->SetEsconderUIToque(true);

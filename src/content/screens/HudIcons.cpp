@@ -204,7 +204,7 @@ SpritePtr SteeringWheel() {
 SpritePtr Dial(int fullScale, int step, int redFrom) {
   return Drawn(fmt::format("dial {}", fullScale), kDialSide, [=](Sketch& s) {
     auto angleOf = [=](float reading) { return kDialStart - kDialSweep * reading / fullScale; };
-    s.Ink(Color::Hex(0x0B0E12, 0.92f))
+    s.Ink(Color::Hex(0x12161B))
         .Dot(kCenter, 49.5f)
         .Ink(Color::Hex(0x6B737D))
         .Arc(kCenter, 48.8f, 0, 360, 1.4f);
