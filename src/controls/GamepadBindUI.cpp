@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Text.h"
 #include "platform/storage/Store.h"
+#include "shell/language/LanguageApplier.h"
 
 namespace korvo {
 namespace {
@@ -30,7 +31,9 @@ void Discard(Object& object) {
 }  // namespace
 
 std::string GamepadBindUI::Idioma() {
-  const std::string language = Text::Lower(Store::GetString("selected_language", SystemLanguage()));
+  std::string language = LanguageApplier::Instance ? LanguageApplier::Current() : "";
+  if (language.empty()) language = Store::GetString(LanguageApplier::PlayerPrefKey, SystemLanguage());
+  language = Text::Lower(language);
   return language.starts_with("pt") ? "pt" : language.starts_with("es") ? "es" : "en";
 }
 

@@ -2,6 +2,7 @@
 
 #include "content/screens/HudIcons.h"
 #include "content/screens/HudParts.h"
+#include "content/screens/Widgets.h"
 #include "controls/FixedTouchField.h"
 #include "controls/JoyStick.h"
 #include "controls/TouchDrivingInput.h"
@@ -11,12 +12,9 @@ namespace korvo {
 namespace {
 
 using namespace HudLayout;
+using Widgets::Layer;
 
 constexpr int kLookOrder = 5, kDrivingOrder = 10, kAlwaysOrder = 12;
-
-Object& Layer(Object& parent, std::string name) {
-  return ui::AddRect(parent, std::move(name)).Stretch().Owner();
-}
 
 Object& ButtonGrid(Object& object) {
   auto& grid = object.Add<ui::Grid>();

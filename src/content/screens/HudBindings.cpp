@@ -1,5 +1,6 @@
 // The game's action table, and the binding screen in the game's colours.
 #include "content/screens/HudParts.h"
+#include "content/screens/Widgets.h"
 #include "controls/FixedTouchField.h"
 #include "controls/GamepadBindUI.h"
 #include "controls/GamepadInputVeiculo.h"
@@ -34,7 +35,8 @@ void AddActions(GamepadInput& core) {
 
 void BuildBindings(Hud& hud, Object& steeringAndPedals) {
   auto& screen = hud.Owner().AddChild("telaBinds").Add<GamepadBindUI>();
-  screen.corLinha = Color::Hex(0x262D35);
+  screen.corLinha = Style::kCard;
+  screen.corFundo = Style::kPanel.WithAlpha(1);
   screen.corBotao = Color::Hex(0x2461A8);
   HudButton(*hud.topButtons, "bindingsButton", "gamepad-variant").onClick.Bind(screen, &GamepadBindUI::Abrir);
 

@@ -1,6 +1,7 @@
 // The drawer of equipment that is seldom used, the air suspension's panel and the truck wash's buttons.
 #include "content/screens/HudIcons.h"
 #include "content/screens/HudParts.h"
+#include "content/screens/Widgets.h"
 #include "controls/TouchDrivingInput.h"
 
 namespace korvo {
@@ -50,7 +51,7 @@ void BuildSuspensionPanel(Hud& hud) {
   HudCaption(ui::AddRect(panel, "Title"), "hud.airSuspension", 22).color = Color::Grey(0.75f);
   input.axisSuspText = HudLabel(ui::AddRect(panel, "axisSuspText"), "", 30);
   input.axisSuspText->Owner().Add<ui::LayoutHints>().min.y = 40;
-  input.airSuspensionSlider = HudSlider(panel, "airSuspensionSlider");
+  input.airSuspensionSlider = Widgets::SliderBar(panel, "airSuspensionSlider");
   Object& row = ui::AddRect(panel, "Buttons").Owner();
   row.Add<ui::Stack>(ui::Stack::Direction::Row, 2 * kGap).align = ui::Align::Center;
   input.changeAxisSuspension = HudButton(row, "changeAxisSuspension", "swap-horizontal");

@@ -14,7 +14,6 @@ namespace {
 
 constexpr int kIconSide = 128, kDialSide = 512;  ///< pixels
 constexpr float kLine = 8;
-constexpr Color kDisc = Color::Hex(0x0B0E12, 0.74f);
 constexpr float kDialStart = 210, kDialSweep = 240;  ///< degrees
 
 /// Paints on a square of 100 units, whatever its pixels.

@@ -7,6 +7,9 @@
 
 namespace korvo::HudIcons {
 
+/// Nearly black, so that tints leave it alone.
+inline constexpr Color kDisc = Color::Hex(0x0B0E12, 0.74f);
+
 /// White. Drawn here are "headlight", "high-beam", "flash-to-pass", "light-bar", "hazards", "handbrake",
 /// "engine-brake", "wipers", "horn", "trailer", "tow", "suspension", "axle", "door", "tyre" and "pedals".
 SpritePtr Icon(const std::string& name);

@@ -2,6 +2,7 @@
 #include "content/modelling/Palette.h"
 #include "content/screens/HudIcons.h"
 #include "content/screens/HudParts.h"
+#include "content/screens/Widgets.h"
 #include "controls/AceleradorInputProvider.h"
 #include "controls/ControllSettings.h"
 #include "controls/VolanteConfigPC.h"
@@ -95,9 +96,7 @@ void BuildSettingsPanel(Hud& hud, AceleradorInputProvider& pedals) {
     });
 
   Object& tilt = AddChoices(panel, "hud.tiltSensitivity");
-  settings.sliderSensitivity = HudSlider(tilt, "sliderSensitivity");
-  settings.sliderSensitivity->minValue = 0.2f;
-  settings.sliderSensitivity->maxValue = 2;
+  settings.sliderSensitivity = Widgets::SliderBar(tilt, "sliderSensitivity", 0.2f, 2);
   settings.sliderSensitivity->onChanged.Bind(settings, [&settings](float) { settings.AdjustSensitivity(); });
   settings.txtSliderSensitivity = HudLabel(ui::AddRect(tilt, "txtSliderSensitivity"), "", 26);
   settings.txtSliderSensitivity->Owner().Add<ui::LayoutHints>().min.x = 64;

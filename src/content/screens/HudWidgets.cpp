@@ -2,6 +2,7 @@
 
 #include "content/modelling/Palette.h"
 #include "content/screens/HudIcons.h"
+#include "content/screens/Widgets.h"
 #include "platform/ui/Shapes.h"
 
 namespace korvo {
@@ -16,12 +17,7 @@ TouchButton& HudButton(Object& parent, std::string name, const std::string& icon
   return button;
 }
 
-ui::Image& HudGlass(Object& object, int radius) {
-  auto& glass = object.Add<ui::Image>();
-  glass.sprite = ui::RoundedRect(radius);
-  glass.color = Color::Hex(0x0B0E12, 0.74f);
-  return glass;
-}
+ui::Image& HudGlass(Object& object, int radius) { return Widgets::Round(object, HudIcons::kDisc, radius); }
 
 ui::Label& HudLabel(ui::Rect& rect, std::string text, float size) {
   auto& label = rect.Owner().Add<ui::Label>();
@@ -34,24 +30,9 @@ ui::Label& HudLabel(ui::Rect& rect, std::string text, float size) {
 }
 
 ui::Label& HudCaption(ui::Rect& rect, const std::string& key, float size) {
-  return HudLabel(rect, key, size);
-}
-
-ui::Slider& HudSlider(Object& parent, std::string name) {
-  Object& object = ui::AddRect(parent, std::move(name)).Owner();
-  object.Add<ui::Image>().color = kClear;
-  auto& hints = object.Add<ui::LayoutHints>();
-  hints.min = {100, 44};
-  hints.flexible.x = 1;
-  Object& track = HudPicture(ui::AddRect(object, "Track").Stretch(18, 17, 18, 17), ui::RoundedRect(5),
-                             kWhite.WithAlpha(0.25f))
-                      .Owner();
-  auto& slider = object.Add<ui::Slider>();
-  slider.fill = ui::AddRect(track, "Fill").Stretch();
-  HudPicture(*slider.fill, ui::RoundedRect(5), Palette::kAmber);
-  slider.handle = ui::AddRect(track, "Handle").Place(Vec2(0.5f), {}, Vec2(34));
-  slider.tinted = HudPicture(*slider.handle, ui::Circle());
-  return slider;
+  ui::Label& label = HudLabel(rect, "", size);
+  Caption(label, Say(key));
+  return label;
 }
 
 ui::Image& HudPicture(ui::Rect& rect, SpritePtr sprite, Color color) {

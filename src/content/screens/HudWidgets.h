@@ -16,8 +16,6 @@ ui::Image& HudGlass(Object& object, int radius = 18);
 ui::Label& HudLabel(ui::Rect& rect, std::string text, float size);
 /// The same with a text from data/texts.
 ui::Label& HudCaption(ui::Rect& rect, const std::string& key, float size);
-/// For a row or column; it takes the width that is left.
-ui::Slider& HudSlider(Object& parent, std::string name);
 /// A picture that lets the pointer through.
 ui::Image& HudPicture(ui::Rect& rect, SpritePtr sprite, Color color = kWhite);
 /// Makes the control glow in that shape under the pointer and while pressed.

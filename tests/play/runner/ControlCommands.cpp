@@ -1,0 +1,68 @@
+// Fingers, the binding screen's slots, and what the driven truck is being told.
+#include <map>
+
+#include "platform/dynamics/Vehicle.h"
+#include "platform/input/Input.h"
+#include "platform/ui/ScrollView.h"
+#include "play/runner/Player.h"
+
+namespace korvo {
+namespace {
+
+using Kind = InputEvent::Kind;
+
+std::map<int, Vec2> fingers;
+
+void Touch(Player& player, Kind kind, int finger) {
+  Input::Push({.kind = kind, .position = fingers.at(finger), .index = finger});
+  player.Frame();
+}
+
+/// `finger N TARGET` puts a finger on a control, until `lift N`.
+PlayCommand finger("finger", [](Player& player, const std::string& arguments) {
+  auto [number, target] = SplitWord(arguments);
+  int id = RoundToInt(NumberIn(number));
+  fingers[id] = player.Reach(target).Get<ui::Rect>()->ScreenCenter();
+  Touch(player, Kind::TouchDown, id);
+});
+
+PlayCommand lift("lift", [](Player& player, const std::string& number) {
+  Touch(player, Kind::TouchUp, RoundToInt(NumberIn(number)));
+});
+
+/// `slot ACTION 0|1` scrolls the binding screen to that slot and clicks it.
+PlayCommand slot("slot", [](Player& player, const std::string& arguments) {
+  auto [action, number] = SplitWord(arguments);
+  Object* found = Object::FindByName("Linha_" + action + "/Slot" + number);
+  if (!found) throw PlayFailure("the binding screen shows no such slot");
+  found->GetInParents<ui::ScrollView>()->Reveal(*found->Get<ui::Rect>());
+  player.Click(found->Get<ui::Rect>()->ScreenCenter());
+});
+
+PlayProbe Truck(const std::string& name, double (*read)(const Vehicle&)) {
+  return {name, [read] {
+            if (!Vehicle::Current()) throw PlayFailure("no truck is being driven");
+            return read(*Vehicle::Current());
+          }};
+}
+
+const PlayProbe probes[] = {
+    Truck("throttle", [](const Vehicle& truck) -> double { return truck.input.throttle; }),
+    Truck("brakes", [](const Vehicle& truck) -> double { return truck.input.brakes; }),
+    Truck("steering", [](const Vehicle& truck) -> double { return truck.input.steering; }),
+    Truck("horn", [](const Vehicle& truck) -> double { return truck.input.horn; }),
+    Truck("handbrake", [](const Vehicle& truck) -> double { return truck.brakes.handbrake; }),
+    Truck("engine", [](const Vehicle& truck) -> double { return truck.engine.Running(); }),
+    Truck("gear", [](const Vehicle& truck) -> double { return truck.transmission.Gear(); }),
+    Truck("kmh", [](const Vehicle& truck) -> double { return truck.ForwardVelocity() * kKmhPerMps; }),
+    // 1 left, 2 right, 3 both.
+    Truck("blinkers",
+          [](const Vehicle& truck) -> double {
+            return truck.lights.leftBlinkerOn + 2 * truck.lights.rightBlinkerOn;
+          }),
+    // 0 off, 1 low, 2 high.
+    Truck("beams",
+          [](const Vehicle& truck) -> double { return truck.input.highBeam ? 2 : truck.input.lowBeam; })};
+
+}  // namespace
+}  // namespace korvo
