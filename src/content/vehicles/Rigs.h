@@ -66,7 +66,7 @@ struct DoorRig {
 /// What trucks and trailer units share.
 struct VehicleRig {
   Object* root = nullptr;
-  /// The frame of the models and boxes: on the ground under a truck's first axle or a trailer's kingpin.
+  /// The frame of the models: on the ground under a truck's first axle or a trailer's kingpin.
   Object* frame = nullptr;
   std::vector<AxleRig> axles;  ///< front first
   LampRig lamps;
@@ -75,8 +75,8 @@ struct VehicleRig {
   Object* mudFlap = nullptr;      ///< "Lameiro_Nivel"; hangs from its origin and swings about X
   Object* mudFlapLamp = nullptr;  ///< switched off
   Object* hitch = nullptr;        ///< a fifth wheel or a tow hook, if anything can hang on
-  std::vector<Bounds> solids;     ///< boxes that fill the shape, for colliders
-  Bounds bounds;                  ///< round all of it, in the root's frame
+  std::vector<Bounds> solids;     ///< boxes for colliders, in the root's frame
+  Bounds bounds;                  ///< round all of them
 };
 
 struct MirrorRig {
@@ -120,7 +120,7 @@ struct TruckRig : VehicleRig {
 };
 
 struct TrailerUnitRig : VehicleRig {
-  Object* kingpin = nullptr;  ///< "AttachPoint1" on the first unit
+  Object* kingpin = nullptr;  ///< or a dolly's eye
   Object* legs = nullptr;     ///< "pezinho", the first unit's lowered legs: to be switched off while hitched
 };
 
@@ -132,5 +132,16 @@ struct TrailerRig {
 /// These build what is seen, under `root`, without physics or sound. Meshes are made once and shared.
 TruckRig BuildTruckModel(Object& root, const TruckDesign& design);
 TrailerRig BuildTrailerModel(Object& root, const TrailerDesign& design);
+/// One unit of a trailer, on a root of its own.
+TrailerUnitRig BuildTrailerUnit(Object& root, const TrailerDesign& design, size_t unit);
+
+/// The name of the root of a unit other than the first.
+std::string FollowerName(const TrailerUnitDesign& unit);
+/// In a root's frame: a truck's fifth wheel, a unit's kingpin or eye, and where the next unit hangs on it.
+Vec3 FifthWheelOf(const TruckDesign& design);
+Vec3 KingpinOf(const TrailerUnitDesign& unit);
+Vec3 CouplingOf(const TrailerDesign& design, size_t unit);
+/// m from a kingpin back to the legs.
+inline constexpr float kLegsBehindKingpin = 2.6f;
 
 }  // namespace korvo
