@@ -5,7 +5,7 @@
 namespace korvo {
 namespace {
 
-float Turn(Vec2 a, Vec2 b, Vec2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); }
+
 
 bool IsEar(const Outline& outline, const std::vector<int>& left, std::array<int, 3> ear, float way) {
   Vec2 a = outline[ear[0]], b = outline[ear[1]], c = outline[ear[2]];

@@ -19,6 +19,8 @@ Outline ArcPoints(Vec2 center, float radius, float fromAngle, float toAngle, int
 Outline Rounded(const Outline& outline, float radius, int cornerSegments = 2);
 /// Moves every edge of a closed outline inwards.
 Outline Inset(const Outline& outline, float distance);
+/// Twice the area of a triangle; positive when it runs counter-clockwise.
+inline float Turn(Vec2 a, Vec2 b, Vec2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); }
 /// Positive for a counter-clockwise outline.
 float SignedArea(const Outline& outline);
 /// Triangles that fill a closed outline and turn the way it does.

@@ -128,8 +128,11 @@ Model WrapBody(const Model& panels, const Bed& bed) {
   const auto& indices = source.slots.at(0);
   for (size_t i = 0; i < indices.size(); i += 3) {
     Vertex corners[] = {source.vertices[indices[i]], source.vertices[indices[i + 1]], source.vertices[indices[i + 2]]};
-    float side = Sign(corners[0].position.x + corners[1].position.x + corners[2].position.x);
-    bool outward = Normalized(corners[0].normal + corners[1].normal + corners[2].normal).x * side > 0.3f;
+    Vec3 middle = (corners[0].position + corners[1].position + corners[2].position) / 3.f;
+    float side = Sign(middle.x), facing = Normalized(corners[0].normal + corners[1].normal + corners[2].normal).x * side;
+    // The flanks of posts and ribs carry the picture too, or they would cut it into strips.
+    bool onRib = facing > -0.3f && middle.x * side > bed.halfWidth - 0.09f && std::abs(middle.z - bed.Middle()) < bed.Length() / 2 - 0.3f;
+    bool outward = facing > 0.3f || onRib;
     for (Vertex vertex : corners) {
       float along = InverseLerp(bed.back, bed.front, vertex.position.z);
       vertex.uv = {!outward ? 0 : side > 0 ? along : 1 - along, InverseLerp(bed.hem, bed.Top(), vertex.position.y)};

@@ -147,7 +147,7 @@ void BuildSunVisor(MeshBuilder& kit, const CabShape& shape) {
     for (Vec3& point : path) point += Vec3(0, -drop, lift * (1 - 0.35f * std::pow(std::abs(point.x) / shape.Waist().halfWidth, 4.f)));
     return path;
   };
-  auto root = row(shape.header + 0.08f, 0, 0), edge = row(shape.header + 0.08f, 0.24f, 0.13f);
+  auto root = row(shape.header + 0.08f, 0, 0), edge = row(shape.header + 0.08f, 0.22f, 0.085f);
   kit.Sheet({row(shape.header + 0.02f, 0, 0), edge, row(shape.header + 0.08f, 0.16f, 0.03f), root});
 }
 
@@ -157,7 +157,7 @@ void BuildTrim(MeshBuilder& kit, const CabJob& job) {
   kit.Mirrored([&] { BuildFlank(kit, job); });
   kit.Use(Materials::Matte(), kRubber);
   for (Shell::Area window : {shape.Windscreen(), shape.DoorWindow(), shape.DoorWindow().Mirrored()})
-    shape.body.Frame(kit, window, {{-0.008f, 0, 0.004f}, {0.022f, 0.07f, 0.006f}, {0.022f, 0.07f, -0.04f}, {-0.01f, 0, -0.045f}});
+    shape.body.Frame(kit, window, {{-0.008f, 0, 0.004f}, {0.014f, 0.07f, 0.006f}, {0.014f, 0.07f, -0.042f}, {-0.006f, 0, -0.05f}});
   // The engine bay, so that no daylight shows through the wheel arches.
   float bay = shape.wheelReach - shape.wheelRadius * 1.15f;
   Block(kit, {-bay, shape.wheelRadius * 0.8f, shape.Back() + 0.1f}, {bay, shape.floor - 0.01f, shape.bumper.front - 0.3f});
@@ -179,8 +179,8 @@ void BuildGlass(MeshBuilder& kit, const CabShape& shape) {
 
 MirrorRig AddMirror(Object& frame, const CabJob& job, float side) {
   const CabShape& shape = job.shape;
-  Vec2 size = shape.Light() ? Vec2(0.19f, 0.16f) : Vec2(0.2f, 0.4f);
-  Vec3 anchor = shape.body.At({Shell::kCornerEnd, shape.belt}) - Vec3(0, 0, 0.14f);
+  Vec2 size = shape.Light() ? Vec2(0.18f, 0.14f) : Vec2(0.18f, 0.36f);
+  Vec3 anchor = shape.body.At({Shell::kCornerEnd, shape.belt}) - Vec3(0, 0, shape.Light() ? 0.06f : 0.03f);
   Vec3 center = anchor + Vec3(shape.Light() ? 0.17f : 0.23f, size.y / 2 + 0.07f, 0);
   Vec3 flip(side, 1, 1);
   Quat turn = Euler(0, side < 0 ? -20 : 28, 0);
@@ -188,14 +188,14 @@ MirrorRig AddMirror(Object& frame, const CabJob& job, float side) {
 
   Object& housing = job.parts.Add(frame, name, [&](MeshBuilder& kit) {
     kit.At(center * flip, turn, [&] {
-      UseTrim(kit, job.design).Extrude(RoundedRectangle({}, size + 0.035f, 0.035f, 1), 0, 0.08f, 0.01f);
+      UseTrim(kit, job.design).Extrude(RoundedRectangle({}, size + 0.028f, 0.028f, 1), 0, 0.06f, 0.01f);
       Sticker(kit.Use(Materials::Chrome(), kAluminium), {0, 0, -0.002f}, -kForward, size, {});
     });
     Vec3 foot = center + Vec3(0, -size.y / 2 - 0.06f, 0.04f), head = center + Vec3(0, size.y / 2 + 0.08f, 0.04f);
     std::vector<Vec3> arm{anchor - Vec3(0.02f, 0.06f, 0), foot, shape.Light() ? center + Vec3(0, 0, 0.04f) : head};
     if (!shape.Light()) arm.push_back(shape.body.At({Shell::kCornerEnd, shape.header + 0.02f}) - Vec3(0, 0, 0.05f));
     for (Vec3& point : arm) point *= flip;
-    UseTrim(kit, job.design).Tube(arm, 0.016f, 5);
+    UseTrim(kit, job.design).Tube(arm, 0.013f, 5);
   }).Owner();
 
   MeshRenderer& glass = job.parts.Add(housing, name + " glass", [&](MeshBuilder& kit) {
@@ -214,13 +214,13 @@ Animator& AddWipers(Object& frame, const CabJob& job) {
   float width = shape.Waist().halfWidth, length = std::min(width * 0.66f, (shape.header - shape.belt) * 0.95f);
   std::vector<Ref<Object>> arms;
   for (float x : {-0.72f * width, 0.f}) {
-    Vec2 spot = shape.body.Front(x, shape.belt + 0.015f), middle = shape.body.Front(x + length / 2, shape.belt);
+    Vec2 spot = shape.body.Front(x, shape.belt), middle = shape.body.Front(x + length / 2, shape.belt);
     Vec3 along = shape.body.At(shape.body.Front(x + length, spot.y)) - shape.body.At(spot);
     Vec3 up = shape.body.At({middle.x, shape.header}) - shape.body.At(middle);
     Object& pivot = wipers.AddChild("Pivot", shape.body.At(spot, 0.03f), LookRotation(Cross(along, up), up));
     arms.push_back(job.parts.Add(pivot, "Wiper", [&](MeshBuilder& kit) {
-      kit.Use(Materials::Matte(), kRubber).Beam({0, -0.02f, 0}, {length * 0.62f, 0.03f, 0.012f}, Vec2(0.014f));
-      kit.Beam({length * 0.25f, 0.03f, 0}, {length, 0.03f, 0}, {0.016f, 0.018f});
+      kit.Use(Materials::Matte(), kRubber).Beam({0, -0.02f, 0}, {length * 0.62f, 0.02f, 0.012f}, Vec2(0.012f));
+      kit.Beam({length * 0.25f, 0.02f, 0}, {length, 0.02f, 0}, Vec2(0.013f));
     }).Owner());
   }
   auto& animator = wipers.Add<Animator>();

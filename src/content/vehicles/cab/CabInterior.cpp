@@ -12,10 +12,10 @@ using namespace Finishes;
 constexpr float kWall = 0.04f;        // m
 constexpr float kSeenWithin = 35;     // m
 constexpr float kCushionDrop = 0.74f; // m under the eye
-constexpr float kDialRadius = 0.082f, kDialOffset = 0.145f;
-const Pose kCluster{{0, -0.385f, 0.73f}, Euler(20, 0, 0)};
-const Pose kConsole{{0.52f, -0.46f, 0.71f}, Euler(16, 20, 0)};
-const Pose kColumn{{0, -0.43f, 0.53f}, Euler(36, 0, 0)};
+constexpr float kDialRadius = 0.074f, kDialOffset = 0.128f;
+const Pose kCluster{{0, -0.395f, 0.72f}, Euler(20, 0, 0)};
+const Pose kConsole{{0.52f, -0.46f, 0.66f}, Euler(16, 18, 0)};
+const Pose kColumn{{0, -0.39f, 0.5f}, Euler(34, 0, 0)};
 const Vec3 kComputerScreen{-0.06f, 0.075f, -0.004f}, kFuelScreen{0, -0.04f, -0.004f};
 
 struct Upholstery {
@@ -23,16 +23,16 @@ struct Upholstery {
 };
 
 Upholstery UpholsteryOf(const TruckDesign& design, const CabShape& shape) {
-  if (design.cab == CabKind::Classic) return {Color::Hex(0xDDD2B8), Color::Hex(0x3A3632), design.cabLivery.paint, Color::Hex(0x8A4B2A)};
+  if (design.cab == CabKind::Classic) return {Color::Hex(0xDDD2B8), Color::Hex(0x504A44), design.cabLivery.paint, Color::Hex(0x8A4B2A)};
   if (shape.bonnet) return {Color::Hex(0xCDBFA6), Color::Hex(0x4A3D34), Color::Hex(0x8B5E36), Color::Hex(0x7A3B30)};
-  if (design.cab == CabKind::Highroof) return {Color::Hex(0xD8D2C6), Color::Hex(0x383B42), Color::Hex(0xB7A385), Color::Hex(0x6B5644)};
-  return {Color::Hex(0xC8CACC), Color::Hex(0x41454D), Color::Hex(0x858C96), Color::Hex(0x465468)};
+  if (design.cab == CabKind::Highroof) return {Color::Hex(0xD8D2C6), Color::Hex(0x484C55), Color::Hex(0xB7A385), Color::Hex(0x6B5644)};
+  return {Color::Hex(0xC8CACC), Color::Hex(0x50555E), Color::Hex(0x858C96), Color::Hex(0x465468)};
 }
 
 void BuildSeat(MeshBuilder& kit, const Upholstery& cloth) {
   kit.Use(Materials::Matte(), cloth.seat).Box({0, -kCushionDrop - 0.06f, 0.12f}, {0.52f, 0.15f, 0.54f}, 0.05f);
   kit.At({0, -kCushionDrop, -0.14f}, Euler(-9, 0, 0), [&] {
-    kit.Box({0, 0.3f, 0}, {0.52f, 0.64f, 0.13f}, 0.05f).Box({0, 0.73f, -0.02f}, {0.27f, 0.19f, 0.1f}, 0.04f);
+    kit.Box({0, 0.3f, 0}, {0.52f, 0.64f, 0.13f}, 0.05f).Box({0, 0.7f, -0.02f}, {0.27f, 0.19f, 0.1f}, 0.04f);
     Sticker(kit.Tint(cloth.seat.Shaded(1.35f)), {0, 0.3f, 0.068f}, kForward, {0.24f, 0.5f}, {});
   });
   kit.Tint(kPlastic).Box({0, -kCushionDrop - 0.22f, 0.1f}, {0.4f, 0.2f, 0.42f});
@@ -41,7 +41,7 @@ void BuildSeat(MeshBuilder& kit, const Upholstery& cloth) {
 void BuildRoom(MeshBuilder& kit, const CabShape& shape, const Upholstery& cloth) {
   Shell room = shape.body.Above(shape.belt, shape.floor);
   kit.Use(Materials::Matte(), cloth.lining);
-  AroundWindows(shape, shape.ceiling, [&](Shell::Area area) { room.Lining(kit, area, kWall); });
+  AroundWindows(shape, shape.ceiling, [&](Shell::Area area) { shape.body.Lining(kit, area, kWall); });
   kit.Polygon(room.Path(-9, 9, shape.ceiling, -kWall), -kUp);
   room.Lining(kit.Tint(cloth.dash.Shaded(1.3f)), {-Shell::kBack, Shell::kBack, shape.floor, shape.belt}, kWall);
   kit.Tint(kRubber).Polygon(room.Path(-9, 9, shape.floor, -0.01f), kUp);
@@ -80,7 +80,7 @@ void BuildCluster(MeshBuilder& kit, const Upholstery& cloth) {
 }
 
 void BuildConsole(MeshBuilder& kit, const Upholstery& cloth) {
-  kit.Use(Materials::Matte(), cloth.dash).Extrude(RoundedRectangle({0, -0.04f}, {0.45f, 0.42f}, 0.05f), 0.004f, 0.2f, 0.012f);
+  kit.Use(Materials::Matte(), cloth.dash).Extrude(RoundedRectangle({0, -0.04f}, {0.45f, 0.42f}, 0.05f), 0.004f, 0.24f, 0.012f);
   kit.Use(Materials::Glossy(), cloth.panel).Extrude(RoundedRectangle({0, -0.02f}, {0.4f, 0.33f}, 0.03f), 0, 0.01f);
   Sticker(kit.Use(Materials::Matte(), Color::Hex(0x0A1A20)), kComputerScreen + Vec3(0, 0, 0.002f), -kForward, {0.22f, 0.12f}, {});
   Sticker(kit.Use(Details()), {0.125f, 0.075f, -0.002f}, -kForward, {0.11f, 0.12f}, UvOf(Detail::Vent));
@@ -96,8 +96,8 @@ void BuildDashboard(MeshBuilder& kit, const Upholstery& cloth, float left, float
   kit.At(kCluster.position, kCluster.rotation, [&] { BuildCluster(kit, cloth); });
   kit.At(kConsole.position, kConsole.rotation, [&] { BuildConsole(kit, cloth); });
   kit.Use(Materials::Matte(), kPlastic).At(kColumn.position, kColumn.rotation, [&] {
-    kit.Cylinder({0, 0, 0.04f}, {0, 0, 0.4f}, 0.045f, 0.06f, 8);
-    kit.Mirrored([&] { kit.Cylinder({0.04f, 0, 0.11f}, {0.19f, 0.02f, 0.08f}, 0.008f, 0.012f, 5); });
+    kit.Cylinder({0, -0.03f, 0.04f}, {0, -0.03f, 0.4f}, 0.045f, 0.06f, 8);
+    kit.Mirrored([&] { kit.Cylinder({0.04f, -0.04f, 0.11f}, {0.19f, -0.04f, 0.08f}, 0.008f, 0.012f, 5); });
   });
   const Vec3 knob(0.4f, -0.62f, 0.36f);
   kit.Cylinder({0.44f, -1.1f, 0.48f}, {0.425f, -0.9f, 0.43f}, 0.09f, 0.02f, 6).Ellipsoid(knob, Vec3(0.035f), 6);
@@ -112,9 +112,9 @@ void BuildSteeringWheel(MeshBuilder& kit, bool classic) {
   });
   kit.creaseAngle = 40;
   kit.Use(classic ? Materials::Metal() : Materials::Matte(), classic ? kAluminium : kPlastic);
-  for (Vec2 end : ArcPoints({}, kRadius, 188, 352, classic ? 2 : 3)) kit.Beam({0, -0.01f, 0.035f}, {end, 0}, {0.014f, 0.034f});
-  kit.Use(Materials::Matte(), kPlastic).Extrude(RoundedRectangle({0, -0.015f}, {classic ? 0.11f : 0.17f, 0.11f}, 0.05f), -0.005f, 0.05f, 0.012f);
-  RoundSticker(kit.Use(Materials::Metal(), kAluminium), {0, -0.012f, -0.007f}, -kForward, 0.022f, {});
+  for (Vec2 end : ArcPoints({}, kRadius, 192, 348, classic ? 2 : 3)) kit.Beam({0, -0.03f, 0.035f}, {end, 0}, {0.014f, 0.034f});
+  kit.Use(Materials::Matte(), kPlastic).Extrude(RoundedRectangle({0, -0.03f}, {classic ? 0.11f : 0.17f, 0.11f}, 0.05f), -0.005f, 0.05f, 0.012f);
+  RoundSticker(kit.Use(Materials::Metal(), kAluminium), {0, -0.03f, -0.007f}, -kForward, 0.022f, {});
 }
 
 MeshRenderer& Indoors(MeshRenderer& renderer) {
@@ -128,7 +128,7 @@ void AddInstruments(CabRig& cab, Object& cockpit) {
   Object& cluster = cockpit.AddChild("Cluster", kCluster.position, kCluster.rotation);
   auto gauge = [&](float x, float fullScale) {
     MeshRenderer& needle = instruments.Add(cluster, "Needle", [](MeshBuilder& kit) {
-      kit.Use(Materials::Unlit(), Color::Hex(0xFF5A2A)).Polygon({{-0.004f, -0.014f, 0}, {-0.0012f, 0.072f, 0}, {0.0012f, 0.072f, 0}, {0.004f, -0.014f, 0}}, -kForward);
+      kit.Use(Materials::Unlit(), Color::Hex(0xFF5A2A)).Polygon({{-0.004f, -0.014f, 0}, {-0.0012f, 0.066f, 0}, {0.0012f, 0.066f, 0}, {0.004f, -0.014f, 0}}, -kForward);
       RoundSticker(kit.Tint(kPlastic), {0, 0, -0.001f}, -kForward, 0.011f, {}, 8);
     }, {x, 0, -0.008f}, Euler(0, 0, kDialSweep / 2));
     return GaugeRig{&Indoors(needle).Owner(), fullScale, kDialSweep / 2, -kDialSweep / 2};

@@ -75,7 +75,7 @@ const MaterialPtr& Bricks() {
 const MaterialPtr& Cartons() {
   return Tiling("Cartons", Color::Hex(0x5E4528), [](Painter& painter) {
     painter.Rectangle({2, 2}, {124, 124}, Color::Hex(0xC69C64), 3).Rectangle({55, 84}, {18, 42}, Color::Hex(0xE3CB9C));
-    painter.Rectangle({72, 18}, {42, 30}, kWhite).Icon("barcode", {93, 33}, 30, kBlack).Icon("glass-fragile", {28, 36}, 36, Color::Hex(0x8E2A20));
+    painter.Rectangle({72, 18}, {42, 30}, kWhite).Icon("barcode", {93, 33}, 30, kBlack).Icon("umbrella", {28, 36}, 36, Color::Hex(0x8E2A20));
   });
 }
 

@@ -84,7 +84,7 @@ LampRig AddLamps(const Parts& parts, Object& frame, const LampPlan& plan) {
       .blinkers = {group("Left blinkers", plan.blinkers, kAmberGlass, {-1}), group("Right blinkers", plan.blinkers, kAmberGlass, {1})},
       .extra = group("Marker lamps", plan.markers, kAmberGlass),
       .brakePoints = AddLampPoints(frame, "Freio", plan.brake.back()),
-      .reversePoints = AddLampPoints(frame, "Re", plan.reverse.back()),
+      .reversePoints = plan.reverse.empty() ? Pair<Object*>{} : AddLampPoints(frame, "Re", plan.reverse.back()),
       .blinkerPoints = AddLampPoints(frame, "Seta", plan.blinkers.back()),
   };
 }
