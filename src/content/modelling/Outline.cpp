@@ -5,8 +5,6 @@
 namespace korvo {
 namespace {
 
-
-
 bool IsEar(const Outline& outline, const std::vector<int>& left, std::array<int, 3> ear, float way) {
   Vec2 a = outline[ear[0]], b = outline[ear[1]], c = outline[ear[2]];
   if (Turn(a, b, c) * way <= 0) return false;

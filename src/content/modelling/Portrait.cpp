@@ -27,8 +27,13 @@ void Gather(const Object& object, const Mat4& toView, std::vector<Batch>& batche
   if (const auto* renderer = object.Get<MeshRenderer>(); renderer && renderer->Enabled()) {
     for (size_t slot = 0; slot < renderer->materials.size(); ++slot) {
       const Material& material = *renderer->materials[slot];
-      Batch batch{{}, material.GetColor("_BaseColor"), PixelsOf(material.GetTexture("_BaseMap")), PixelsOf(material.GetTexture("_BaseTexture")),
-                  material.GetFloat("_Metalic"), material.GetFloat("_Smoothness"), material.blend != Blend::Opaque};
+      Batch batch{{},
+                  material.GetColor("_BaseColor"),
+                  PixelsOf(material.GetTexture("_BaseMap")),
+                  PixelsOf(material.GetTexture("_BaseTexture")),
+                  material.GetFloat("_Metalic"),
+                  material.GetFloat("_Smoothness"),
+                  material.blend != Blend::Opaque};
       for (uint32_t index : renderer->mesh->slots[slot]) {
         Vertex& corner = batch.corners.emplace_back(renderer->mesh->vertices[index]);
         corner.position = toView * Vec4(corner.position, 1);
@@ -38,7 +43,9 @@ void Gather(const Object& object, const Mat4& toView, std::vector<Batch>& batche
     }
   }
   for (const Object* child : object.Children())
-    if (child->ActiveSelf() && !child->Doomed()) Gather(*child, toView * Compose(child->LocalPosition(), child->LocalRotation(), child->LocalScale()), batches);
+    if (child->ActiveSelf() && !child->Doomed())
+      Gather(*child, toView * Compose(child->LocalPosition(), child->LocalRotation(), child->LocalScale()),
+             batches);
 }
 
 /// Puts the positions in perspective and fits them to the picture: x and y in pixels, z the nearness.
@@ -57,7 +64,8 @@ void Project(std::vector<Batch>& batches, Vec2 size) {
 
 Color Texel(const Picture& picture, Vec2 uv) {
   Vec2 spot = glm::fract(uv * 0.9999f) * Vec2(picture.width, picture.height);
-  return picture.At(std::min<int>(spot.x, picture.width - 1), std::min<int>(spot.y, picture.height - 1)).ToColor();
+  return picture.At(std::min<int>(spot.x, picture.width - 1), std::min<int>(spot.y, picture.height - 1))
+      .ToColor();
 }
 
 Color Shade(const Batch& batch, Color tint, Vec3 normal, Vec2 uv) {
@@ -75,21 +83,23 @@ Color Shade(const Batch& batch, Color tint, Vec3 normal, Vec2 uv) {
   return color.Shaded(Lerp(diffuse, surroundings, batch.metallic)) + Color::Grey(shine, 0);
 }
 
-
-
-void Draw(const Batch& batch, const Vertex& a, const Vertex& b, const Vertex& c, Picture& picture, std::vector<float>& nearness) {
+void Draw(const Batch& batch, const Vertex& a, const Vertex& b, const Vertex& c, Picture& picture,
+          std::vector<float>& nearness) {
   float area = Turn(a.position, b.position, c.position);
   if (area == 0) return;
-  glm::ivec2 low = glm::min(a.position, glm::min(b.position, c.position)), high = glm::max(a.position, glm::max(b.position, c.position));
+  glm::ivec2 low = glm::min(a.position, glm::min(b.position, c.position)),
+             high = glm::max(a.position, glm::max(b.position, c.position));
   for (int y = low.y; y <= high.y; ++y) {
     for (int x = low.x; x <= high.x; ++x) {
       Vec2 spot = Vec2(x, y) + 0.5f;
-      float u = Turn(spot, b.position, c.position) / area, v = Turn(a.position, spot, c.position) / area, w = 1 - u - v;
+      float u = Turn(spot, b.position, c.position) / area, v = Turn(a.position, spot, c.position) / area,
+            w = 1 - u - v;
       float near = a.position.z * u + b.position.z * v + c.position.z * w;
       float& nearest = nearness[static_cast<size_t>(y) * picture.width + x];
       if (u < 0 || v < 0 || w < 0 || near <= nearest) continue;
       Vec2 uv = (a.uv * u * a.position.z + b.uv * v * b.position.z + c.uv * w * c.position.z) / near;
-      Color color = Shade(batch, a.color.ToColor(), Normalized(a.normal * u + b.normal * v + c.normal * w), uv);
+      Color color =
+          Shade(batch, a.color.ToColor(), Normalized(a.normal * u + b.normal * v + c.normal * w), uv);
       Color behind = picture.At(x, y).ToColor();
       picture.At(x, y) = batch.translucent ? Lerp(behind, color.WithAlpha(1), color.a) : color.WithAlpha(1);
       if (!batch.translucent) nearest = near;
@@ -107,7 +117,8 @@ Picture Portrait(const Object& subject, Quat view, int width, int height) {
   Project(batches, Vec2(picture.width, picture.height));
   std::vector<float> nearness(picture.pixels.size());
   for (const Batch& batch : batches)
-    for (size_t i = 0; i < batch.corners.size(); i += 3) Draw(batch, batch.corners[i], batch.corners[i + 1], batch.corners[i + 2], picture, nearness);
+    for (size_t i = 0; i < batch.corners.size(); i += 3)
+      Draw(batch, batch.corners[i], batch.corners[i + 1], batch.corners[i + 2], picture, nearness);
   return picture.Resized(width, height);
 }
 

@@ -75,7 +75,7 @@ struct VehicleRig {
   Object* mudFlap = nullptr;      ///< "Lameiro_Nivel"; hangs from its origin and swings about X
   Object* mudFlapLamp = nullptr;  ///< switched off
   Object* hitch = nullptr;        ///< a fifth wheel or a tow hook, if anything can hang on
-  std::vector<Bounds> solids;     ///< boxes for colliders, in the root's frame
+  std::vector<Bounds> solids;     ///< boxes for colliders, in the root's frame; the first is full length
   Bounds bounds;                  ///< round all of them
 };
 

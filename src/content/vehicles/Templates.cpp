@@ -1,5 +1,6 @@
 #include "content/vehicles/Templates.h"
 
+#include "content/sounds/Sounds.h"
 #include "content/vehicles/Wiring.h"
 #include "platform/dynamics/Assembly.h"
 #include "platform/dynamics/Instruments.h"
@@ -34,9 +35,31 @@ void MountWheels(VehicleRig& rig, const Vehicle& vehicle) {
   }
 }
 
-/// Every collider is on the root, so that whatever a trigger meets has the vehicle's tag.
-void AddColliders(const VehicleRig& rig) {
-  for (const Bounds& solid : rig.solids) rig.root->Add<Collider>(BoxShape{solid.Size()}, solid.Center()).friction = 0.3f;
+HullShape HullOf(const std::vector<Bounds>& solids) {
+  HullShape hull;
+  for (const Bounds& solid : solids)
+    for (int corner = 0; corner < 8; ++corner)
+      hull.points.push_back(glm::mix(solid.min, solid.max, glm::bvec3(corner & 1, corner & 2, corner & 4)));
+  return hull;
+}
+
+/// Triggers report each collider that comes or goes, so only one, which runs the vehicle's whole length,
+/// is on the tagged root. A vehicle that nothing has to fit over or under is that one hull.
+void AddColliders(const VehicleRig& rig, bool convex) {
+  constexpr float kFriction = 0.3f;  // low, so that it slides along a rail
+  auto add = [&](Object& object, const Bounds& box) {
+    object.Add<Collider>(BoxShape{box.Size()}, box.Center()).friction = kFriction;
+  };
+  const Bounds& spine = rig.solids.front();
+  if (convex) {
+    rig.root->Add<Collider>(HullOf(rig.solids)).friction = kFriction;
+  } else {
+    add(*rig.root, spine);
+    for (size_t i = 1; i < rig.solids.size(); ++i) add(rig.root->AddChild("Solid"), rig.solids[i]);
+  }
+  Object& gateOpener = rig.root->AddChild("CheckCancela");
+  gateOpener.tag = "CheckCancela";
+  add(gateOpener, {spine.min + 0.1f, spine.max - 0.1f});
 }
 
 void ConnectLamps(const LampRig& lamps, VehicleLights& lights) {
@@ -51,9 +74,9 @@ void ConnectLamps(const LampRig& lamps, VehicleLights& lights) {
   connect(lights.rightBlinkers, lamps.blinkers[1]);
 }
 
-void FitModel(VehicleRig& rig, Vehicle& vehicle) {
+void FitModel(VehicleRig& rig, Vehicle& vehicle, bool convex) {
   MountWheels(rig, vehicle);
-  AddColliders(rig);
+  AddColliders(rig, convex);
   ConnectLamps(rig.lamps, vehicle.lights);
 }
 
@@ -72,7 +95,8 @@ TruckLayout LayoutOf(const TruckDesign& design, const TruckRig& rig) {
   };
   // A tractor's weight is mostly its engine and cab.
   float back = design.IsTractor() ? 0.36f : design.IsLight() ? 0.45f : 0.5f;
-  layout.centerOfMass = {0, rig.axles[0].radius * 1.7f, Lerp(layout.axles.front().z, layout.axles.back().z, back)};
+  layout.centerOfMass = {0, rig.axles[0].radius * 1.7f,
+                         Lerp(layout.axles.front().z, layout.axles.back().z, back)};
   if (design.IsTractor()) layout.hitch = FifthWheelOf(design);
   return layout;
 }
@@ -95,8 +119,37 @@ TrailerLayout LayoutOf(const TrailerDesign& design, size_t index, const TrailerU
   return layout;
 }
 
+Sounds::EngineVoice VoiceOf(const TruckDesign& design) {
+  using enum Sounds::EngineVoice;
+  if (design.IsLight()) return design.cab == CabKind::Van ? Van : Pickup;
+  return design.cab == CabKind::Classic ? Classic : design.IsTractor() ? Tractor : Rigid;
+}
+
+void AddSounds(Object& root, const TruckDesign& design) {
+  Sounds::EngineVoice voice = VoiceOf(design);
+  auto& sounds = root.Add<VehicleSounds>();
+  sounds.group = Sounds::VehicleGroup();
+  sounds.clips = {
+      .engine = Sounds::Engine(voice, false),
+      .engineLoad = Sounds::Engine(voice, true),
+      .engineRpm = Sounds::kEngineLoopRpm,
+      .start = Sounds::Starter(voice),
+      .stop = Sounds::EngineStop(voice),
+      .gearChange = Sounds::GearShift(),
+      .airRelease = design.IsLight() ? nullptr : Sounds::AirBrake(),
+      .blinker = Sounds::Blinker(true),
+      .crash = Sounds::Crash(),
+      .horn = Sounds::Horn(voice),
+      .tyres = Sounds::TyreRoll(),
+      .skid = Sounds::TyreSkid(),
+      .reverseBeep = Sounds::ReverseAlarm(),
+  };
+}
+
 void AddInstruments(Object& root, const CabRig& cab) {
-  auto needle = [](const GaugeRig& gauge) { return Needle{gauge.needle, gauge.fullScale, gauge.zeroRoll, gauge.fullRoll}; };
+  auto needle = [](const GaugeRig& gauge) {
+    return Needle{gauge.needle, gauge.fullScale, gauge.zeroRoll, gauge.fullRoll};
+  };
   auto& instruments = root.Add<CabInstruments>();
   instruments.steeringWheel = cab.steeringWheel;
   instruments.gauges.speed = needle(cab.speedometer);
@@ -108,8 +161,9 @@ void BuildDrivenTruck(Object& root, const TruckDesign& design) {
   root.layer = Layers::kVehicle;
   TruckRig rig = BuildTruckModel(root, design);
   Vehicle& vehicle = BuildTruck(root, LayoutOf(design, rig));
-  FitModel(rig, vehicle);
+  FitModel(rig, vehicle, !design.IsTractor());
   AddInstruments(root, rig.cab);
+  AddSounds(root, design);
   WireTruck({design, rig, vehicle});
 }
 
@@ -126,7 +180,7 @@ void BuildTowedTrailer(Object& root, const TrailerDesign& design) {
       vehicle.trailer->attachmentPoint->name = "Coupled point";  // the game finds the free one by its name
     }
     vehicle.trailer->legsDown = unit.legs;
-    FitModel(unit, vehicle);
+    FitModel(unit, vehicle, false);
     vehicles.push_back(&vehicle);
   }
   WireTrailer({design, rig, vehicles});

@@ -17,8 +17,8 @@ struct TrafficRig {
   MeshRenderer* livery = nullptr;
   /// Children of the root, front first, left before right; they spin about X.
   std::vector<Object*> wheels;
-  float wheelRadius = 0;  ///< m
-  LampRig lamps;          ///< low beams (not on the trailer), brake lamps and blinkers
+  float wheelRadius = 0;       ///< m
+  LampRig lamps;               ///< low beams (not on the trailer), brake lamps and blinkers
   Object* coupling = nullptr;  ///< the tractor's fifth wheel or the trailer's kingpin
   Bounds bounds;
 };

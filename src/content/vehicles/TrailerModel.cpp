@@ -12,9 +12,9 @@ namespace {
 
 using namespace Finishes;
 
-constexpr float kNose = 1.0f;           // m of body ahead of the kingpin
-constexpr float kDrawbarHeight = 0.78f; // m
-constexpr float kLowRailTop = 1.04f;    // m, under a fifth wheel
+constexpr float kNose = 1.0f;            // m of body ahead of the kingpin
+constexpr float kDrawbarHeight = 0.78f;  // m
+constexpr float kLowRailTop = 1.04f;     // m, under a fifth wheel
 constexpr float kSmallWheelRadius = 0.42f;
 
 struct UnitJob {
@@ -34,7 +34,9 @@ struct UnitJob {
 void BuildDollyFrame(MeshBuilder& kit, const UnitJob& job) {
   float front = 0.65f - job.unit.axles.front().offset;
   BuildFrame(kit, front, job.End() + 0.05f, kLowRailTop, job.unit.axles);
-  kit.Mirrored([&] { kit.Beam({0.02f, kDrawbarHeight, -0.1f}, {0.42f, kDrawbarHeight + 0.08f, front}, {0.09f, 0.12f}); });
+  kit.Mirrored([&] {
+    kit.Beam({0.02f, kDrawbarHeight, -0.1f}, {0.42f, kDrawbarHeight + 0.08f, front}, {0.09f, 0.12f});
+  });
   kit.Cylinder({0, kDrawbarHeight - 0.04f, 0}, {0, kDrawbarHeight + 0.04f, 0}, 0.13f, 0.13f, 8);
 }
 
@@ -43,17 +45,29 @@ void BuildSemiFrame(MeshBuilder& kit, const UnitJob& job) {
   float wheels = 0.72f - job.unit.axles.front().offset, bay = -kLegsBehindKingpin - 0.3f;
   kit.Use(Materials::Matte(), kIron).Box({0, kFifthWheelHeight + 0.05f, -0.1f}, {1.3f, 0.09f, 1.8f});
   kit.Cylinder({0, kFifthWheelHeight - 0.08f, 0}, {0, kFifthWheelHeight + 0.02f, 0}, 0.04f, 0.04f, 6);
-  if (job.IsLowboy()) return Block(kit, {-0.55f, 0.45f, bed.back + 0.2f}, {0.55f, bed.hem + 0.01f, bay + 0.4f});
+  if (job.IsLowboy())
+    return Block(kit, {-0.55f, 0.45f, bed.back + 0.2f}, {0.55f, bed.hem + 0.01f, bay + 0.4f});
   BuildFrame(kit, -2, job.End() + 0.05f, kLowRailTop, job.unit.axles);
   kit.Mirrored([&] {
-    kit.ExtrudeSide({{0.6f, bed.floor - 0.1f}, {bed.back + 0.1f, bed.floor - 0.1f}, {bed.back + 0.1f, kLowRailTop}, {-2, kLowRailTop}, {-1.6f, kFifthWheelHeight + 0.02f}, {0.6f, kFifthWheelHeight + 0.02f}}, 0.38f, 0.46f);
-    Block(kit, {0.62f, 0.62f, -kLegsBehindKingpin - 0.07f}, {0.76f, bed.floor - 0.1f, 0.07f - kLegsBehindKingpin});
+    kit.ExtrudeSide({{0.6f, bed.floor - 0.1f},
+                     {bed.back + 0.1f, bed.floor - 0.1f},
+                     {bed.back + 0.1f, kLowRailTop},
+                     {-2, kLowRailTop},
+                     {-1.6f, kFifthWheelHeight + 0.02f},
+                     {0.6f, kFifthWheelHeight + 0.02f}},
+                    0.38f, 0.46f);
+    Block(kit, {0.62f, 0.62f, -kLegsBehindKingpin - 0.07f},
+          {0.76f, bed.floor - 0.1f, 0.07f - kLegsBehindKingpin});
   });
   kit.Box({0, 1, -kLegsBehindKingpin}, {1.3f, 0.08f, 0.08f});
   if (wheels + 2 < bay) {
     // The driver's kitchen box.
-    kit.Use(Materials::Glossy(), job.design.livery.paint).Mirrored([&] { Block(kit, {0.6f, 0.55f, bay - 1.1f}, {1.24f, bed.hem, bay}, 0.03f); });
-    kit.Use(Materials::Metal(), kAluminium).Mirrored([&] { kit.Box({1.245f, 1.05f, bay - 0.55f}, {0.02f, 0.05f, 0.2f}); });
+    kit.Use(Materials::Glossy(), job.design.livery.paint).Mirrored([&] {
+      Block(kit, {0.6f, 0.55f, bay - 1.1f}, {1.24f, bed.hem, bay}, 0.03f);
+    });
+    kit.Use(Materials::Metal(), kAluminium).Mirrored([&] {
+      kit.Box({1.245f, 1.05f, bay - 0.55f}, {0.02f, 0.05f, 0.2f});
+    });
     bay -= 1.2f;
   }
   BuildSideGuards(kit, bay, wheels, bed.hem);
@@ -90,35 +104,48 @@ TrailerUnitRig BuildTrailerUnit(Object& root, const TrailerDesign& design, size_
   const TrailerUnitDesign& unit = design.units.at(index);
   const Parts parts(fmt::format("trailer {} {}", design.id, index));
   const UnitJob job{design, unit, BedOf(unit.body, kNose, -unit.tail, true),
-                    Parts("trailer " + design.id).GetMaterial("Signs", [&] { return Signs("Carretel", design.name, 100 + design.index); })};
+                    Parts("trailer " + design.id).GetMaterial("Signs", [&] {
+                      return Signs("Carretel", design.name, 100 + design.index);
+                    })};
   TrailerUnitRig rig;
   rig.root = &root;
   rig.frame = &root.AddChild("Model", Flat(KingpinOf(unit)));
   rig.kingpin = &root.AddChild("Kingpin", KingpinOf(unit));
   if (unit.coupling) rig.hitch = &root.AddChild("Coupling", CouplingOf(design, index));
-  AddAxles(rig, unit.axles, design.rims, job.IsLowboy() ? kSmallWheelRadius : kStandardWheelRadius, kHeavyReach);
+  AddAxles(rig, unit.axles, design.rims, job.IsLowboy() ? kSmallWheelRadius : kStandardWheelRadius,
+           kHeavyReach);
   parts.Add(*rig.frame, "Chassis", [&](MeshBuilder& kit) { BuildChassis(kit, job); });
-  if (index == 0) rig.legs = &parts.Add(*rig.frame, "pezinho", BuildLegs, {0, 0, -kLegsBehindKingpin}).Owner();
+  if (index == 0)
+    rig.legs = &parts.Add(*rig.frame, "pezinho", BuildLegs, {0, 0, -kLegsBehindKingpin}).Owner();
 
   LampPlan lamps;
   PlanTailLamps(lamps, job.End(), job.LampHeight());
   if (!job.IsDolly()) {
     AddBody(rig, parts, job.bed, design.livery);
     bool railed = unit.body == BodyKind::Tank || unit.body == BodyKind::Stakes;
-    lamps.AddSideMarkers({railed ? 0.56f : job.bed.halfWidth + 0.02f, job.bed.hem + (railed ? 0.04f : -0.02f), job.IsLowboy() ? -2.4f : 0.6f}, job.bed.back + 0.3f);
+    lamps.AddSideMarkers({railed ? 0.56f : job.bed.halfWidth + 0.02f, job.bed.hem + (railed ? 0.04f : -0.02f),
+                          job.IsLowboy() ? -2.4f : 0.6f},
+                         job.bed.back + 0.3f);
   }
   rig.lamps = AddLamps(parts, *rig.frame, lamps);
   if (!unit.coupling) AddMudFlap(rig, parts, {0, 0.86f, job.End() + 0.14f}, {2.4f, 0.68f}, job.signs);
 
   // Nothing solid may hang low where a tractor reverses under the nose.
   float wheels = job.IsDolly() ? 0.65f - unit.axles.front().offset : -kLegsBehindKingpin;
-  for (Bounds& solid : rig.solids) solid.min.y = std::max(solid.min.y, kFifthWheelHeight + 0.08f);
-  rig.solids.push_back({{-kHeavyReach, 0.55f, job.End()}, {kHeavyReach, job.CarriesKingpin() ? kLowRailTop : kFifthWheelHeight + 0.08f, wheels}});
+  for (Bounds& solid : rig.solids) {
+    solid.min.y = kFifthWheelHeight + 0.08f;
+    solid.max.y = std::max(solid.max.y, solid.min.y + 0.4f);
+  }
+  rig.solids.push_back(
+      {{-kHeavyReach, 0.55f, job.End()},
+       {kHeavyReach, job.CarriesKingpin() ? kLowRailTop : kFifthWheelHeight + 0.08f, wheels}});
   MeasureRig(rig);
   return rig;
 }
 
-std::string FollowerName(const TrailerUnitDesign& unit) { return unit.body == BodyKind::Dolly ? "Dolly" : "Rear"; }
+std::string FollowerName(const TrailerUnitDesign& unit) {
+  return unit.body == BodyKind::Dolly ? "Dolly" : "Rear";
+}
 
 TrailerRig BuildTrailerModel(Object& root, const TrailerDesign& design) {
   TrailerRig rig{{BuildTrailerUnit(root, design, 0)}};

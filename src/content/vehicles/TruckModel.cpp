@@ -12,7 +12,7 @@ namespace {
 
 using namespace Finishes;
 
-constexpr float kRailTop = 1.04f;    // m
+constexpr float kRailTop = 1.04f;  // m
 constexpr float kTailLampHeight = 0.96f;
 constexpr float kWheelClearance = 0.72f;  // m from an axle to anything beside it
 
@@ -33,16 +33,23 @@ Vec2 TankBay(const TruckDesign& design, const CabShape& shape) {
   return {front, kWheelClearance - FirstRearAxle(design)};
 }
 
-float TankLength(const TruckDesign& design, Vec2 bay) { return std::min(bay.x - bay.y, design.IsTractor() ? 1.8f : 1.1f); }
+float TankLength(const TruckDesign& design, Vec2 bay) {
+  return std::min(bay.x - bay.y, design.IsTractor() ? 1.8f : 1.1f);
+}
 
 void BuildTanks(MeshBuilder& kit, const TruckDesign& design, const CabShape& shape) {
-  if (design.IsLight()) return Block(kit.Use(Materials::Matte(), kPlastic), {-0.4f, shape.wheelRadius * 0.7f, shape.Back() - 0.4f}, {0.4f, 0.55f, shape.Back()}, 0.04f);
+  if (design.IsLight())
+    return Block(kit.Use(Materials::Matte(), kPlastic),
+                 {-0.4f, shape.wheelRadius * 0.7f, shape.Back() - 0.4f}, {0.4f, 0.55f, shape.Back()}, 0.04f);
   Vec2 bay = TankBay(design, shape);
   float back = bay.x - TankLength(design, bay);
-  Outline section = shape.bonnet ? Circle({0.88f, 0.72f}, 0.31f, 12) : RoundedRectangle({0.86f, 0.7f}, {0.7f, 0.6f}, 0.14f);
+  Outline section =
+      shape.bonnet ? Circle({0.88f, 0.72f}, 0.31f, 12) : RoundedRectangle({0.86f, 0.7f}, {0.7f, 0.6f}, 0.14f);
   kit.Mirrored([&] {
-    kit.Use(Materials::Metal(), design.chromeTrim ? kBrightwork : kAluminium).Extrude(section, back, bay.x, 0.04f);
-    kit.Use(Materials::Matte(), kIron).Cylinder({1, 0.95f, bay.x - 0.4f}, {1.05f, 1.05f, bay.x - 0.4f}, 0.05f, 0.05f, 6);
+    kit.Use(Materials::Metal(), design.chromeTrim ? kBrightwork : kAluminium)
+        .Extrude(section, back, bay.x, 0.04f);
+    kit.Use(Materials::Matte(), kIron)
+        .Cylinder({1, 0.95f, bay.x - 0.4f}, {1.05f, 1.05f, bay.x - 0.4f}, 0.05f, 0.05f, 6);
     for (float z : {bay.x - 0.2f, back + 0.2f}) kit.Extrude(Inset(section, -0.008f), z - 0.03f, z + 0.03f);
   });
 }
@@ -53,12 +60,21 @@ void BuildExhaust(MeshBuilder& kit, const TruckDesign& design, const CabShape& s
     Vec3 way = Normalized(path.back() - path[path.size() - 2]);
     RoundSticker(kit.Use(Materials::Matte(), kBlack), path.back() + way * 0.002f, way, radius * 0.85f, {}, 8);
   };
-  if (design.IsLight()) return pipe({{0.5f, shape.wheelRadius, 0.7f - design.tail}, {0.55f, shape.wheelRadius - 0.03f, -0.1f - design.tail}}, 0.035f);
+  if (design.IsLight())
+    return pipe({{0.5f, shape.wheelRadius, 0.7f - design.tail},
+                 {0.55f, shape.wheelRadius - 0.03f, -0.1f - design.tail}},
+                0.035f);
   float z = shape.Back() - 0.12f, top = shape.Roof() + 0.12f;
   if (design.cab == CabKind::Highroof) top -= 0.2f;
   auto stack = [&] {
     float x = shape.Waist().halfWidth - 0.14f;
-    pipe({{0.5f, kRailTop, z}, {x - 0.1f, kRailTop + 0.06f, z}, {x, kRailTop + 0.25f, z}, {x, top - 0.14f, z}, {x + 0.03f, top, z - 0.03f}, {x + 0.12f, top + 0.1f, z - 0.1f}}, 0.055f);
+    pipe({{0.5f, kRailTop, z},
+          {x - 0.1f, kRailTop + 0.06f, z},
+          {x, kRailTop + 0.25f, z},
+          {x, top - 0.14f, z},
+          {x + 0.03f, top, z - 0.03f},
+          {x + 0.12f, top + 0.1f, z - 0.1f}},
+         0.055f);
     kit.Use(Materials::Metal(), kAluminium).Cylinder({x, 1.45f, z}, {x, 2.25f, z}, 0.095f, 0.095f, 8);
   };
   if (design.chromeTrim && design.IsTractor())
@@ -71,10 +87,17 @@ void BuildExhaust(MeshBuilder& kit, const TruckDesign& design, const CabShape& s
 void BuildTractorDeck(MeshBuilder& kit, const TruckDesign& design, const CabShape& shape) {
   float pin = FifthWheelOf(design).z - FrameOffset(design), back = shape.Back();
   BuildFifthWheel(kit, pin);
-  Block(kit.Use(Materials::Metal(), Palette::kSteel), {-0.52f, kRailTop, pin + 0.8f}, {0.52f, kRailTop + 0.03f, back - 0.1f});
+  Block(kit.Use(Materials::Metal(), Palette::kSteel), {-0.52f, kRailTop, pin + 0.8f},
+        {0.52f, kRailTop + 0.03f, back - 0.1f});
   float x = -0.3f;
   for (Color color : {Palette::kRed, Palette::kAmber, Palette::kBlue}) {
-    kit.Use(Materials::Glossy(), color).Tube({{x, 1.95f, back}, {x, 1.85f, back - 0.14f}, {x + 0.04f, 1.4f, back - 0.22f}, {x + 0.1f, 1.2f, back - 0.3f}, {x + 0.16f, kRailTop, back - 0.5f}}, 0.022f, 4);
+    kit.Use(Materials::Glossy(), color)
+        .Tube({{x, 1.95f, back},
+               {x, 1.85f, back - 0.14f},
+               {x + 0.04f, 1.4f, back - 0.22f},
+               {x + 0.1f, 1.2f, back - 0.3f},
+               {x + 0.16f, kRailTop, back - 0.5f}},
+              0.022f, 4);
     x += 0.22f;
   }
 }
@@ -82,7 +105,10 @@ void BuildTractorDeck(MeshBuilder& kit, const TruckDesign& design, const CabShap
 void BuildChassis(MeshBuilder& kit, const CabJob& job) {
   const TruckDesign& design = job.design;
   if (design.IsLight()) {
-    Sticker(kit.Use(job.signs), {0, design.body == BodyKind::VanBox ? 0.45f : 0.59f, -design.tail - (design.body == BodyKind::VanBox ? 0.095f : 0.145f)}, -kForward, {0.36f, 0.115f}, UvOf(Sign::Plate));
+    Sticker(kit.Use(job.signs),
+            {0, design.body == BodyKind::VanBox ? 0.45f : 0.59f,
+             -design.tail - (design.body == BodyKind::VanBox ? 0.095f : 0.145f)},
+            -kForward, {0.36f, 0.115f}, UvOf(Sign::Plate));
     return;
   }
   BuildFrame(kit, 0.8f, 0.05f - design.tail, kRailTop, design.axles);
@@ -92,24 +118,30 @@ void BuildChassis(MeshBuilder& kit, const CabJob& job) {
   } else {
     Bed bed = TruckBed(design, job.shape);
     Vec2 bay = TankBay(design, job.shape);
-    Block(kit.Use(Materials::Matte(), kIron), {-0.46f, kRailTop, bed.back + 0.1f}, {0.46f, bed.hem, bed.front - 0.1f});
+    Block(kit.Use(Materials::Matte(), kIron), {-0.46f, kRailTop, bed.back + 0.1f},
+          {0.46f, bed.hem, bed.front - 0.1f});
     BuildSideGuards(kit, bay.x - TankLength(design, bay) - 0.1f, bay.y, bed.hem);
   }
   BuildTail(kit, -design.tail, kTailLampHeight, !design.IsTractor(), job.signs);
 }
 
-Vec3 LightBarSeat(const CabShape& shape) { return shape.body.At({0, shape.header + 0.22f}) + Vec3(0, 0.08f, 0.07f); }
+Vec3 LightBarSeat(const CabShape& shape) {
+  return shape.body.At({0, shape.header + 0.22f}) + Vec3(0, 0.08f, 0.07f);
+}
 
 std::vector<Lamp> LightBarLamps(const CabShape& shape) {
   std::vector<Lamp> lamps;
-  for (float x : {0.17f, 0.51f, 0.85f}) lamps.push_back({LightBarSeat(shape) + Vec3(x, 0.12f, 0.04f), kForward, {0.19f, 0}});
+  for (float x : {0.17f, 0.51f, 0.85f})
+    lamps.push_back({LightBarSeat(shape) + Vec3(x, 0.12f, 0.04f), kForward, {0.19f, 0}});
   return lamps;
 }
 
 void BuildLightBar(MeshBuilder& kit, const CabShape& shape) {
   Vec3 seat = LightBarSeat(shape);
   kit.Use(Materials::Chrome(), kBrightwork).Mirrored([&] {
-    kit.Tube({seat, seat + Vec3(0.95f, 0, 0), seat + Vec3(1.06f, -0.02f, -0.12f), seat + Vec3(1.05f, -0.14f, -0.45f)}, 0.028f);
+    kit.Tube({seat, seat + Vec3(0.95f, 0, 0), seat + Vec3(1.06f, -0.02f, -0.12f),
+              seat + Vec3(1.05f, -0.14f, -0.45f)},
+             0.028f);
   });
   BuildLampHousings(kit, LightBarLamps(shape));
 }
@@ -119,12 +151,15 @@ LampPlan PlanLamps(const TruckDesign& design, const CabShape& shape) {
   if (design.equipment.lightBar) std::ranges::copy(LightBarLamps(shape), std::back_inserter(plan.highBeam));
   Bed bed = TruckBed(design, shape);
   if (design.IsLight()) {
-    plan.AddTailLamps({bed.halfWidth - 0.015f, bed.floor + (design.body == BodyKind::VanBox ? 0.5f : 0.33f), bed.back + 0.02f}, {0.11f, 0.1f}, true);
+    plan.AddTailLamps({bed.halfWidth - 0.015f, bed.floor + (design.body == BodyKind::VanBox ? 0.5f : 0.33f),
+                       bed.back + 0.02f},
+                      {0.11f, 0.1f}, true);
     plan.AddSideMarkers({bed.halfWidth, bed.hem + 0.26f, bed.front - 0.15f}, bed.back + 0.2f);
     return plan;
   }
   PlanTailLamps(plan, -design.tail, kTailLampHeight);
-  if (!design.IsTractor()) plan.AddSideMarkers({bed.halfWidth + 0.02f, bed.hem - 0.02f, bed.front - 0.3f}, bed.back + 0.3f);
+  if (!design.IsTractor())
+    plan.AddSideMarkers({bed.halfWidth + 0.02f, bed.hem - 0.02f, bed.front - 0.3f}, bed.back + 0.3f);
   return plan;
 }
 
@@ -141,12 +176,16 @@ void BuildBeacon(MeshBuilder& kit) {
 void AddFittings(TruckRig& rig, const CabJob& job) {
   const TruckDesign& design = job.design;
   const CabShape& shape = job.shape;
-  auto add = [&](const char* name, const Parts::Build& build, Vec3 at = {}) { return &job.parts.Add(*rig.frame, name, build, at).Owner(); };
+  auto add = [&](const char* name, const Parts::Build& build, Vec3 at = {}) {
+    return &job.parts.Add(*rig.frame, name, build, at).Owner();
+  };
   add("Chassis", [&](MeshBuilder& kit) { BuildChassis(kit, job); });
   rig.tanks = add("Tanks", [&](MeshBuilder& kit) { BuildTanks(kit, design, shape); });
   rig.exhaust = add("Exhaust", [&](MeshBuilder& kit) { BuildExhaust(kit, design, shape); });
-  if (design.equipment.lightBar) rig.lightBar = add("Light bar", [&](MeshBuilder& kit) { BuildLightBar(kit, shape); });
-  if (design.equipment.siren) rig.beacon = add("Giroflex", BuildBeacon, {0, shape.Roof(), shape.body.Levels().back().front - 0.1f});
+  if (design.equipment.lightBar)
+    rig.lightBar = add("Light bar", [&](MeshBuilder& kit) { BuildLightBar(kit, shape); });
+  if (design.equipment.siren)
+    rig.beacon = add("Giroflex", BuildBeacon, {0, shape.Roof(), shape.body.Levels().back().front - 0.1f});
   if (design.IsLight())
     AddMudFlap(rig, job.parts, {0, shape.wheelRadius + 0.08f, 0.2f - design.tail}, {1.4f, 0.24f}, job.signs);
   else
@@ -157,7 +196,8 @@ void AddPoints(TruckRig& rig, const TruckDesign& design, const CabShape& shape) 
   Object& root = *rig.root;
   Vec3 offset = rig.frame->LocalPosition(), eye = shape.Eye() + offset;
   const Lamp& lamp = shape.lamps.lowBeam.front();
-  rig.headlight = &rig.frame->AddChild("Headlight", {0, lamp.position.y + 0.1f, shape.bumper.front + 0.1f}, Euler(4, 0, 0));
+  rig.headlight = &rig.frame->AddChild("Headlight", {0, lamp.position.y + 0.1f, shape.bumper.front + 0.1f},
+                                       Euler(4, 0, 0));
   rig.lowBeamPoints = AddLampPoints(*rig.frame, "Farol", lamp);
   rig.highBeamPoints = AddLampPoints(*rig.frame, "Farol Alto", shape.lamps.highBeam.front());
   Object& cameras = root.AddChild("CameraPos");
@@ -170,9 +210,12 @@ void AddPoints(TruckRig& rig, const TruckDesign& design, const CabShape& shape) 
 
 void AddSolids(TruckRig& rig, const TruckDesign& design, const CabShape& shape) {
   float side = shape.Waist().halfWidth, bottom = shape.bumper.bottom + 0.08f;
+  float reach = design.IsLight() ? side : kHeavyReach;
+  rig.solids.insert(rig.solids.begin(),
+                    {{-reach, bottom, -design.tail}, {reach, kRailTop, shape.bumper.front}});
   rig.solids.push_back({{-side, bottom, shape.Back()}, {side, shape.belt, shape.bumper.front}});
   rig.solids.push_back({{-side, shape.belt, shape.Back()}, {side, shape.Roof(), shape.Waist().front}});
-  if (!design.IsLight()) rig.solids.push_back({{-kHeavyReach, 0.55f, -design.tail}, {kHeavyReach, kRailTop, shape.Back()}});
+
   MeasureRig(rig);
 }
 
@@ -186,14 +229,18 @@ Vec3 FifthWheelOf(const TruckDesign& design) {
 TruckRig BuildTruckModel(Object& root, const TruckDesign& design) {
   const CabShape& shape = ShapeOf(design.cab);
   const Parts parts("truck " + design.id);
-  const CabJob job{design, shape, parts, parts.GetMaterial("Signs", [&] { return Signs(design.make, design.model, design.index); })};
+  const CabJob job{design, shape, parts, parts.GetMaterial("Signs", [&] {
+                     return Signs(design.make, design.model, design.index);
+                   })};
   TruckRig rig;
   rig.root = &root;
   rig.frame = &root.AddChild("Model", {0, 0, FrameOffset(design)});
   AddAxles(rig, design.axles, design.rims, shape.wheelRadius, shape.wheelReach);
   AddCabExterior(rig, job);
   AddCabInterior(rig, job);
-  if (!design.IsTractor()) AddBody(rig, parts, TruckBed(design, shape), design.bodyLivery, design.equipment.doors ? &rig.doors : nullptr);
+  if (!design.IsTractor())
+    AddBody(rig, parts, TruckBed(design, shape), design.bodyLivery,
+            design.equipment.doors ? &rig.doors : nullptr);
   AddFittings(rig, job);
   rig.lamps = AddLamps(parts, *rig.frame, PlanLamps(design, shape));
   AddPoints(rig, design, shape);

@@ -19,7 +19,9 @@ size_t CheckedTriangles(const Object& root, Search search = Search::Active) {
   for (const MeshRenderer* renderer : root.GetAllInChildren<MeshRenderer>(search)) {
     triangles += renderer->mesh->TriangleCount();
     EXPECT_GT(renderer->mesh->TriangleCount(), 0u) << renderer->Owner().name;
-    EXPECT_TRUE(std::ranges::all_of(renderer->mesh->vertices, [](const Vertex& vertex) { return std::isfinite(Length(vertex.position) + Length(vertex.uv)) && Length(vertex.normal) > 0.9f; })) << renderer->Owner().name;
+    EXPECT_TRUE(std::ranges::all_of(renderer->mesh->vertices, [](const Vertex& vertex) {
+      return std::isfinite(Length(vertex.position) + Length(vertex.uv)) && Length(vertex.normal) > 0.9f;
+    })) << renderer->Owner().name;
     for (const MaterialPtr& material : renderer->materials)
       for (const char* property : {"_BaseMap", "_BaseTexture"})
         if (TexturePtr texture = material->GetTexture(property)) texture->Pixels();
@@ -90,9 +92,11 @@ TEST_F(FleetModels, APictureShowsTheWholeTruckAndLeavesNothingBehind) {
   const TruckDesign& design = TruckDesigns()[0];
   SpritePtr sprite = TruckPicture(design, {170, 90});
   const Picture& picture = sprite->texture->Pixels();
-  auto painted = std::ranges::count_if(picture.pixels, [](Rgba8 pixel) { return pixel.a == 255 && pixel.b > pixel.r + 60; });
+  auto painted = std::ranges::count_if(picture.pixels,
+                                       [](Rgba8 pixel) { return pixel.a == 255 && pixel.b > pixel.r + 60; });
   EXPECT_GT(painted, 170 * 90 / 12);  // the starter is blue
-  for (int x = 0; x < picture.width; ++x) EXPECT_EQ(picture.At(x, 0).a + picture.At(x, picture.height - 1).a, 0);
+  for (int x = 0; x < picture.width; ++x)
+    EXPECT_EQ(picture.At(x, 0).a + picture.At(x, picture.height - 1).a, 0);
   Frames();
   EXPECT_TRUE(std::ranges::none_of(Object::Roots(), [](Object* root) { return root->name == "Portrait"; }));
 }

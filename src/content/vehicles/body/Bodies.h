@@ -12,9 +12,9 @@ struct Bed {
   float front, back;  ///< z
   float floor;        ///< y of the surface that the load stands on
   float halfWidth;
-  float wall;         ///< height of the sides over the floor
-  float hem;          ///< y of the lowest painted edge
-  float axle = 0;     ///< z of the wheel arch of a light vehicle
+  float wall;      ///< height of the sides over the floor
+  float hem;       ///< y of the lowest painted edge
+  float axle = 0;  ///< z of the wheel arch of a light vehicle
 
   float Length() const { return front - back; }
   float Middle() const { return (front + back) / 2; }
@@ -26,7 +26,8 @@ Bed BedOf(BodyKind kind, float front, float back, bool onTrailer);
 
 /// Adds the body with its paint, cargo and solids. A closed body gets cargo only if `doors` is there to
 /// take the handles that open it.
-void AddBody(VehicleRig& rig, const Parts& parts, const Bed& bed, const Livery& livery, Pair<DoorRig>* doors = nullptr);
+void AddBody(VehicleRig& rig, const Parts& parts, const Bed& bed, const Livery& livery,
+             Pair<DoorRig>* doors = nullptr);
 
 TexturePtr BodyLivery(const Bed& bed, const Livery& livery);
 /// Lays one picture over each side, the right way round. Other faces take the colours of its edge.

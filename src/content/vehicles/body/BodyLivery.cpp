@@ -11,16 +11,29 @@ constexpr Color kGroove = Color::Grey(0, 0.3f);
 class SideSheet {
  public:
   explicit SideSheet(const Bed& bed)
-      : length(bed.Length()), wall(bed.wall), below(bed.floor - bed.hem), scale(kWidth / length), painter(kWidth, HeightOf(bed)) {}
+      : length(bed.Length()),
+        wall(bed.wall),
+        below(bed.floor - bed.hem),
+        scale(kWidth / length),
+        painter(kWidth, HeightOf(bed)) {}
 
-  static int HeightOf(const Bed& bed) { return std::max(32, RoundToInt((bed.Top() - bed.hem) * kWidth / bed.Length())); }
+  static int HeightOf(const Bed& bed) {
+    return std::max(32, RoundToInt((bed.Top() - bed.hem) * kWidth / bed.Length()));
+  }
 
-  void Band(float bottom, float top, Color color) { Rectangle({-1, bottom}, {length + 2, top - bottom}, color); }
-  void Rectangle(Vec2 corner, Vec2 size, Color color) { painter.Rectangle(Pixel(corner), size * scale, color); }
+  void Band(float bottom, float top, Color color) {
+    Rectangle({-1, bottom}, {length + 2, top - bottom}, color);
+  }
+  void Rectangle(Vec2 corner, Vec2 size, Color color) {
+    painter.Rectangle(Pixel(corner), size * scale, color);
+  }
   void Fill(const Outline& points, Color color) { painter.Polygon(Pixels(points), color); }
-  void Line(const Outline& points, float width, Color color) { painter.Stroke(Pixels(points), width * scale, color); }
+  void Line(const Outline& points, float width, Color color) {
+    painter.Stroke(Pixels(points), width * scale, color);
+  }
   void Text(const std::string& text, float y, float height, Color color) {
-    if (!text.empty()) painter.Text(text, Pixel({length / 2, y}), RoundToInt(height * scale), color, kWidth * 0.84f);
+    if (!text.empty())
+      painter.Text(text, Pixel({length / 2, y}), RoundToInt(height * scale), color, kWidth * 0.84f);
   }
   Picture Finish() { return painter.Finish(); }
 
@@ -46,8 +59,17 @@ void PaintPlanks(SideSheet& sheet, const Livery& livery, float bottom, float top
     sheet.Band(y - height / 2 - 0.008f, y - height / 2 + 0.008f, Color::Grey(0, 0.55f));
     for (size_t bay = 1; bay < posts.size(); ++bay) {
       float left = posts[bay - 1] + 0.1f, right = posts[bay] - 0.1f, middle = (left + right) / 2;
-      sheet.Line({{left, y}, {left + 0.08f, y + half}, {right - 0.08f, y + half}, {right, y}, {right - 0.08f, y - half}, {left + 0.08f, y - half}, {left, y}}, 0.016f, livery.stripe);
-      sheet.Fill({{middle - 0.2f, y}, {middle, y + half * 0.7f}, {middle + 0.2f, y}, {middle, y - half * 0.7f}}, livery.accent);
+      sheet.Line({{left, y},
+                  {left + 0.08f, y + half},
+                  {right - 0.08f, y + half},
+                  {right, y},
+                  {right - 0.08f, y - half},
+                  {left + 0.08f, y - half},
+                  {left, y}},
+                 0.016f, livery.stripe);
+      sheet.Fill(
+          {{middle - 0.2f, y}, {middle, y + half * 0.7f}, {middle + 0.2f, y}, {middle, y - half * 0.7f}},
+          livery.accent);
     }
   }
 }
@@ -80,7 +102,9 @@ void PaintSide(SideSheet& sheet, BodyKind kind, const Livery& livery) {
       sheet.Band(-0.1f, -0.055f, livery.accent);
       break;
     case BodyKind::VanBox:
-    case BodyKind::Box: PaintBox(sheet, livery, kind == BodyKind::Box); break;
+    case BodyKind::Box:
+      PaintBox(sheet, livery, kind == BodyKind::Box);
+      break;
     case BodyKind::Dropside:
       sheet.Band(-1, 0, livery.stripe);
       PaintPlanks(sheet, livery, 0, wall, 3);
@@ -107,7 +131,8 @@ void PaintSide(SideSheet& sheet, BodyKind kind, const Livery& livery) {
       sheet.Text(livery.lettering, wall * 0.58f, 0.62f, livery.stripe);
       break;
     default:
-      for (float x = 0.3f; x < sheet.length - 0.5f; x += 0.5f) sheet.Fill({{x, -0.2f}, {x + 0.2f, -0.2f}, {x + 0.34f, -0.06f}, {x + 0.14f, -0.06f}}, livery.stripe);
+      for (float x = 0.3f; x < sheet.length - 0.5f; x += 0.5f)
+        sheet.Fill({{x, -0.2f}, {x + 0.2f, -0.2f}, {x + 0.34f, -0.06f}, {x + 0.14f, -0.06f}}, livery.stripe);
   }
 }
 
@@ -127,15 +152,21 @@ Model WrapBody(const Model& panels, const Bed& bed) {
   auto mesh = std::make_shared<Mesh>(Mesh{.slots = {{}}, .bounds = source.bounds});
   const auto& indices = source.slots.at(0);
   for (size_t i = 0; i < indices.size(); i += 3) {
-    Vertex corners[] = {source.vertices[indices[i]], source.vertices[indices[i + 1]], source.vertices[indices[i + 2]]};
+    Vertex corners[] = {source.vertices[indices[i]], source.vertices[indices[i + 1]],
+                        source.vertices[indices[i + 2]]};
     Vec3 middle = (corners[0].position + corners[1].position + corners[2].position) / 3.f;
-    float side = Sign(middle.x), facing = Normalized(corners[0].normal + corners[1].normal + corners[2].normal).x * side;
+    float side = Sign(middle.x),
+          facing = Normalized(corners[0].normal + corners[1].normal + corners[2].normal).x * side;
     // The flanks of posts and ribs carry the picture too, or they would cut it into strips.
-    bool onRib = facing > -0.3f && middle.x * side > bed.halfWidth - 0.09f && std::abs(middle.z - bed.Middle()) < bed.Length() / 2 - 0.3f;
+    bool onRib = facing > -0.3f && middle.x * side > bed.halfWidth - 0.09f &&
+                 std::abs(middle.z - bed.Middle()) < bed.Length() / 2 - 0.3f;
     bool outward = facing > 0.3f || onRib;
     for (Vertex vertex : corners) {
       float along = InverseLerp(bed.back, bed.front, vertex.position.z);
-      vertex.uv = {!outward ? 0 : side > 0 ? along : 1 - along, InverseLerp(bed.hem, bed.Top(), vertex.position.y)};
+      vertex.uv = {!outward   ? 0
+                   : side > 0 ? along
+                              : 1 - along,
+                   InverseLerp(bed.hem, bed.Top(), vertex.position.y)};
       mesh->slots[0].push_back(static_cast<uint32_t>(mesh->vertices.size()));
       mesh->vertices.push_back(vertex);
     }

@@ -11,8 +11,11 @@ struct Unrolled {
   float nose, halfWidth, length, bottom, top;
 
   explicit Unrolled(const CabShape& shape)
-      : nose(shape.bumper.front), halfWidth(shape.Waist().halfWidth), length(halfWidth + nose - shape.Back()),
-        bottom(shape.bumper.bottom), top(shape.Roof()) {}
+      : nose(shape.bumper.front),
+        halfWidth(shape.Waist().halfWidth),
+        length(halfWidth + nose - shape.Back()),
+        bottom(shape.bumper.bottom),
+        top(shape.Roof()) {}
 
   float Run(float x, float z) const { return std::abs(x) + nose - z; }
   Vec2 Uv(float side, float run, float y) const {
@@ -32,7 +35,8 @@ class SidePainter {
   }
   void Line(const Outline& points, Color color) {
     for (float side : {-1.f, 1.f})
-      for (size_t i = 1; i < points.size(); ++i) painter.Stroke(Pixels({points[i - 1], points[i]}, side), 2, color);
+      for (size_t i = 1; i < points.size(); ++i)
+        painter.Stroke(Pixels({points[i - 1], points[i]}, side), 2, color);
   }
   Picture Finish() { return painter.Finish(); }
 
@@ -54,7 +58,8 @@ class SidePainter {
 Outline Ribbon(const std::vector<Vec3>& line, float lift, float weight) {
   Outline outline;
   for (Vec3 point : line) outline.emplace_back(point.x, point.y + lift * point.z);
-  for (auto point = line.rbegin(); point != line.rend(); ++point) outline.emplace_back(point->x, point->y + (lift + weight) * point->z);
+  for (auto point = line.rbegin(); point != line.rend(); ++point)
+    outline.emplace_back(point->x, point->y + (lift + weight) * point->z);
   return outline;
 }
 
@@ -65,19 +70,26 @@ std::vector<Vec3> StripeLine(StripeKind kind, const CabShape& shape, float front
   if (kind == StripeKind::Band) return {{shape.bonnet ? start + 0.6f : front, y, unit}, {back, y, unit}};
   if (kind == StripeKind::Bolt) {
     float knee = shape.body.At({Shell::kDoorEnd, y}).z + 0.25f, rise = shape.OverEngine() ? 0.95f : 0.22f;
-    return {{start + 0.3f, y - 0.1f, unit}, {knee, y - 0.1f, unit}, {knee - 0.62f, y + rise, unit * 1.6f}, {back, y + rise, unit * 1.6f}};
+    return {{start + 0.3f, y - 0.1f, unit},
+            {knee, y - 0.1f, unit},
+            {knee - 0.62f, y + rise, unit * 1.6f},
+            {back, y + rise, unit * 1.6f}};
   }
   std::vector<Vec3> line;
   for (float t : Spread(0, 1, 16))
-    line.emplace_back(Lerp(start, back, t), y - 0.12f + std::pow(t, 3.f) * (shape.OverEngine() ? 1.0f : 0.2f), unit * (0.1f + 2 * t));
+    line.emplace_back(Lerp(start, back, t), y - 0.12f + std::pow(t, 3.f) * (shape.OverEngine() ? 1.0f : 0.2f),
+                      unit * (0.1f + 2 * t));
   return line;
 }
 
 void PaintStripes(SidePainter& painter, const TruckDesign& design, const CabShape& shape) {
   const Livery& livery = design.cabLivery;
   float front = painter.Front(), back = shape.Back() - 0.01f;
-  auto band = [&](float bottom, float top, Color color) { painter.Fill({{front, bottom}, {back, bottom}, {back, top}, {front, top}}, color); };
-  if (shape.bonnet && design.stripes != StripeKind::Bolt) band(shape.header + 0.03f, shape.Roof() + 1, livery.stripe);
+  auto band = [&](float bottom, float top, Color color) {
+    painter.Fill({{front, bottom}, {back, bottom}, {back, top}, {front, top}}, color);
+  };
+  if (shape.bonnet && design.stripes != StripeKind::Bolt)
+    band(shape.header + 0.03f, shape.Roof() + 1, livery.stripe);
   if (design.stripes == StripeKind::TwoTone) {
     float split = shape.Light() ? 0.78f : shape.bonnet ? 1.44f : shape.belt - 0.62f;
     band(0, split, shape.bonnet ? livery.accent : livery.stripe);
@@ -94,8 +106,19 @@ void PaintShutLines(SidePainter& painter, const CabShape& shape) {
   auto z = [&](float s, float y) { return shape.body.At({s, y}).z; };
   float front = z(Shell::kCornerEnd, shape.belt), back = z(Shell::kDoorEnd, shape.belt) - 0.04f;
   float bottom = shape.OverEngine() ? 1.24f : shape.body.Levels()[0].y + 0.08f;
-  painter.Line({{front, shape.belt}, {front, bottom + 0.08f}, {front - 0.08f, bottom}, {back + 0.08f, bottom}, {back, bottom + 0.08f}, {back, shape.header}}, kGap);
-  if (shape.OverEngine()) painter.Line({{painter.Front(), shape.belt - 0.26f}, {front + 0.25f, shape.belt - 0.26f}, {front + 0.25f, bottom}, {front, bottom}}, kGap);
+  painter.Line({{front, shape.belt},
+                {front, bottom + 0.08f},
+                {front - 0.08f, bottom},
+                {back + 0.08f, bottom},
+                {back, bottom + 0.08f},
+                {back, shape.header}},
+               kGap);
+  if (shape.OverEngine())
+    painter.Line({{painter.Front(), shape.belt - 0.26f},
+                  {front + 0.25f, shape.belt - 0.26f},
+                  {front + 0.25f, bottom},
+                  {front, bottom}},
+                 kGap);
 }
 
 }  // namespace
@@ -117,7 +140,8 @@ Model WrapCab(const Model& panels, const CabShape& shape) {
     Vec3 at = vertex.position;
     vertex.uv = cab.Uv(Sign(at.x), cab.Run(at.x, at.z), at.y);
     // Behind the cab the picture's two ends meet.
-    if (vertex.normal.z < -0.9f && at.z < shape.Back() + 0.5f) vertex.uv.x = cab.Uv(Sign(at.x), cab.length, 0).x;
+    if (vertex.normal.z < -0.9f && at.z < shape.Back() + 0.5f)
+      vertex.uv.x = cab.Uv(Sign(at.x), cab.length, 0).x;
   }
   return {mesh, panels.materials};
 }

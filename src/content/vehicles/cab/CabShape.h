@@ -22,14 +22,14 @@ struct Bumper {
 
 struct CabShape {
   Shell body;
-  std::optional<Shell> bonnet;  ///< a narrow one, between separate wings
-  Outline wing;                 ///< the wings' top line, (z, y) from the front
+  std::optional<Shell> bonnet;         ///< a narrow one, between separate wings
+  Outline wing;                        ///< the wings' top line, (z, y) from the front
   float floor, belt, header, ceiling;  ///< heights; the windows lie between belt and header
   float wheelRadius = 0.52f;
-  float wheelReach;    ///< to the front tyres' outer walls
-  float cockpit = 1;   ///< the size of the driver's surroundings against a truck's
+  float wheelReach;   ///< to the front tyres' outer walls
+  float cockpit = 1;  ///< the size of the driver's surroundings against a truck's
   std::vector<Grille> grilles;
-  float badge;         ///< the height of the make's name
+  float badge;  ///< the height of the make's name
   Bumper bumper;
   LampPlan lamps;
 

@@ -39,9 +39,11 @@ class Loader {
 };
 
 void Loader::Cells(Vec2 least, const std::function<void(Vec2 size)>& build) {
-  Vec2 floor(hold.size.x, hold.size.z), count = glm::max(glm::floor(floor / least), 1.f), size = floor / count;
+  Vec2 floor(hold.size.x, hold.size.z), count = glm::max(glm::floor(floor / least), 1.f),
+                                        size = floor / count;
   for (float x = 0.5f; x < count.x; ++x)
-    for (float z = 0.5f; z < count.y; ++z) kit.At({x * size.x - floor.x / 2, 0, z * size.y - floor.y / 2}, {}, [&] { build(size); });
+    for (float z = 0.5f; z < count.y; ++z)
+      kit.At({x * size.x - floor.x / 2, 0, z * size.y - floor.y / 2}, {}, [&] { build(size); });
 }
 
 float Loader::StackHeight() const {
@@ -59,7 +61,9 @@ void Loader::Heap(const MaterialPtr& surface, Color color, float tile) {
     auto& row = rows.emplace_back();
     for (float z : Spaced(-hold.size.z / 2, hold.size.z / 2, 0.45f)) {
       float rise = (1 - u * u) * Smooth((hold.size.z / 2 - std::abs(z)) / 1.1f);
-      row.emplace_back(u * hold.size.x / 2, hold.size.y - 0.2f + rise * (0.4f + 0.12f * std::sin(z * 2.4f) + random.Range(0.f, 0.09f)), z);
+      row.emplace_back(
+          u * hold.size.x / 2,
+          hold.size.y - 0.2f + rise * (0.4f + 0.12f * std::sin(z * 2.4f) + random.Range(0.f, 0.09f)), z);
     }
   }
   kit.uvScale = 1 / tile;
@@ -72,13 +76,17 @@ void Loader::Sacks(Color color, Color label) {
   float top = StackHeight(), hidden = hold.roofed ? 0 : std::max(0.f, hold.size.y - 0.3f);
   int layers = std::clamp(RoundToInt((top - hidden) / kThick), 1, 3);
   float base = std::max(0.f, top - layers * kThick);
-  kit.Use(Materials::Matte(), color.Shaded(0.5f)).Box({0, (base + 0.1f) / 2, 0}, {hold.size.x - 0.1f, base + 0.1f, hold.size.z - 0.1f});
+  kit.Use(Materials::Matte(), color.Shaded(0.5f))
+      .Box({0, (base + 0.1f) / 2, 0}, {hold.size.x - 0.1f, base + 0.1f, hold.size.z - 0.1f});
   Cells({std::min(1.1f, hold.size.x / 2), std::max(0.58f, hold.size.z / 11)}, [&](Vec2 size) {
     for (int layer = 0; layer < layers; ++layer) {
       Vec3 center(random.Range(-0.02f, 0.02f), base + (layer + 0.5f) * kThick, 0);
       kit.At(center, Euler(0, random.Range(-4.f, 4.f), 0), [&] {
-        kit.Use(CargoSurfaces::Grains(), color.Shaded(random.Range(0.92f, 1.08f))).Box({}, {size.x, kThick + 0.04f, size.y}, 0.13f);
-        if (layer + 1 == layers) kit.Tint(label).At({0, kThick / 2 + 0.024f, 0}, Euler(90, 0, 0), [&] { Sticker(kit, {}, -kForward, size * 0.36f, {}); });
+        kit.Use(CargoSurfaces::Grains(), color.Shaded(random.Range(0.92f, 1.08f)))
+            .Box({}, {size.x, kThick + 0.04f, size.y}, 0.13f);
+        if (layer + 1 == layers)
+          kit.Tint(label).At({0, kThick / 2 + 0.024f, 0}, Euler(90, 0, 0),
+                             [&] { Sticker(kit, {}, -kForward, size * 0.36f, {}); });
       });
     }
   });
@@ -90,14 +98,18 @@ void Loader::Pallets(const MaterialPtr& surface, float tile, const std::vector<C
     Vec2 size = cell - 0.07f;
     kit.Use(Materials::Matte(), kPine).Box({0, kPallet / 2, 0}, {size.x, kPallet, size.y});
     Vec2 tiles = glm::max(glm::round(size / tile), 1.f);
-    float courses = std::max(1.f, std::floor((StackHeight() - kPallet) / (tile * 0.8f)) - random.Chance(0.25f));
+    float courses =
+        std::max(1.f, std::floor((StackHeight() - kPallet) / (tile * 0.8f)) - random.Chance(0.25f));
     float height = courses * tile * 0.8f;
     kit.Use(surface, random.Pick(tints));
     for (Vec3 way : {kRight, -kRight, kForward, -kForward}) {
       int across = way.x == 0 ? 0 : 1;
-      Sticker(kit, way * size[1 - across] * 0.5f + kUp * (kPallet + height / 2), way, {size[across], height}, {0, 0, tiles[across], courses});
+      Sticker(kit, way * size[1 - across] * 0.5f + kUp * (kPallet + height / 2), way, {size[across], height},
+              {0, 0, tiles[across], courses});
     }
-    kit.At({0, kPallet + height, 0}, Euler(90, 0, 0), [&] { Sticker(kit, {}, -kForward, size, {0, 0, tiles}); });
+    kit.At({0, kPallet + height, 0}, Euler(90, 0, 0), [&] {
+      Sticker(kit, {}, -kForward, size, {0, 0, tiles});
+    });
   });
 }
 
@@ -109,11 +121,14 @@ void Loader::Logs() {
     for (int layer = 0; layer < layers; ++layer) {
       int count = staked ? across - layer % 2 : across - layer;
       for (float x : Spread(-radius * (count - 1), radius * (count - 1), count)) {
-        Vec3 center(x, radius * (1 + 1.72f * layer), random.Range(-0.08f, 0.08f)), half(0, 0, size.y / 2 - 0.14f);
+        Vec3 center(x, radius * (1 + 1.72f * layer), random.Range(-0.08f, 0.08f)),
+            half(0, 0, size.y / 2 - 0.14f);
         float girth = radius * random.Range(0.92f, 1.06f);
-        kit.Use(CargoSurfaces::Bark(), Color::Hex(0x8A6444).Shaded(random.Range(0.8f, 1.15f))).Cylinder(center - half, center + half, girth, girth, 7);
+        kit.Use(CargoSurfaces::Bark(), Color::Hex(0x8A6444).Shaded(random.Range(0.8f, 1.15f)))
+            .Cylinder(center - half, center + half, girth, girth, 7);
         kit.Use(Materials::Matte(), Color::Hex(0xE2BE84).Shaded(random.Range(0.85f, 1.f)));
-        for (float end : {-1.f, 1.f}) RoundSticker(kit, center + (half + kForward * 0.006f) * end, kForward * end, girth * 0.82f, {}, 7);
+        for (float end : {-1.f, 1.f})
+          RoundSticker(kit, center + (half + kForward * 0.006f) * end, kForward * end, girth * 0.82f, {}, 7);
       }
     }
   });
@@ -135,9 +150,11 @@ void Loader::Coils() {
   constexpr float kRadius = 0.72f, kEye = 0.28f, kHalf = 0.62f;
   Cells({hold.size.x, 2}, [&](Vec2) {
     Vec3 center(0, kRadius + 0.05f, 0);
-    LatheAcross(kit.Use(Materials::Metal(), Finishes::kAluminium), center, {{kEye, -kHalf}, {kRadius, -kHalf}, {kRadius, kHalf}, {kEye, kHalf}, {kEye, -kHalf}}, 16);
+    LatheAcross(kit.Use(Materials::Metal(), Finishes::kAluminium), center,
+                {{kEye, -kHalf}, {kRadius, -kHalf}, {kRadius, kHalf}, {kEye, kHalf}, {kEye, -kHalf}}, 16);
     kit.Use(Materials::Matte(), Palette::kBlue);
-    for (float x : {-0.35f, 0.35f}) LatheAcross(kit, center, {{kRadius + 0.006f, x - 0.03f}, {kRadius + 0.006f, x + 0.03f}}, 16);
+    for (float x : {-0.35f, 0.35f})
+      LatheAcross(kit, center, {{kRadius + 0.006f, x - 0.03f}, {kRadius + 0.006f, x + 0.03f}}, 16);
     kit.Tint(kPine).ExtrudeSide({{-0.7f, 0}, {0.7f, 0}, {0.55f, 0.3f}, {-0.55f, 0.3f}}, -0.75f, 0.75f);
   });
 }
@@ -157,27 +174,52 @@ void Load(Loader& load, CargaEnum model, bool bulk) {
   using enum CargaEnum;
   using namespace CargoSurfaces;
   switch (model) {
-    case Nenhum: return;
-    case Batata: return bulk ? load.Heap(Lumps(), Color::Hex(0xD8B070), 0.9f) : load.Sacks(Color::Hex(0xE8803A), Color::Hex(0xFFF0C0));
-    case Repolho: return bulk ? load.Heap(Lumps(), Color::Hex(0x9CD068), 1.7f) : load.Pallets(CabbageCrates(), 0.55f);
-    case Areia: return load.Heap(Grains(), Color::Hex(0xEDD298), 1.5f);
-    case Brita: return load.Heap(Lumps(), Color::Hex(0xA4A6AA), 0.7f);
-    case Terra: return load.Heap(Grains(), Palette::kRedEarth, 1.2f);
-    case Empilhadeira: return load.Machines(BuildForklift, 3.6f);
-    case Escavadeira: return load.Machines(BuildExcavator, 8);
-    case Trator: return load.Machines(BuildFarmTractor, 4);
-    case Bovino: return load.Herd(BuildZebu, {1.1f, 1.9f}, {Color::Hex(0xEDE8DE), Color::Hex(0xD8D2C8), Color::Hex(0xA9683C)});
-    case Equinho: return load.Herd(BuildHorse, {1.1f, 2.6f}, {Color::Hex(0x7A4426), Color::Hex(0x3A2A22), Color::Hex(0xD9C9A8)});
-    case Suino: return load.Herd(BuildPig, {0.75f, 1.45f}, {Color::Hex(0xF0B4A4), Color::Hex(0xE6A08E)});
-    case Tijolo: return load.Pallets(Bricks(), 0.5f);
-    case Frutas: return load.Pallets(FruitCrates(), 0.5f);
-    case Caixas: return load.Pallets(Cartons(), 0.55f, {kWhite, Color::Grey(0.9f)});
-    case Saco: return load.Sacks(Color::Hex(0xFFF6DE), Palette::kGreen);
-    case Madeira: return load.Logs();
-    case Marmore: return load.Blocks();
-    case Carvao: return bulk ? load.Heap(Lumps(), Color::Hex(0x44444A), 1) : load.Sacks(Color::Hex(0x4A4644), Palette::kRed);
-    case Bebidas: return load.Pallets(BottleCrates(), 0.4f, {Palette::kRed, Palette::kAmber, Palette::kBlue});
-    case Bobinas: return load.Coils();
+    case Nenhum:
+      return;
+    case Batata:
+      return bulk ? load.Heap(Lumps(), Color::Hex(0xD8B070), 0.9f)
+                  : load.Sacks(Color::Hex(0xE8803A), Color::Hex(0xFFF0C0));
+    case Repolho:
+      return bulk ? load.Heap(Lumps(), Color::Hex(0x9CD068), 1.7f) : load.Pallets(CabbageCrates(), 0.55f);
+    case Areia:
+      return load.Heap(Grains(), Color::Hex(0xEDD298), 1.5f);
+    case Brita:
+      return load.Heap(Lumps(), Color::Hex(0xA4A6AA), 0.7f);
+    case Terra:
+      return load.Heap(Grains(), Palette::kRedEarth, 1.2f);
+    case Empilhadeira:
+      return load.Machines(BuildForklift, 3.6f);
+    case Escavadeira:
+      return load.Machines(BuildExcavator, 8);
+    case Trator:
+      return load.Machines(BuildFarmTractor, 4);
+    case Bovino:
+      return load.Herd(BuildZebu, {1.1f, 1.9f},
+                       {Color::Hex(0xEDE8DE), Color::Hex(0xD8D2C8), Color::Hex(0xA9683C)});
+    case Equinho:
+      return load.Herd(BuildHorse, {1.1f, 2.6f},
+                       {Color::Hex(0x7A4426), Color::Hex(0x3A2A22), Color::Hex(0xD9C9A8)});
+    case Suino:
+      return load.Herd(BuildPig, {0.75f, 1.45f}, {Color::Hex(0xF0B4A4), Color::Hex(0xE6A08E)});
+    case Tijolo:
+      return load.Pallets(Bricks(), 0.5f);
+    case Frutas:
+      return load.Pallets(FruitCrates(), 0.5f);
+    case Caixas:
+      return load.Pallets(Cartons(), 0.55f, {kWhite, Color::Grey(0.9f)});
+    case Saco:
+      return load.Sacks(Color::Hex(0xFFF6DE), Palette::kGreen);
+    case Madeira:
+      return load.Logs();
+    case Marmore:
+      return load.Blocks();
+    case Carvao:
+      return bulk ? load.Heap(Lumps(), Color::Hex(0x44444A), 1)
+                  : load.Sacks(Color::Hex(0x4A4644), Palette::kRed);
+    case Bebidas:
+      return load.Pallets(BottleCrates(), 0.4f, {Palette::kRed, Palette::kAmber, Palette::kBlue});
+    case Bobinas:
+      return load.Coils();
   }
 }
 

@@ -9,9 +9,9 @@
 namespace korvo {
 
 struct Hold {
-  Vec3 floor;  ///< the middle of it
-  Vec3 size;   ///< m: the width, the height of the sides and the length
-  bool bulk = false;    ///< its sides are tight, so produce is carried loose
+  Vec3 floor;         ///< the middle of it
+  Vec3 size;          ///< m: the width, the height of the sides and the length
+  bool bulk = false;  ///< its sides are tight, so produce is carried loose
   bool roofed = false;
 };
 

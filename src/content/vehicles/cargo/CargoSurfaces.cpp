@@ -12,10 +12,10 @@ constexpr int kSide = 128;  // pixels
 const MaterialPtr& Tiling(const char* name, Color background, std::function<void(Painter&)> paint) {
   return Parts("cargo").GetMaterial(name, [&] {
     return Material::Make(Shading::Lit, kWhite, Texture::Lazy(kSide, kSide, [=] {
-      Painter painter(kSide, kSide, background);
-      paint(painter);
-      return painter.Finish();
-    }));
+                            Painter painter(kSide, kSide, background);
+                            paint(painter);
+                            return painter.Finish();
+                          }));
   });
 }
 
@@ -28,7 +28,8 @@ void Scatter(Painter& painter, int count, float radius, Color color) {
     Color shade = color.Shaded(random.Range(0.75f, 1.f));
     for (int x : {-kSide, 0, kSide})
       for (int y : {-kSide, 0, kSide})
-        painter.Ellipse(center + Vec2(x, y), radii, shade.Shaded(0.7f)).Ellipse(center + Vec2(x, y) + radius * 0.12f, radii * 0.76f, shade);
+        painter.Ellipse(center + Vec2(x, y), radii, shade.Shaded(0.7f))
+            .Ellipse(center + Vec2(x, y) + radius * 0.12f, radii * 0.76f, shade);
   }
 }
 
@@ -43,7 +44,9 @@ void PaintCrate(Painter& painter, Color produce, float radius) {
 
 const MaterialPtr& Grains() {
   return Tiling("Grains", kWhite, [](Painter& painter) {
-    painter.Shade([](Vec2 uv) { return Color::Grey(0.7f + 0.2f * TilingNoise(uv, 4) + 0.16f * TilingNoise(uv, 48, 1)); });
+    painter.Shade([](Vec2 uv) {
+      return Color::Grey(0.7f + 0.2f * TilingNoise(uv, 4) + 0.16f * TilingNoise(uv, 48, 1));
+    });
   });
 }
 
@@ -59,7 +62,11 @@ const MaterialPtr& Bark() {
 
 const MaterialPtr& Veins() {
   return Tiling("Veins", kWhite, [](Painter& painter) {
-    painter.Shade([](Vec2 uv) { return Color::Grey(0.62f + 0.38f * Smooth(std::abs(std::sin(2 * kPi * (uv.x + uv.y + 1.5f * TilingNoise(uv, 3)))) * 2.5f)); });
+    painter.Shade([](Vec2 uv) {
+      return Color::Grey(
+          0.62f +
+          0.38f * Smooth(std::abs(std::sin(2 * kPi * (uv.x + uv.y + 1.5f * TilingNoise(uv, 3)))) * 2.5f));
+    });
   });
 }
 
@@ -68,29 +75,38 @@ const MaterialPtr& Bricks() {
     Random random(3);
     for (int course = 0; course < 4; ++course)
       for (float x = course % 2 * -32.f; x < kSide; x += 64)
-        painter.Rectangle({x + 1.5f, course * 32 + 1.5f}, {61, 29}, Color::Hex(0xC8663A).Shaded(x < 0 || x > 64 ? 0.9f : random.Range(0.85f, 1.05f)), 2);
+        painter.Rectangle({x + 1.5f, course * 32 + 1.5f}, {61, 29},
+                          Color::Hex(0xC8663A).Shaded(x < 0 || x > 64 ? 0.9f : random.Range(0.85f, 1.05f)),
+                          2);
   });
 }
 
 const MaterialPtr& Cartons() {
   return Tiling("Cartons", Color::Hex(0x5E4528), [](Painter& painter) {
-    painter.Rectangle({2, 2}, {124, 124}, Color::Hex(0xC69C64), 3).Rectangle({55, 84}, {18, 42}, Color::Hex(0xE3CB9C));
-    painter.Rectangle({72, 18}, {42, 30}, kWhite).Icon("barcode", {93, 33}, 30, kBlack).Icon("umbrella", {28, 36}, 36, Color::Hex(0x8E2A20));
+    painter.Rectangle({2, 2}, {124, 124}, Color::Hex(0xC69C64), 3)
+        .Rectangle({55, 84}, {18, 42}, Color::Hex(0xE3CB9C));
+    painter.Rectangle({72, 18}, {42, 30}, kWhite)
+        .Icon("barcode", {93, 33}, 30, kBlack)
+        .Icon("umbrella", {28, 36}, 36, Color::Hex(0x8E2A20));
   });
 }
 
 const MaterialPtr& FruitCrates() {
-  return Tiling("Fruit", Color::Hex(0x4A2A10), [](Painter& painter) { PaintCrate(painter, Color::Hex(0xFF9418), 11); });
+  return Tiling("Fruit", Color::Hex(0x4A2A10),
+                [](Painter& painter) { PaintCrate(painter, Color::Hex(0xFF9418), 11); });
 }
 
 const MaterialPtr& CabbageCrates() {
-  return Tiling("Cabbage", Color::Hex(0x1E3A18), [](Painter& painter) { PaintCrate(painter, Color::Hex(0x9CD068), 20); });
+  return Tiling("Cabbage", Color::Hex(0x1E3A18),
+                [](Painter& painter) { PaintCrate(painter, Color::Hex(0x9CD068), 20); });
 }
 
 const MaterialPtr& BottleCrates() {
   return Tiling("Bottles", Color::Grey(0.2f), [](Painter& painter) {
-    painter.Rectangle({2, 2}, {124, 124}, Color::Grey(0.95f), 8).Rectangle({12, 62}, {104, 48}, Color::Grey(0.08f), 6);
-    for (float x : {22.f, 46.f, 70.f, 94.f}) painter.Rectangle({x, 62}, {12, 36}, Color::Grey(0.4f), 4).Rectangle({x, 96}, {12, 6}, kWhite);
+    painter.Rectangle({2, 2}, {124, 124}, Color::Grey(0.95f), 8)
+        .Rectangle({12, 62}, {104, 48}, Color::Grey(0.08f), 6);
+    for (float x : {22.f, 46.f, 70.f, 94.f})
+      painter.Rectangle({x, 62}, {12, 36}, Color::Grey(0.4f), 4).Rectangle({x, 96}, {12, 6}, kWhite);
     painter.Text("TUPÃ", {64, 32}, 40, Color::Grey(0.25f), 104);
   });
 }

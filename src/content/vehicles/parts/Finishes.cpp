@@ -95,15 +95,14 @@ Picture Switches() {
 
 Picture Chevrons() {
   Painter bar(256, 32, kWhite);
-  for (float x = -24; x < 256; x += 32) bar.Polygon({{x, 0}, {x + 16, 0}, {x + 32, 32}, {x + 16, 32}}, Palette::kRed);
+  for (float x = -24; x < 256; x += 32)
+    bar.Polygon({{x, 0}, {x + 16, 0}, {x + 32, 32}, {x + 16, 32}}, Palette::kRed);
   return bar.Finish();
 }
 
 Picture Tape() { return Painter(128, 32, kWhite).Rectangle({}, {64, 32}, Palette::kRed).Finish(); }
 
-Picture Hazard() {
-  return Painter(128, 128, Palette::kRed).Icon("fire", {64, 66}, 92, kWhite).Finish();
-}
+Picture Hazard() { return Painter(128, 128, Palette::kRed).Icon("fire", {64, 66}, 92, kWhite).Finish(); }
 
 struct Cell {
   Vec2 corner, size;  // pixels
@@ -126,11 +125,15 @@ const Cell kCells[] = {
 };
 
 const TexturePtr& Sheet() {
-  static const TexturePtr sheet = Texture::Lazy(kSheetWidth, kSheetHeight, [] {
-    Painter painter(kSheetWidth, kSheetHeight, Color::Grey(0.7f));
-    for (const Cell& cell : kCells) painter.Stamp(cell.paint(), cell.corner + cell.size * 0.5f);
-    return painter.Finish();
-  }, {.repeat = false});
+  static const TexturePtr sheet =
+      Texture::Lazy(kSheetWidth, kSheetHeight,
+                    [] {
+                      Painter painter(kSheetWidth, kSheetHeight, Color::Grey(0.7f));
+                      for (const Cell& cell : kCells)
+                        painter.Stamp(cell.paint(), cell.corner + cell.size * 0.5f);
+                      return painter.Finish();
+                    },
+                    {.repeat = false});
   return sheet;
 }
 
@@ -194,7 +197,8 @@ MaterialPtr Paint(Color color, TexturePtr livery, float smoothness) {
 }
 
 Vec4 UvOf(Sign sign) {
-  const Vec4 places[] = {{0, 0.75f, 0.7f, 1}, {0, 0.5f, 0.7f, 0.75f}, {0.005f, 0.01f, 0.395f, 0.26f}, {0.42f, 0.02f, 1, 0.27f}};
+  const Vec4 places[] = {
+      {0, 0.75f, 0.7f, 1}, {0, 0.5f, 0.7f, 0.75f}, {0.005f, 0.01f, 0.395f, 0.26f}, {0.42f, 0.02f, 1, 0.27f}};
   return places[static_cast<int>(sign)];
 }
 
@@ -203,10 +207,12 @@ MaterialPtr Signs(const std::string& make, const std::string& model, int number)
     Painter signs(512, 256, Color::Grey(1, 0));
     signs.Text(Capitals(make), {179, 224}, 62, kWhite, 350).Text(model, {179, 160}, 54, kWhite, 350);
     signs.Rectangle({0, 0}, {205, 70}, kWhite).Rectangle({0, 52}, {205, 18}, Palette::kBlue);
-    signs.Text("BRASIL", {102, 60}, 14, kWhite).Text(Registration(number), {102, 27}, 50, Palette::kCharcoal, 186);
+    signs.Text("BRASIL", {102, 60}, 14, kWhite)
+        .Text(Registration(number), {102, 27}, 50, Palette::kCharcoal, 186);
     return signs.Text(Capitals(make), {363, 37}, 56, kWhite, 280).Finish();
   };
-  MaterialPtr material = Material::Make(Shading::Lit, kWhite, Texture::Lazy(512, 256, paint, {.repeat = false}));
+  MaterialPtr material =
+      Material::Make(Shading::Lit, kWhite, Texture::Lazy(512, 256, paint, {.repeat = false}));
   material->blend = Blend::Alpha;
   return material;
 }

@@ -18,7 +18,20 @@ inline constexpr float kSpeedometerScale = 160;  ///< km/h
 inline constexpr float kTachometerScale = 5000;  ///< rpm
 inline constexpr float kDialSweep = 240;         ///< degrees, centred on straight up
 
-enum class Detail { Speedometer, Tachometer, RoundLamp, BlockLamp, Lens, Slats, Honeycomb, Vent, Switches, Chevrons, Tape, Hazard };
+enum class Detail {
+  Speedometer,
+  Tachometer,
+  RoundLamp,
+  BlockLamp,
+  Lens,
+  Slats,
+  Honeycomb,
+  Vent,
+  Switches,
+  Chevrons,
+  Tape,
+  Hazard
+};
 /// Where a detail lies on the sheet that Details, Dials and LampGlass show.
 Vec4 UvOf(Detail detail);
 const MaterialPtr& Details();

@@ -38,7 +38,8 @@ void LampPlan::AddTailLamps(Vec3 corner, Vec2 lampSize, bool stacked) {
 }
 
 void LampPlan::AddSideMarkers(Vec3 front, float back) {
-  for (float z : Spaced(front.z, back, 1.6f)) markers.push_back({{front.x - kProud + 0.008f, front.y, z}, kRight, {0.11f, 0.045f}});
+  for (float z : Spaced(front.z, back, 1.6f))
+    markers.push_back({{front.x - kProud + 0.008f, front.y, z}, kRight, {0.11f, 0.045f}});
 }
 
 void BuildLampHousings(MeshBuilder& kit, const std::vector<Lamp>& lamps) {
@@ -65,13 +66,16 @@ Pair<Object*> AddLampPoints(Object& frame, const std::string& name, const Lamp& 
 }
 
 LampRig AddLamps(const Parts& parts, Object& frame, const LampPlan& plan) {
-  auto group = [&](const char* name, const std::vector<Lamp>& lamps, const Glass& glass, std::vector<float> sides = {-1, 1}) -> MeshRenderer* {
+  auto group = [&](const char* name, const std::vector<Lamp>& lamps, const Glass& glass,
+                   std::vector<float> sides = {-1, 1}) -> MeshRenderer* {
     if (lamps.empty()) return nullptr;
     MeshRenderer& renderer = parts.Add(frame, name, [&](MeshBuilder& kit) {
-      kit.Use(Parts("lamps").GetMaterial(glass.name, [&] { return Finishes::LampGlass(glass.glow); }), glass.tint);
+      kit.Use(Parts("lamps").GetMaterial(glass.name, [&] { return Finishes::LampGlass(glass.glow); }),
+              glass.tint);
       for (float side : sides)
         for (const Lamp& lamp : lamps)
-          kit.At({}, {}, [&] { BuildLens(kit, lamp, &glass == &kClearGlass && lamp.facing.z > 0); }, {side, 1, 1});
+          kit.At({}, {}, [&] { BuildLens(kit, lamp, &glass == &kClearGlass && lamp.facing.z > 0); },
+                 {side, 1, 1});
     });
     renderer.castShadows = false;
     return &renderer;
@@ -81,10 +85,12 @@ LampRig AddLamps(const Parts& parts, Object& frame, const LampPlan& plan) {
       .highBeam = group("High beams", plan.highBeam, kClearGlass),
       .brake = group("Brake lamps", plan.brake, kRedGlass),
       .reverse = group("Reversing lamps", plan.reverse, kClearGlass),
-      .blinkers = {group("Left blinkers", plan.blinkers, kAmberGlass, {-1}), group("Right blinkers", plan.blinkers, kAmberGlass, {1})},
+      .blinkers = {group("Left blinkers", plan.blinkers, kAmberGlass, {-1}),
+                   group("Right blinkers", plan.blinkers, kAmberGlass, {1})},
       .extra = group("Marker lamps", plan.markers, kAmberGlass),
       .brakePoints = AddLampPoints(frame, "Freio", plan.brake.back()),
-      .reversePoints = plan.reverse.empty() ? Pair<Object*>{} : AddLampPoints(frame, "Re", plan.reverse.back()),
+      .reversePoints =
+          plan.reverse.empty() ? Pair<Object*>{} : AddLampPoints(frame, "Re", plan.reverse.back()),
       .blinkerPoints = AddLampPoints(frame, "Seta", plan.blinkers.back()),
   };
 }

@@ -17,11 +17,13 @@ const Model& Parts::Get(const std::string& name, const Build& build) const {
   return model;
 }
 
-MeshRenderer& Parts::Add(Object& parent, const std::string& name, const Build& build, Vec3 position, Quat rotation) const {
+MeshRenderer& Parts::Add(Object& parent, const std::string& name, const Build& build, Vec3 position,
+                         Quat rotation) const {
   return Get(name, build).AddTo(parent.AddChild(name, position, rotation));
 }
 
-const MaterialPtr& Parts::GetMaterial(const std::string& name, const std::function<MaterialPtr()>& make) const {
+const MaterialPtr& Parts::GetMaterial(const std::string& name,
+                                      const std::function<MaterialPtr()>& make) const {
   static std::map<std::string, MaterialPtr> materials;
   MaterialPtr& material = materials[owner + "/" + name];
   if (!material) {
@@ -42,7 +44,10 @@ void RoundSticker(MeshBuilder& kit, Vec3 center, Vec3 facing, float radius, Vec4
   std::vector<Vertex> vertices;
   std::vector<uint32_t> indices;
   for (Vec2 point : Circle({}, 1, segments))
-    vertices.push_back({{point * radius, 0}, -kForward, glm::mix(Vec2(uv.x, uv.y), Vec2(uv.z, uv.w), point * 0.5f + 0.5f), kit.PresentColor()});
+    vertices.push_back({{point * radius, 0},
+                        -kForward,
+                        glm::mix(Vec2(uv.x, uv.y), Vec2(uv.z, uv.w), point * 0.5f + 0.5f),
+                        kit.PresentColor()});
   for (uint32_t i = 2; i < vertices.size(); ++i) indices.insert(indices.end(), {0, i, i - 1});
   kit.At(center, LookRotation(-facing), [&] { kit.Add(vertices, indices); });
 }
@@ -51,7 +56,8 @@ void Block(MeshBuilder& kit, Vec3 corner, Vec3 opposite, float bevel) {
   kit.Box((corner + opposite) * 0.5f, opposite - corner, bevel);
 }
 
-void LatheAcross(MeshBuilder& kit, Vec3 center, const Outline& profile, int segments, float fromAngle, float toAngle) {
+void LatheAcross(MeshBuilder& kit, Vec3 center, const Outline& profile, int segments, float fromAngle,
+                 float toAngle) {
   kit.At(center, Euler(0, 0, -90), [&] { kit.Lathe(profile, segments, -toAngle, -fromAngle); });
 }
 

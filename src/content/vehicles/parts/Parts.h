@@ -16,7 +16,8 @@ class Parts {
 
   const Model& Get(const std::string& name, const Build& build) const;
   /// A new child of `parent` that shows the part.
-  MeshRenderer& Add(Object& parent, const std::string& name, const Build& build, Vec3 position = {}, Quat rotation = {}) const;
+  MeshRenderer& Add(Object& parent, const std::string& name, const Build& build, Vec3 position = {},
+                    Quat rotation = {}) const;
   const MaterialPtr& GetMaterial(const std::string& name, const std::function<MaterialPtr()>& make) const;
 
  private:
@@ -30,7 +31,8 @@ void RoundSticker(MeshBuilder& kit, Vec3 center, Vec3 facing, float radius, Vec4
 /// A box between two opposite corners.
 void Block(MeshBuilder& kit, Vec3 corner, Vec3 opposite, float bevel = 0);
 /// Spins (radius, x) points about the X axis through `center`. Angle 0 is ahead and 90 is up.
-void LatheAcross(MeshBuilder& kit, Vec3 center, const Outline& profile, int segments, float fromAngle = 0, float toAngle = 360);
+void LatheAcross(MeshBuilder& kit, Vec3 center, const Outline& profile, int segments, float fromAngle = 0,
+                 float toAngle = 360);
 /// `count` values from `from` to `to`, ends included; the middle when there is one.
 std::vector<float> Spread(float from, float to, int count);
 /// The same with as many as lie about `step` apart.

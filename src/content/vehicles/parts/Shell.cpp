@@ -62,7 +62,12 @@ std::pair<size_t, float> Shell::RowAt(float y) const {
 Shell::Level Shell::LevelAt(float y) const {
   auto [row, t] = RowAt(y);
   const Level &a = levels[row], &b = levels[row + 1];
-  return {y, Lerp(a.halfWidth, b.halfWidth, t), Lerp(a.front, b.front, t), Lerp(a.back, b.back, t), Lerp(a.corner, b.corner, t), Lerp(a.bow, b.bow, t)};
+  return {y,
+          Lerp(a.halfWidth, b.halfWidth, t),
+          Lerp(a.front, b.front, t),
+          Lerp(a.back, b.back, t),
+          Lerp(a.corner, b.corner, t),
+          Lerp(a.bow, b.bow, t)};
 }
 
 Shell Shell::Above(float y, float floor) const {
@@ -76,7 +81,9 @@ Shell Shell::Above(float y, float floor) const {
 Vec3 Shell::Sample(const std::vector<Row>& rows, Vec2 spot) const {
   auto [row, up] = RowAt(spot.y);
   int column = std::min(static_cast<int>(std::abs(spot.x)), kColumns - 2);
-  auto along = [&](const Row& values) { return Lerp(values[column], values[column + 1], std::abs(spot.x) - column); };
+  auto along = [&](const Row& values) {
+    return Lerp(values[column], values[column + 1], std::abs(spot.x) - column);
+  };
   return Lerp(along(rows[row]), along(rows[row + 1]), up) * Vec3(Sign(spot.x), 1, 1);
 }
 
@@ -132,14 +139,16 @@ Shell::Spots Shell::Grid(Area area) const {
 
 void Shell::Skin(MeshBuilder& kit, const Spots& spots, float lift, Vec4 uv, bool inwards) const {
   std::vector<float> run{0};
-  for (size_t c = 1; c < spots[0].size(); ++c) run.push_back(run.back() + Distance(At(spots[0][c - 1]), At(spots[0][c])));
+  for (size_t c = 1; c < spots[0].size(); ++c)
+    run.push_back(run.back() + Distance(At(spots[0][c - 1]), At(spots[0][c])));
 
   std::vector<Vertex> vertices;
   for (const auto& row : spots) {
     for (size_t c = 0; c < row.size(); ++c) {
       float across = run[c] / run.back(), up = InverseLerp(spots[0][0].y, spots.back()[0].y, row[c].y);
       Vec2 picture(Lerp(uv.x, uv.z, inwards ? across : 1 - across), Lerp(uv.y, uv.w, up));
-      vertices.push_back({At(row[c], lift), Normal(row[c]) * (inwards ? -1.f : 1.f), picture, kit.PresentColor()});
+      vertices.push_back(
+          {At(row[c], lift), Normal(row[c]) * (inwards ? -1.f : 1.f), picture, kit.PresentColor()});
     }
   }
 
@@ -161,9 +170,13 @@ void Shell::Skin(MeshBuilder& kit, const Spots& spots, float lift, Vec4 uv, bool
   kit.Add(vertices, indices);
 }
 
-void Shell::Patch(MeshBuilder& kit, Area area, float lift, Vec4 uv) const { Skin(kit, Grid(area), lift, uv, false); }
+void Shell::Patch(MeshBuilder& kit, Area area, float lift, Vec4 uv) const {
+  Skin(kit, Grid(area), lift, uv, false);
+}
 
-void Shell::Lining(MeshBuilder& kit, Area area, float depth, Vec4 uv) const { Skin(kit, Grid(area), -depth, uv, true); }
+void Shell::Lining(MeshBuilder& kit, Area area, float depth, Vec4 uv) const {
+  Skin(kit, Grid(area), -depth, uv, true);
+}
 
 void Shell::Skirt(MeshBuilder& kit, float top, const std::vector<Arch>& arches) const {
   float sill = levels[0].y;
@@ -172,7 +185,8 @@ void Shell::Skirt(MeshBuilder& kit, float top, const std::vector<Arch>& arches) 
   for (const Arch& arch : arches) {
     float start = std::asin(Clamp((sill - arch.y) / arch.radius, 0, 1)) * kRadToDeg;
     std::vector<Vec2> cut;
-    for (Vec2 point : ArcPoints({arch.z, arch.y}, arch.radius, start, 180 - start, 6)) cut.push_back(Side(point.x, point.y));
+    for (Vec2 point : ArcPoints({arch.z, arch.y}, arch.radius, start, 180 - start, 6))
+      cut.push_back(Side(point.x, point.y));
     cut.front().y = cut.back().y = sill;
     std::erase_if(hem, [&](Vec2 spot) { return spot.x > cut.front().x && spot.x < cut.back().x; });
     hem.insert(hem.end(), cut.begin(), cut.end());
@@ -198,10 +212,14 @@ std::vector<Vec3> Shell::RimPoints(Area area, Rim rim) const {
   std::vector<Vec2> spots;
   for (bool upper : {false, true}) {
     Vec2 from = point(upper, upper, reach, rim.inset), to = point(!upper, upper, reach, rim.inset);
-    spots.insert(spots.end(), {point(upper, upper, rim.inset, reach), point(upper, upper, round, round), from});
+    spots.insert(spots.end(),
+                 {point(upper, upper, rim.inset, reach), point(upper, upper, round, round), from});
     for (size_t i = 1; i + 1 < columns.size(); ++i)
-      spots.emplace_back(Clamp(columns[upper ? columns.size() - 1 - i : i], std::min(from.x, to.x), std::max(from.x, to.x)), from.y);
-    spots.insert(spots.end(), {to, point(!upper, upper, round, round), point(!upper, upper, rim.inset, reach)});
+      spots.emplace_back(
+          Clamp(columns[upper ? columns.size() - 1 - i : i], std::min(from.x, to.x), std::max(from.x, to.x)),
+          from.y);
+    spots.insert(spots.end(),
+                 {to, point(!upper, upper, round, round), point(!upper, upper, rim.inset, reach)});
     for (size_t i = 1; i + 1 < heights.size(); ++i) {
       float y = Clamp(heights[upper ? heights.size() - 1 - i : i], area.bottom + reach, area.top - reach);
       spots.push_back(point(!upper, false, rim.inset, y - area.bottom));

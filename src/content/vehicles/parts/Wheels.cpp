@@ -23,8 +23,10 @@ Picture TyrePicture() {
   constexpr Color kGroove = Color::Hex(0x0C0C0D);
   Painter tyre(64, 128, Color::Hex(0x2C2C2E));
   tyre.Rectangle({0, 64}, {64, 64}, Color::Hex(0x39393B));
-  for (float y : {79.f, 96.f, 113.f}) tyre.Stroke({{-16, y + 2}, {0, y - 2}, {16, y + 2}, {32, y - 2}, {48, y + 2}, {64, y - 2}}, 4, kGroove);
-  for (float x : {16.f, 48.f}) tyre.Stroke({{x, 56}, {x, 79}}, 6, kGroove).Stroke({{x, 115}, {x, 128}}, 6, kGroove);
+  for (float y : {79.f, 96.f, 113.f})
+    tyre.Stroke({{-16, y + 2}, {0, y - 2}, {16, y + 2}, {32, y - 2}, {48, y + 2}, {64, y - 2}}, 4, kGroove);
+  for (float x : {16.f, 48.f})
+    tyre.Stroke({{x, 56}, {x, 79}}, 6, kGroove).Stroke({{x, 115}, {x, 128}}, 6, kGroove);
   tyre.Rectangle({0, 12}, {64, 2}, Color::Hex(0x1C1C1E)).Rectangle({0, 40}, {64, 2}, Color::Hex(0x3A3A3D));
   return tyre.Finish();
 }
@@ -45,10 +47,12 @@ void SpinTyre(MeshBuilder& kit, const std::vector<Vec3>& profile, int segments) 
   Outline turn = ArcPoints({}, 1, 0, 360, segments);
   for (size_t row = 0; row < profile.size(); ++row) {
     Vec3 point = profile[row];
-    Vec2 slope = Normalized(Vec2(profile[std::min(row + 1, profile.size() - 1)] - profile[row ? row - 1 : 0]));
+    Vec2 slope =
+        Normalized(Vec2(profile[std::min(row + 1, profile.size() - 1)] - profile[row ? row - 1 : 0]));
     for (int i = 0; i <= segments; ++i) {
       auto at = static_cast<uint32_t>(vertices.size()), below = at - segments - 1;
-      vertices.push_back({{point.y, turn[i] * point.x}, {-slope.x, turn[i] * slope.y}, {kPitches * i / segments, point.z}});
+      vertices.push_back(
+          {{point.y, turn[i] * point.x}, {-slope.x, turn[i] * slope.y}, {kPitches * i / segments, point.z}});
       if (row > 0 && i > 0) indices.insert(indices.end(), {below - 1, below, at, below - 1, at, at - 1});
     }
   }
@@ -60,8 +64,12 @@ const Model& TyreModel(bool dual, int segments) {
     constexpr float kTop = kStandardWheelRadius;
     float half = (dual ? kTwinWidth : kTyreWidth) / 2;
     std::vector<Vec3> profile{{0, -half, 0.05f}, {kTop - 0.04f, -half, 0.4f}, {kTop, 0.035f - half, 0.98f}};
-    if (dual) profile.insert(profile.end(), {{kTop, -0.045f, 0.52f}, {kTop - 0.09f, 0, 0.45f}, {kTop, 0.045f, 0.98f}});
-    profile.insert(profile.end(), {{kTop, half - 0.04f, 0.52f}, {kTop - 0.07f, half + 0.005f, 0.4f}, {kRimRadius - 0.02f, half - 0.02f, 0.02f}});
+    if (dual)
+      profile.insert(profile.end(),
+                     {{kTop, -0.045f, 0.52f}, {kTop - 0.09f, 0, 0.45f}, {kTop, 0.045f, 0.98f}});
+    profile.insert(profile.end(), {{kTop, half - 0.04f, 0.52f},
+                                   {kTop - 0.07f, half + 0.005f, 0.4f},
+                                   {kRimRadius - 0.02f, half - 0.02f, 0.02f}});
     SpinTyre(kit.Use(kWheels.GetMaterial("Tyre", TyreMaterial)), profile, segments);
   });
 }
@@ -73,12 +81,14 @@ Picture RimPicture(RimKind kind) {
   Painter rim(256, 256, Color::Grey(0.92f));
   rim.Arc(center, 112, 0, 360, 5, Color::Grey(0.62f));
   auto studs = [&](float radius, int count) {
-    for (Vec2 stud : Circle(center, radius, count)) rim.Ellipse(stud, Vec2(7), Color::Grey(0.3f)).Ellipse(stud, Vec2(4.5f), kWhite);
+    for (Vec2 stud : Circle(center, radius, count))
+      rim.Ellipse(stud, Vec2(7), Color::Grey(0.3f)).Ellipse(stud, Vec2(4.5f), kWhite);
   };
   if (kind == RimKind::Spoked || kind == RimKind::Own) {
     int spokes = kind == RimKind::Own ? 5 : 6;
     rim.Ellipse(center, Vec2(100), kHole).Ellipse(center, Vec2(56), Color::Grey(0.85f));
-    for (Vec2 end : Circle(center, 96, spokes)) rim.Stroke({center, end}, 34, Color::Grey(0.85f)).Stroke({center, end}, 12, kWhite);
+    for (Vec2 end : Circle(center, 96, spokes))
+      rim.Stroke({center, end}, 34, Color::Grey(0.85f)).Stroke({center, end}, 12, kWhite);
     studs(kind == RimKind::Own ? 42 : 100, spokes);
   } else {
     int holes = kind == RimKind::Steel ? 8 : kind == RimKind::Polished ? 10 : 20;
@@ -93,7 +103,8 @@ Picture RimPicture(RimKind kind) {
 
 MaterialPtr RimMaterial(RimKind kind) {
   bool bright = kind == RimKind::Polished || kind == RimKind::Alloy;
-  MaterialPtr metal = Material::Make(Shading::Vehicle, kWhite, Texture::Lazy(256, 256, [kind] { return RimPicture(kind); }));
+  MaterialPtr metal =
+      Material::Make(Shading::Vehicle, kWhite, Texture::Lazy(256, 256, [kind] { return RimPicture(kind); }));
   metal->Set("_Metalic", bright ? 0.7f : 0.2f);
   metal->Set("_Smoothness", bright ? 0.8f : 0.5f);
   metal->Set("_DirtLevel", 0.f);
@@ -115,8 +126,10 @@ const Model& RimModel(RimKind kind, bool dual) {
     MeshBuilder disc;
     LatheAcross(disc, {}, profile, kRimSegments);
     Mesh mesh = *disc.Build().mesh;
-    for (Vertex& vertex : mesh.vertices) vertex.uv = Vec2(vertex.position.z, vertex.position.y) / (2 * kRimRadius) + 0.5f;
-    kit.Use(kWheels.GetMaterial(fmt::format("Rim {}", style), [&] { return RimMaterial(kind); })).Add(mesh.vertices, mesh.slots[0]);
+    for (Vertex& vertex : mesh.vertices)
+      vertex.uv = Vec2(vertex.position.z, vertex.position.y) / (2 * kRimRadius) + 0.5f;
+    kit.Use(kWheels.GetMaterial(fmt::format("Rim {}", style), [&] { return RimMaterial(kind); }))
+        .Add(mesh.vertices, mesh.slots[0]);
 
     float face = profile.back().y, hub = dual ? 0.2f : kind == RimKind::Own ? 0.015f : 0.05f;
     bool bright = kind != RimKind::Steel && kind != RimKind::Spoked;
@@ -125,18 +138,21 @@ const Model& RimModel(RimKind kind, bool dual) {
   });
 }
 
-void AddAxles(VehicleRig& rig, const std::vector<AxleDesign>& axles, RimKind rims, float radius, float halfWidth) {
+void AddAxles(VehicleRig& rig, const std::vector<AxleDesign>& axles, RimKind rims, float radius,
+              float halfWidth) {
   float scale = radius / kStandardWheelRadius;
   for (const AxleDesign& design : axles) {
     size_t number = rig.axles.size() + 1;
-    AxleRig& axle = rig.axles.emplace_back(design, &rig.frame->AddChild(fmt::format("Eixo {}", number), {0, 0, -design.offset}));
+    AxleRig& axle = rig.axles.emplace_back(
+        design, &rig.frame->AddChild(fmt::format("Eixo {}", number), {0, 0, -design.offset}));
     axle.radius = radius;
     axle.width = (design.dual ? kTwinWidth : kTyreWidth) * scale;
     for (int right : {0, 1}) {
       std::string label = fmt::format("{}{}", number, right ? 'R' : 'L');
       float side = right ? 1 : -1;
       WheelRig& wheel = axle.wheels[right];
-      wheel.mount = &axle.object->AddChild("Mount " + label, {side * ((design.dual ? kHeavyReach : halfWidth) - axle.width / 2), radius, 0});
+      wheel.mount = &axle.object->AddChild(
+          "Mount " + label, {side * ((design.dual ? kHeavyReach : halfWidth) - axle.width / 2), radius, 0});
       wheel.wheel = &wheel.mount->AddChild("rodas " + label);
       wheel.wheel->SetLocalScale(Vec3(scale));
 

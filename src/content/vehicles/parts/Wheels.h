@@ -13,6 +13,7 @@ inline constexpr float kStandardWheelRadius = 0.52f;  ///< m
 const Model& RimModel(RimKind kind, bool dual);
 
 /// `halfWidth` reaches the outer walls of single tyres.
-void AddAxles(VehicleRig& rig, const std::vector<AxleDesign>& axles, RimKind rims, float radius, float halfWidth);
+void AddAxles(VehicleRig& rig, const std::vector<AxleDesign>& axles, RimKind rims, float radius,
+              float halfWidth);
 
 }  // namespace korvo
