@@ -1,12 +1,37 @@
 #include "content/Game.h"
 
+#include "content/Catalogue.h"
+#include "content/map/ZoneScenes.h"
+#include "content/scenes/Scenes.h"
+#include "content/screens/ServiceScreens.h"
+#include "content/screens/Words.h"
 #include "platform/scene/Scenes.h"
-#include "shell/profile/UserState.h"
+#include "shell/profile/GData.h"
+#include "shell/settings/Options.h"
+#include "shell/tools/ToFind.h"
 
 namespace korvo {
 
-void InstallGame() { Assets::Create<UserState>("TruckData/UserState"); }
+void InstallGame() {
+  // Reading all authored data now turns a fault in it into a failure to start.
+  SayAll("");
+  TheMap();
 
-void StartGame() { Scenes::Load(0); }
+  Options::Get();
+  InstallCatalogue();
+  InstallServiceScreens();
+
+  Scenes::Define("Splash", BuildSplashScene);
+  Scenes::Define("Menu", BuildMenuScene);
+  Scenes::Define("Loading", BuildLoadingScene);
+  Scenes::Define("Game", BuildGameScene);
+  DefineZoneScenes();
+}
+
+void StartGame() {
+  GData::INIT();
+  ToFind::Init();
+  Scenes::Load(0);
+}
 
 }  // namespace korvo

@@ -1,12 +1,13 @@
 #include "content/map/ZoneScenes.h"
 
+#include "content/map/ZoneSpawns.h"
 #include "platform/scene/Scenes.h"
 
 namespace korvo {
 namespace {
 
 /// Gives the scenery its behaviour: one line for each part of the game that lives in the zones.
-void Wire([[maybe_unused]] const BuiltZone& zone) {}
+void Wire(const BuiltZone& zone) { WireSpawns(zone); }
 
 }  // namespace
 

@@ -1,0 +1,43 @@
+#include "content/scenes/GameScene.h"
+
+#include "content/scenes/Scenes.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Graphics.h"
+#include "platform/sky/Sky.h"
+#include "shell/Layers.h"
+#include "shell/ads/Interstitials.h"
+#include "shell/tools/Screenshots.h"
+#include "shell/zones/ZoneManager.h"
+
+namespace korvo {
+namespace {
+
+Sky& BuildSky() {
+  Graphics::Air() = {};
+  auto& sky = Object::Create("Sky").Add<Sky>();
+  sky.light = Object::Create("Sun").Add<Light>();
+  sky.light->kind = Light::Kind::Sun;
+  return sky;
+}
+
+Camera& BuildCamera() {
+  auto& camera = Object::Create("Main Camera").Add<Camera>();
+  camera.cullingMask = ~MaskOf(Layers::kMap, Layers::kStudio);
+  return camera;
+}
+
+}  // namespace
+
+void BuildGameScene() {
+  GameScene scene{AddLanguage(), Object::Create("Zones").Add<ZoneManager>(), BuildSky(), BuildCamera(),
+                  Widgets::Screen("Hud")};
+  scene.hud.Get<ui::Canvas>()->navigable = false;
+  Object& services = Object::Create("Services");
+  services.Add<InterLoadGame>();
+  services.Add<ScreenshotTaker>();
+
+  BuildPauseScreen(scene);
+  BuildSpawnScreen(scene);
+}
+
+}  // namespace korvo
