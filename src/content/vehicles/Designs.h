@@ -112,7 +112,8 @@ struct TrailerDesign {
 const std::vector<TruckDesign>& TruckDesigns();
 const std::vector<TrailerDesign>& TrailerDesigns();
 
-/// The cargo models that a body has an object for. Any other load rides in it unseen.
+/// The cargo models that a body has an object for. Any other load rides unseen, as does everything in a
+/// box whose doors do not open.
 std::vector<CargaEnum> CargoShownBy(BodyKind body);
 
 }  // namespace korvo

@@ -165,8 +165,10 @@ Animator& Animate(Object& root, const Skeleton& body) {
   auto add = [&](const char* name, float length, Posture (*at)(float phase)) {
     animator.clips[name] = {length, true, [=, &animator](float seconds) {
                               Posture posture = at(2 * kPi * seconds / length);
-                              if (animator.GetBool("Vap"))
-                                posture.sides[1].shoulder = 50, posture.sides[1].elbow = 35;
+                              if (animator.GetBool("Vap")) {
+                                posture.sides[1].shoulder = 50;
+                                posture.sides[1].elbow = 35;
+                              }
                               Apply(body, posture);
                             }};
   };

@@ -80,8 +80,10 @@ struct VehicleRig {
 };
 
 struct MirrorRig {
-  MeshRenderer* glass = nullptr;  ///< shows a camera's picture, reversed, as the "_BaseMap" of slot 0
-  Object* viewpoint = nullptr;    ///< looks backwards; the picture should be half as wide as high
+  /// Shows a camera's picture, reversed, as the "_BaseMap" of slot 0. It is unlit, so blank white without
+  /// one: disabling it then uncovers plain chrome.
+  MeshRenderer* glass = nullptr;
+  Object* viewpoint = nullptr;  ///< looks backwards; the picture should be half as wide as high
 };
 
 /// A needle or steering wheel turns clockwise, as the driver sees it, by a negative roll.

@@ -164,7 +164,7 @@ void BuildCabin(MeshBuilder& kit, const TrafficShape& shape, const MaterialPtr& 
         shell.At({Shell::kCornerEnd, shape.belt}) + Vec3(size.x * 0.6f, size.y * 0.6f, -0.1f), size);
   });
   float bottom = levels[1].y + 0.06f;
-  shell.Patch(kit.Use(Details()), {-1.1f, 1.1f, bottom, bottom + (levels[2].y - bottom) * 0.7f}, 0.012f,
+  shell.Patch(kit.Use(Details()), {-1.05f, 1.05f, bottom, bottom + (levels[2].y - bottom) * 0.7f}, 0.012f,
               UvOf(Detail::Honeycomb));
 }
 
@@ -237,7 +237,7 @@ LampPlan PlanLamps(const TrafficShape& shape, const Bounds& bounds) {
     auto lamp = [&](float s, Vec2 size) {
       return Lamp{shape.shell->At({s, height}, -0.005f), shape.shell->Normal({s, height}), size};
     };
-    plan.lowBeam = {lamp(1.75f, {0.28f, 0.13f})};
+    plan.lowBeam = {lamp(1.75f, shape.Heavy() ? Vec2(0.36f, 0.2f) : Vec2(0.28f, 0.13f))};
     plan.blinkers = {lamp(3.2f, {0.1f, 0.11f})};
   }
   float x = bounds.max.x - 0.2f;

@@ -28,7 +28,7 @@ struct UnitJob {
   /// Its frame runs on behind the body, to carry the next unit's kingpin.
   bool CarriesKingpin() const { return unit.coupling && (IsDolly() || *unit.coupling > unit.tail); }
   float End() const { return -std::max(unit.tail, unit.axles.back().offset + 0.75f); }
-  float LampHeight() const { return IsLowboy() ? 0.8f : CarriesKingpin() ? 0.92f : 1.12f; }
+  float LampHeight() const { return IsLowboy() ? 0.82f : CarriesKingpin() ? 0.92f : 1.12f; }
 };
 
 void BuildDollyFrame(MeshBuilder& kit, const UnitJob& job) {
@@ -73,6 +73,13 @@ void BuildSemiFrame(MeshBuilder& kit, const UnitJob& job) {
   BuildSideGuards(kit, bay, wheels, bed.hem);
 }
 
+void BuildWarningSign(MeshBuilder& kit, const Bed& bed) {
+  const Vec2 size(1.6f, 0.47f);
+  Vec3 center(0, bed.floor + 0.9f, bed.back - 0.04f);
+  kit.Use(Materials::Matte(), kIron).Box(center, {size, 0.06f});
+  Sticker(kit.Use(Details()), center - kForward * 0.036f, -kForward, size, UvOf(Detail::LongVehicle));
+}
+
 void BuildChassis(MeshBuilder& kit, const UnitJob& job) {
   if (job.IsDolly())
     BuildDollyFrame(kit, job);
@@ -80,6 +87,9 @@ void BuildChassis(MeshBuilder& kit, const UnitJob& job) {
     BuildSemiFrame(kit, job);
   if (job.CarriesKingpin()) BuildFifthWheel(kit, -*job.unit.coupling);
   if (!job.IsLowboy()) BuildMudguards(kit, job.unit.axles, kPlastic);
+  BodyKind body = job.unit.body;
+  bool flatBack = body == BodyKind::Box || body == BodyKind::Grain || body == BodyKind::Tipper;
+  if (flatBack && !job.unit.coupling) BuildWarningSign(kit, job.bed);
   BuildTail(kit, job.End(), job.LampHeight(), !job.unit.coupling, job.signs);
 }
 
@@ -128,7 +138,7 @@ TrailerUnitRig BuildTrailerUnit(Object& root, const TrailerDesign& design, size_
                          job.bed.back + 0.3f);
   }
   rig.lamps = AddLamps(parts, *rig.frame, lamps);
-  if (!unit.coupling) AddMudFlap(rig, parts, {0, 0.86f, job.End() + 0.14f}, {2.4f, 0.68f}, job.signs);
+  if (!unit.coupling) AddGuardFlap(rig, parts, job.End(), job.signs);
 
   // Nothing solid may hang low where a tractor reverses under the nose.
   float wheels = job.IsDolly() ? 0.65f - unit.axles.front().offset : -kLegsBehindKingpin;

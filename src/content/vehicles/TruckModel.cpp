@@ -13,7 +13,7 @@ namespace {
 using namespace Finishes;
 
 constexpr float kRailTop = 1.04f;  // m
-constexpr float kTailLampHeight = 0.96f;
+constexpr float kTailLampHeight = 0.98f;
 constexpr float kWheelClearance = 0.72f;  // m from an axle to anything beside it
 
 /// The first axle's z in the root's frame.
@@ -140,7 +140,7 @@ void BuildLightBar(MeshBuilder& kit, const CabShape& shape) {
   Vec3 seat = LightBarSeat(shape);
   kit.Use(Materials::Chrome(), kBrightwork).Mirrored([&] {
     kit.Tube({seat, seat + Vec3(0.95f, 0, 0), seat + Vec3(1.06f, -0.02f, -0.12f),
-              seat + Vec3(1.05f, -0.14f, -0.45f)},
+              seat + Vec3(1.02f, -0.08f, -0.42f)},
              0.028f);
   });
   BuildLampHousings(kit, LightBarLamps(shape));
@@ -188,8 +188,10 @@ void AddFittings(TruckRig& rig, const CabJob& job) {
     rig.beacon = add("Giroflex", BuildBeacon, {0, shape.Roof(), shape.body.Levels().back().front - 0.1f});
   if (design.IsLight())
     AddMudFlap(rig, job.parts, {0, shape.wheelRadius + 0.08f, 0.2f - design.tail}, {1.4f, 0.24f}, job.signs);
+  else if (!design.IsTractor())
+    AddGuardFlap(rig, job.parts, -design.tail, job.signs);
   else
-    AddMudFlap(rig, job.parts, {0, 0.86f, 0.16f - design.tail}, {2.4f, 0.68f}, job.signs);
+    AddMudFlap(rig, job.parts, {0, 0.86f, 0.06f - design.tail}, {2.4f, 0.6f}, job.signs);
 }
 
 void AddPoints(TruckRig& rig, const TruckDesign& design, const CabShape& shape) {

@@ -43,7 +43,7 @@ TEST_F(FleetModels, CoverEveryCategoryTrailerTypeAndCargoWithinTheDrawingBudget)
     check(rig);
     categories.insert(design.category);
     EXPECT_EQ(design.free, design.index == 0);
-    EXPECT_LT(CheckedTriangles(*rig.root), 4800 + 1100 * design.axles.size());
+    EXPECT_LT(CheckedTriangles(*rig.root), 5000 + 1100 * design.axles.size());
   }
   for (const TrailerDesign& design : TrailerDesigns()) {
     SCOPED_TRACE(design.id);

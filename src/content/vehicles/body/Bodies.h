@@ -21,6 +21,11 @@ struct Bed {
   float Top() const { return floor + wall; }
 };
 
+/// The z of the posts along a side, front first.
+inline std::vector<float> PostsOf(const Bed& bed) {
+  return Spaced(bed.front - 0.04f, bed.back + 0.04f, 1.15f);
+}
+
 /// A body of the usual size for its kind, between two values of z.
 Bed BedOf(BodyKind kind, float front, float back, bool onTrailer);
 

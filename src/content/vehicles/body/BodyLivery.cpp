@@ -15,7 +15,9 @@ class SideSheet {
         wall(bed.wall),
         below(bed.floor - bed.hem),
         scale(kWidth / length),
-        painter(kWidth, HeightOf(bed)) {}
+        painter(kWidth, HeightOf(bed)) {
+    for (float z : PostsOf(bed)) posts.push_back(bed.front - z);
+  }
 
   static int HeightOf(const Bed& bed) {
     return std::max(32, RoundToInt((bed.Top() - bed.hem) * kWidth / bed.Length()));
@@ -38,6 +40,7 @@ class SideSheet {
   Picture Finish() { return painter.Finish(); }
 
   const float length, wall, below;
+  std::vector<float> posts;
 
  private:
   Vec2 Pixel(Vec2 point) const { return Vec2(point.x, point.y + below) * scale; }
@@ -53,7 +56,7 @@ class SideSheet {
 /// Planks with the hand-painted pinstripes and diamonds of a country coachbuilder.
 void PaintPlanks(SideSheet& sheet, const Livery& livery, float bottom, float top, int planks) {
   float height = (top - bottom) / planks;
-  std::vector<float> posts = Spaced(0.04f, sheet.length - 0.04f, 1.15f);
+  const std::vector<float>& posts = sheet.posts;
   for (int plank = 0; plank < planks; ++plank) {
     float y = bottom + (plank + 0.5f) * height, half = height * 0.26f;
     sheet.Band(y - height / 2 - 0.008f, y - height / 2 + 0.008f, Color::Grey(0, 0.55f));
@@ -151,6 +154,9 @@ Model WrapBody(const Model& panels, const Bed& bed) {
   const Mesh& source = *panels.mesh;
   auto mesh = std::make_shared<Mesh>(Mesh{.slots = {{}}, .bounds = source.bounds});
   const auto& indices = source.slots.at(0);
+  // A planked tailgate repeats three bays of the side.
+  bool planked = bed.kind == BodyKind::Dropside || bed.kind == BodyKind::Cattle;
+  float tailgateShare = 3.f / std::max<size_t>(3, PostsOf(bed).size() - 1);
   for (size_t i = 0; i < indices.size(); i += 3) {
     Vertex corners[] = {source.vertices[indices[i]], source.vertices[indices[i + 1]],
                         source.vertices[indices[i + 2]]};
@@ -161,9 +167,12 @@ Model WrapBody(const Model& panels, const Bed& bed) {
     bool onRib = facing > -0.3f && middle.x * side > bed.halfWidth - 0.09f &&
                  std::abs(middle.z - bed.Middle()) < bed.Length() / 2 - 0.3f;
     bool outward = facing > 0.3f || onRib;
+    bool tailgate = planked && corners[0].normal.z < -0.9f && middle.z < bed.back + 0.05f;
     for (Vertex vertex : corners) {
       float along = InverseLerp(bed.back, bed.front, vertex.position.z);
-      vertex.uv = {!outward   ? 0
+      float across =
+          tailgate ? InverseLerp(-bed.halfWidth, bed.halfWidth, vertex.position.x) * tailgateShare : 0;
+      vertex.uv = {!outward   ? across
                    : side > 0 ? along
                               : 1 - along,
                    InverseLerp(bed.hem, bed.Top(), vertex.position.y)};

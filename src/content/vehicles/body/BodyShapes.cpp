@@ -30,6 +30,7 @@ void BuildTape(MeshBuilder& trim, const Bed& bed, float x, float y) {
   trim.Use(Details()).Mirrored([&] {
     for (float z : Spaced(bed.front - 0.6f, bed.back + 0.6f, 1.15f))
       Sticker(trim, {x + 0.004f, y, z}, kRight, {0.32f, 0.05f}, UvOf(Detail::Tape));
+    Sticker(trim, {x - 0.3f, y, bed.back - 0.008f}, -kForward, {0.32f, 0.05f}, UvOf(Detail::Tape));
   });
 }
 
@@ -53,7 +54,7 @@ void BuildBoards(MeshBuilder& paint, const Bed& bed, float bottom, float top) {
 
 void BuildPosts(MeshBuilder& kit, const Bed& bed, float top, float width) {
   kit.Mirrored([&] {
-    for (float z : Spaced(bed.front - 0.04f, bed.back + 0.04f, 1.15f))
+    for (float z : PostsOf(bed))
       Block(kit, {bed.halfWidth - 0.07f, bed.hem + 0.02f, z - width / 2},
             {bed.halfWidth + 0.02f, top, z + width / 2});
     for (float z : {bed.back, bed.front})
@@ -93,7 +94,7 @@ void BuildCattle(const Coachwork& body) {
   BuildPosts(trim, bed, bed.Top() + 0.02f, 0.085f);
   float w = bed.halfWidth - 0.02f, top = bed.Top();
   trim.Tint(body.livery.accent);
-  for (float z : Spaced(bed.front - 0.04f, bed.back + 0.04f, 1.15f))
+  for (float z : PostsOf(bed))
     trim.Tube({{-w, top, z}, {-w * 0.6f, top + 0.17f, z}, {w * 0.6f, top + 0.17f, z}, {w, top, z}}, 0.025f,
               4);
   Block(trim.Use(Materials::Matte(), Palette::kWood), {-0.2f, top + 0.19f, bed.back},

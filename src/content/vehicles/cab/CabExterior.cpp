@@ -170,8 +170,8 @@ void BuildFlank(MeshBuilder& kit, const CabJob& job) {
            {0.035f, 0.04f, 0.19f});
   BuildSteps(kit, shape);
   if (shape.bonnet) {
-    Vec2 from = shape.bonnet->Side(0.45f, 1.46f), to = shape.bonnet->Side(-0.25f, 1.58f);
-    shape.bonnet->Patch(kit.Use(Details()), {from.x, to.x, from.y, to.y}, 0.012f, UvOf(Detail::Slats));
+    Vec2 from = shape.bonnet->Side(0.35f, 1.5f), to = shape.bonnet->Side(-0.3f, 1.5f);
+    shape.bonnet->Patch(kit.Use(Details()), {from.x, to.x, 1.46f, 1.56f}, 0.012f, UvOf(Detail::Slats));
     return;
   }
   Shell::Arch arch = shape.WheelArch();
@@ -197,6 +197,21 @@ void BuildSunVisor(MeshBuilder& kit, const CabShape& shape) {
   kit.Sheet({row(shape.header + 0.02f, 0, 0), edge, row(shape.header + 0.08f, 0.16f, 0.03f), root});
 }
 
+/// The back window of a short cab, or the bunk's window of a long one. Both are too dark to see through.
+void BuildBlindWindows(MeshBuilder& kit, CabKind kind, const CabShape& shape) {
+  if (kind == CabKind::Van || kind == CabKind::Forward) return;
+  auto pane = [&](Shell::Area area) {
+    shape.body.Patch(kit.Use(Materials::Glossy(), Color::Hex(0x26343C)), area, 0.008f);
+    shape.body.Frame(kit.Use(Materials::Matte(), kRubber), area,
+                     {{-0.015f, 0.04f, 0.004f}, {0.015f, 0.04f, 0.012f}});
+  };
+  float bottom = shape.belt + 0.1f, top = shape.header - 0.08f;
+  kit.Mirrored([&] {
+    pane(shape.OverEngine() ? Shell::Area{6.25f, 6.7f, top - 0.32f, top}
+                            : Shell::Area{9.2f, 9.97f, bottom, top});
+  });
+}
+
 void BuildTrim(MeshBuilder& kit, const CabJob& job) {
   const CabShape& shape = job.shape;
   BuildFace(kit, job);
@@ -206,6 +221,8 @@ void BuildTrim(MeshBuilder& kit, const CabJob& job) {
     shape.body.Frame(
         kit, window,
         {{-0.008f, 0, 0.004f}, {0.014f, 0.07f, 0.006f}, {0.014f, 0.07f, -0.042f}, {-0.006f, 0, -0.05f}});
+  BuildBlindWindows(kit, job.design.cab, shape);
+  kit.Use(Materials::Matte(), kRubber);
   // The engine bay, so that no daylight shows through the wheel arches.
   float bay = shape.wheelReach - shape.wheelRadius * 1.15f;
   Block(kit, {-bay, shape.wheelRadius * 0.8f, shape.Back() + 0.1f},

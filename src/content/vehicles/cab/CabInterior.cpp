@@ -74,6 +74,19 @@ void BuildRoom(MeshBuilder& kit, const CabShape& shape, const Upholstery& cloth)
       .Box({0, shape.ceiling - kWall, eye.z + 0.1f}, {0.2f, 0.03f, 0.1f}, 0.012f);
 }
 
+/// The scalloped pelmet that owners of older trucks hang along the windscreen.
+void BuildPelmet(MeshBuilder& kit, const CabShape& shape, const Upholstery& cloth) {
+  float reach = shape.body.At({shape.Windscreen().right, shape.header}).x - 0.07f;
+  for (float x : Spaced(-reach, reach, 0.085f)) {
+    Vec3 top = shape.body.At(shape.body.Front(x, shape.header)) + Vec3(0, 0.01f, -0.075f);
+    kit.Use(Materials::Matte(), cloth.seat.Shaded(1.4f))
+        .Polygon({top + Vec3(-0.045f, 0, 0), top + Vec3(-0.045f, -0.035f, 0), top + Vec3(0, -0.055f, 0),
+                  top + Vec3(0.045f, -0.035f, 0), top + Vec3(0.045f, 0, 0)},
+                 -kForward);
+    RoundSticker(kit.Tint(Color::Hex(0xF0D890)), top + Vec3(0, -0.061f, 0), -kForward, 0.008f, {}, 5);
+  }
+}
+
 void BuildCluster(MeshBuilder& kit, const Upholstery& cloth) {
   auto ring = [](Vec2 size, float z) {
     std::vector<Vec3> points;
@@ -196,17 +209,23 @@ void AddCabInterior(TruckRig& rig, const CabJob& job) {
   const CabShape& shape = job.shape;
   Upholstery cloth = UpholsteryOf(job.design, shape);
   Vec3 eye = shape.Eye(), scale(shape.cockpit);
-  Indoors(job.parts.Add(*rig.frame, "Interior", [&](MeshBuilder& kit) {
-    float side = shape.Waist().halfWidth - kWall;
-    BuildRoom(kit, shape, cloth);
-    kit.Mirrored([&] {
-      kit.At(
-          eye, {}, [&] { BuildSeat(kit, cloth); }, scale);
-    });
-    kit.At(
-        eye, {}, [&] { BuildDashboard(kit, cloth, (-side - eye.x) / scale.x, (side - eye.x) / scale.x); },
-        scale);
-  })).drawDistance = 0;  // without it the far wall would vanish behind the glass
+  // Unlike the instruments it is drawn at any distance, or the far wall would vanish behind the glass.
+  job.parts
+      .Add(*rig.frame, "Interior",
+           [&](MeshBuilder& kit) {
+             float side = shape.Waist().halfWidth - kWall;
+             BuildRoom(kit, shape, cloth);
+             if (shape.bonnet) BuildPelmet(kit, shape, cloth);
+             kit.Mirrored([&] {
+               kit.At(
+                   eye, {}, [&] { BuildSeat(kit, cloth); }, scale);
+             });
+             kit.At(
+                 eye, {},
+                 [&] { BuildDashboard(kit, cloth, (-side - eye.x) / scale.x, (side - eye.x) / scale.x); },
+                 scale);
+           })
+      .castShadows = false;
 
   Object& cockpit = rig.frame->AddChild("Cockpit", eye);
   cockpit.SetLocalScale(scale);

@@ -67,10 +67,10 @@ std::vector<Vec3> StripeLine(StripeKind kind, const CabShape& shape, float front
   float back = shape.Back() - 0.01f, unit = shape.Light() ? 0.1f : 0.15f;
   float y = shape.belt - (shape.Light() ? 0.42f : shape.OverEngine() ? 0.52f : 0.42f);
   float start = shape.body.At({Shell::kCornerEnd, y}).z;
-  if (kind == StripeKind::Band) return {{shape.bonnet ? start + 0.6f : front, y, unit}, {back, y, unit}};
+  if (kind == StripeKind::Band) return {{shape.bonnet ? start : front, y, unit}, {back, y, unit}};
   if (kind == StripeKind::Bolt) {
     float knee = shape.body.At({Shell::kDoorEnd, y}).z + 0.25f, rise = shape.OverEngine() ? 0.95f : 0.22f;
-    return {{start + 0.3f, y - 0.1f, unit},
+    return {{shape.bonnet ? start : start + 0.3f, y - 0.1f, unit},
             {knee, y - 0.1f, unit},
             {knee - 0.62f, y + rise, unit * 1.6f},
             {back, y + rise, unit * 1.6f}};

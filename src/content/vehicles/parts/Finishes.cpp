@@ -24,7 +24,7 @@ Picture Dial(int top, int step, int redFrom, const char* unit) {
     float value = tick * step / 4.f;
     bool major = tick % 4 == 0;
     dial.Stroke({at(value, 117), at(value, major ? 101 : 110)}, major ? 5 : 2, kWhite);
-    if (major) dial.Text(std::to_string(tick / 4 * step), at(value, 77), 30, kWhite);
+    if (major) dial.Text(std::to_string(tick / 4 * step), at(value, 79), 26, kWhite);
   }
   return dial.Text(unit, {128, 44}, 26, Color::Grey(0.7f)).Finish();
 }
@@ -104,6 +104,14 @@ Picture Tape() { return Painter(128, 32, kWhite).Rectangle({}, {64, 32}, Palette
 
 Picture Hazard() { return Painter(128, 128, Palette::kRed).Icon("fire", {64, 66}, 92, kWhite).Finish(); }
 
+Picture LongVehicle() {
+  Painter sign(384, 112, Palette::kAmber);
+  for (float x = -96; x < 384; x += 48)
+    sign.Polygon({{x, 0}, {x + 24, 0}, {x + 136, 112}, {x + 112, 112}}, kSoot);
+  sign.Rectangle({16, 16}, {352, 80}, kWhite).Text("CUIDADO", {192, 76}, 34, Palette::kRed);
+  return sign.Text("VEÍCULO LONGO", {192, 40}, 44, kSoot, 330).Finish();
+}
+
 struct Cell {
   Vec2 corner, size;  // pixels
   Picture (*paint)();
@@ -111,7 +119,7 @@ struct Cell {
 /// In the order of Detail.
 const Cell kCells[] = {
     {{0, 256}, {256, 256}, [] { return Dial(kSpeedometerScale, 20, 120, "km/h"); }},
-    {{256, 256}, {256, 256}, [] { return Dial(kTachometerScale / 100, 10, 42, "x100"); }},
+    {{256, 256}, {256, 256}, [] { return Dial(kTachometerScale / 100, 5, 25, "x100"); }},
     {{0, 0}, {128, 128}, RoundLamp},
     {{128, 0}, {256, 128}, BlockLamp},
     {{384, 0}, {128, 128}, Lens},
@@ -122,6 +130,7 @@ const Cell kCells[] = {
     {{576, 48}, {256, 32}, Chevrons},
     {{864, 48}, {128, 32}, Tape},
     {{896, 256}, {128, 128}, Hazard},
+    {{512, 128}, {384, 112}, LongVehicle},
 };
 
 const TexturePtr& Sheet() {

@@ -15,7 +15,7 @@ inline constexpr Color kAluminium = Color::Hex(0xC9CED3);
 inline constexpr Color kBrightwork = Color::Hex(0xEEF1F4);
 
 inline constexpr float kSpeedometerScale = 160;  ///< km/h
-inline constexpr float kTachometerScale = 5000;  ///< rpm
+inline constexpr float kTachometerScale = 3000;  ///< rpm
 inline constexpr float kDialSweep = 240;         ///< degrees, centred on straight up
 
 enum class Detail {
@@ -30,7 +30,8 @@ enum class Detail {
   Switches,
   Chevrons,
   Tape,
-  Hazard
+  Hazard,
+  LongVehicle
 };
 /// Where a detail lies on the sheet that Details, Dials and LampGlass show.
 Vec4 UvOf(Detail detail);

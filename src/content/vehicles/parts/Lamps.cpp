@@ -15,7 +15,7 @@ struct Glass {
   Color tint, glow;
 };
 constexpr Glass kClearGlass{"Clear lamp", kWhite, Color::Hex(0xFFF6DC)};
-constexpr Glass kRedGlass{"Red lamp", Color::Hex(0xA81612), Color::Hex(0xFF1E10)};
+constexpr Glass kRedGlass{"Red lamp", Color::Hex(0xC01C16), Color::Hex(0xFF1E10)};
 constexpr Glass kAmberGlass{"Amber lamp", Color::Hex(0xD9800F), Color::Hex(0xFFA81E)};
 
 void BuildLens(MeshBuilder& kit, const Lamp& lamp, bool headlamp) {

@@ -9,7 +9,8 @@ namespace korvo {
 using namespace Finishes;
 namespace {
 
-constexpr float kRail = 0.42f;  // m from the middle
+constexpr float kRail = 0.42f;         // m from the middle
+constexpr float kGuardBottom = 0.55f;  // m
 constexpr float kHub = kStandardWheelRadius;
 
 }  // namespace
@@ -77,36 +78,40 @@ void BuildSideGuards(MeshBuilder& kit, float front, float back, float top) {
 }
 
 void BuildTail(MeshBuilder& kit, float z, float y, bool guarded, const MaterialPtr& signs) {
-  Block(kit.Use(Materials::Matte(), kIron), {-1.22f, y - 0.11f, z - 0.02f}, {1.22f, y + 0.11f, z + 0.08f},
+  Block(kit.Use(Materials::Matte(), kIron), {-1.24f, y - 0.125f, z - 0.06f}, {1.24f, y + 0.125f, z + 0.08f},
         0.02f);
   if (guarded) {
-    Block(kit, {-1.2f, 0.48f, z - 0.02f}, {1.2f, 0.62f, z + 0.08f});
-    kit.Mirrored([&] { kit.Beam({kRail, y, z + 0.1f}, {kRail, 0.55f, z + 0.06f}, Vec2(0.08f)); });
+    Block(kit, {-1.2f, kGuardBottom, z - 0.06f}, {1.2f, kGuardBottom + 0.14f, z + 0.04f});
+    kit.Mirrored([&] {
+      kit.Beam({kRail, y, z + 0.1f}, {kRail, kGuardBottom + 0.07f, z + 0.02f}, Vec2(0.08f));
+    });
     kit.Use(Details()).Mirrored([&] {
-      Sticker(kit, {0.6f, 0.55f, z - 0.024f}, -kForward, {1.2f, 0.13f}, UvOf(Detail::Chevrons));
+      Sticker(kit, {0.6f, kGuardBottom + 0.07f, z - 0.064f}, -kForward, {1.2f, 0.13f},
+              UvOf(Detail::Chevrons));
     });
   }
-  Sticker(kit.Use(signs), {0, y, z - 0.026f}, -kForward, {0.42f, 0.135f}, UvOf(Sign::Plate));
+  Sticker(kit.Use(signs), {0, y, z - 0.066f}, -kForward, {0.42f, 0.135f}, UvOf(Sign::Plate));
 }
 
 void PlanTailLamps(LampPlan& plan, float z, float y) {
-  plan.AddTailLamps({1.18f, y, z}, {0.16f, 0.15f}, false);
+  plan.AddTailLamps({1.2f, y, z - 0.04f}, {0.2f, 0.18f}, false);
 }
 
 void AddMudFlap(VehicleRig& rig, const Parts& parts, Vec3 hinge, Vec2 size, const MaterialPtr& signs) {
-  rig.mudFlap = &parts
-                     .Add(
-                         *rig.frame, "Lameiro_Nivel",
-                         [&](MeshBuilder& kit) {
-                           Block(kit.Use(Materials::Matte(), kRubber), {-size.x / 2, -size.y, -0.008f},
-                                 {size.x / 2, 0, 0.008f});
-                           Sticker(kit.Tint(Color::Grey(0.85f)), {0, 0.02f - size.y, -0.012f}, -kForward,
-                                   {size.x, 0.025f}, {});
-                           Sticker(kit.Use(signs), {0, 0.17f - size.y, -0.012f}, -kForward,
-                                   Vec2(4.6f, 1) * std::min(0.22f, size.y * 0.7f), UvOf(Sign::MudFlap));
-                         },
-                         hinge)
-                     .Owner();
+  rig.mudFlap =
+      &parts
+           .Add(
+               *rig.frame, "Lameiro_Nivel",
+               [&](MeshBuilder& kit) {
+                 Block(kit.Use(Materials::Matte(), kRubber), {-size.x / 2, -size.y, -0.008f},
+                       {size.x / 2, 0, 0.008f});
+                 Sticker(kit.Tint(Color::Grey(0.85f)), {0, 0.02f - size.y, -0.012f}, -kForward,
+                         {size.x, 0.025f}, {});
+                 Sticker(kit.Use(signs), {0, std::min(0.18f, size.y * 0.58f) - size.y, -0.012f}, -kForward,
+                         Vec2(4.6f, 1) * std::min(0.22f, size.y * 0.7f), UvOf(Sign::MudFlap));
+               },
+               hinge)
+           .Owner();
   MeshRenderer& lamp = parts.Add(*rig.mudFlap, "Flap lamp", [&](MeshBuilder& kit) {
     kit.Use(Materials::Unlit(), Color::Hex(0xFFB02E));
     for (float x : Spread(0.1f - size.x / 2, size.x / 2 - 0.1f, 9))
@@ -115,6 +120,10 @@ void AddMudFlap(VehicleRig& rig, const Parts& parts, Vec3 hinge, Vec2 size, cons
   lamp.castShadows = false;
   rig.mudFlapLamp = &lamp.Owner();
   rig.mudFlapLamp->SetActive(false);
+}
+
+void AddGuardFlap(VehicleRig& rig, const Parts& parts, float z, const MaterialPtr& signs) {
+  AddMudFlap(rig, parts, {0, kGuardBottom, z - 0.04f}, {2.4f, 0.36f}, signs);
 }
 
 void MeasureRig(VehicleRig& rig) {

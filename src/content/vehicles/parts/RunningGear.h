@@ -20,6 +20,8 @@ void PlanTailLamps(LampPlan& plan, float z, float y);
 
 /// Fills the rig's mud flap and its lamp.
 void AddMudFlap(VehicleRig& rig, const Parts& parts, Vec3 hinge, Vec2 size, const MaterialPtr& signs);
+/// The same, hung from the underrun bar at `z`.
+void AddGuardFlap(VehicleRig& rig, const Parts& parts, float z, const MaterialPtr& signs);
 /// Takes the rig's solids from its frame to its root's, and sets its bounds from them.
 void MeasureRig(VehicleRig& rig);
 
