@@ -4,6 +4,7 @@
 
 #include "content/art/Illustrations.h"
 #include "content/vehicles/Templates.h"
+#include "content/vehicles/TruckPicture.h"
 #include "platform/core/Text.h"
 #include "shell/language/TraducaoNomes.h"
 #include "shell/profile/GData.h"
@@ -23,6 +24,8 @@ void AddTruck(const TruckDesign& design) {
   truck.torque = Text::Grouped(design.engine.torque) + " Nm";
   truck.price = design.price;
   truck.free = design.free;
+  truck.icon = TruckPicture(design, {480, 240});
+  truck.iconVeihcle = TruckPicture(design, {280, 168});
   truck.truckTemplate = TruckTemplate(design);
 }
 

@@ -21,7 +21,7 @@ Scheme SchemeOf(Mood mood) {
   const Scheme schemes[] = {
       {C(0x6FA3CF), C(0xFBE3B8), C(0xFFF6DC), C(0xF2E6D2), Palette::kGreen, {250, 450}},
       {C(0x2F7BCF), C(0xC9E6F5), C(0xFFFBE8), kWhite, Palette::kRed, {1040, 620}},
-      {C(0x4B3C74), C(0xF9A54B), C(0xFFE7A6), C(0xC98868), Palette::kWhitewash, {930, 410}},
+      {C(0x4B3C74), C(0xF9A54B), C(0xFFE7A6), C(0xF0B98E), Palette::kWhitewash, {800, 455}},
       {C(0x070D24), C(0x2A3F6E), C(0xE8EEF9), C(0x44527F), Palette::kAmber, {300, 590}}};
   return schemes[static_cast<int>(mood)];
 }
@@ -89,7 +89,7 @@ Picture PaintLandscape(Mood mood) {
   }
   painter.Ellipse(scheme.sunAt, Vec2(night ? 30 : 46), scheme.sun);
   for (int cloud = 0; !night && cloud < 5; ++cloud) {
-    Vec2 at{cloud * 260 + random.Range(-60.f, 60.f), random.Range(490.f, 660.f)};
+    Vec2 at{cloud * 260 + random.Range(-60.f, 60.f), cloud == 2 ? 500 : random.Range(520.f, 660.f)};
     Color white = Lerp(scheme.horizon, scheme.sun, 0.7f);
     painter.Rectangle(at, {190, 22}, white, 11).Rectangle(at + Vec2(44, 0), {100, 46}, white, 23);
   }

@@ -18,7 +18,7 @@ Object& FadingPanel(Object& screen, const char* name) {
 void BuildLoadingPanel(Object& panel, Welcome& welcome) {
   Wallpaper(panel, Illustrations::Landscape(Illustrations::Mood::Sunset));
   Shade(panel, 260);
-  Pin(Logo(panel, 130), {0.5f, 1}, {0, -110});
+  Pin(Logo(panel, 130), {0.5f, 1}, {0, -70});
 
   Object& track = ui::AddRect(panel, "Track").Place({0.5f, 0}, {0, 50}, {Welcome::kBarWidth, 14}).Owner();
   Round(track, kWhite.WithAlpha(0.2f), 7);

@@ -128,7 +128,7 @@ void BuildShopPages(MenuScene& scene) {
   Object& sheet = BuildSheet(scene);
   BuildDialogs(scene);
 
-  Object& garage = AddView(scene, sheet, "garage", "garage", &TruckManager::InitializeGarage);
+  Object& garage = AddView(scene, sheet, "garage", "truck", &TruckManager::InitializeGarage);
   trucks.vehicleButtonContainerGarage = List(Shelf(garage, 240), "vehicleButtonContainerGarage", true);
 
   Object& shelf = Shelf(AddView(scene, sheet, "shop", "cart", &TruckManager::ShopStart), 312);
