@@ -69,7 +69,7 @@ const MaterialPtr& LampPool() {
                           Shaded(64,
                                  [](Vec2 uv) {
                                    float glow = Clamp01(1 - Distance(uv, Vec2(0.5f)) * 2);
-                                   return kWhite.WithAlpha(glow * glow * 0.6f);
+                                   return kWhite.WithAlpha(Smooth(glow) * 0.62f);
                                  })),
            3, Blend::Alpha);
   return material;
@@ -105,6 +105,14 @@ const MaterialPtr& Concrete() {
 
 const MaterialPtr& Marking() {
   static const MaterialPtr material = Over(Make("Marking", Shading::Road, nullptr, 0.15f), 1, Blend::Opaque);
+  return material;
+}
+
+const MaterialPtr& TyreMarks() {
+  static const MaterialPtr material = Over(Make("TyreMarks", Shading::Lit, Shaded(128, [](Vec2 uv) {
+    float tracks = Smooth(Band(uv.x, 2) * 1.5f - 0.3f), streaks = TilingNoise({uv.x, 0}, 40, 1, 15);
+    return kBlack.WithAlpha(tracks * (0.05f + 0.3f * streaks) * (0.3f + TilingNoise(uv, 4, 2, 16)));
+  })), 2, Blend::Alpha);
   return material;
 }
 

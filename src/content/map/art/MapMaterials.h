@@ -15,6 +15,8 @@ const MaterialPtr& LampPool();
 const MaterialPtr& Asphalt();
 const MaterialPtr& Concrete();
 const MaterialPtr& Marking();
+/// Two smudged wheel tracks that run along v.
+const MaterialPtr& TyreMarks();
 const MaterialPtr& Earth();
 const MaterialPtr& Ground();
 const MaterialPtr& Water();

@@ -184,8 +184,8 @@ float Land::Natural(Vec3 point) const {
               (0.15f + 0.45f * ridges * ridges + 0.5f * Pattern(point, 520, 4));
   }
   if (look.terrace > 0 && relief > 0) {
-    float benches = relief / look.terrace;
-    relief = look.terrace * (std::floor(benches) + Smooth((Repeat(benches, 1) - 0.35f) / 0.3f));
+float benches = relief / look.terrace;
+relief = Lerp(relief, look.terrace * (std::floor(benches) + Smooth((Repeat(benches, 1) - 0.35f) / 0.3f)), 0.85f);
   }
   // The land leans towards the road, which shows the fields off to a driver.
   float lean = look.bumps * 2.2f * Smooth((remoteness - 20) / 140);
@@ -247,7 +247,7 @@ Color Land::Colour(Vec3 onGround, Vec3 normal) const {
   colour = Lerp(colour, strata, Smooth((steepness - (look.terrace > 0 ? 0.04f : 0.17f)) / 0.1f));
   for (const Water& water : layout.waters)
     if (FlatDistance(onGround, water.center) < water.radius + 60)
-      colour = Lerp(Palette::kSand, colour, Smooth((onGround.y - water.center.y - 1.6f) / 0.9f));
+      colour = Lerp(Palette::kSand, colour, Smooth((Inland(onGround) - (water.radius > 1000 ? 16 : -2)) / 10));
   return colour.WithAlpha(1);
 }
 

@@ -130,8 +130,10 @@ void Tower(Site& site, Vec3 size, Color paint) {
     Vec4 uv = Vec4(first, first + count) / kWindowsInTexture;
     Panel(site.body.Use(MapMaterials::Storeys(), paint), {0, kPodium + height / 2, 0}, {width, height}, uv);
     Panel(site.night.Use(MapMaterials::LitStoreys()), {0, kPodium + height / 2, 0.08f}, {width, height}, uv);
-    for (float x : Bays(width - 1, wall == 0 ? 4.2f : 9))
+    for (float x : Bays(width - 1, wall == 0 ? 4.2f : 9)) {
       Panel(site.trim, {x, 1.6f, 0}, {3.7f, 3.1f}, Decal::ShopFront);
+      if (wall == 0) Panel(site.night, {x, 1.6f, 0}, {3.7f, 3.1f}, Decal::LitShopFront);
+    }
   });
   Vec3 roof{0, kPodium + height, -size.z / 2};
   Cuboid(site.body.Use(Plaster(), paint.Shaded(0.85f)), roof, {size.x + 0.1f, 1, size.z + 0.1f});
@@ -220,8 +222,8 @@ void Canopy(Site& site, Vec2 size, float height, Color edge) {
   Cuboid(site.body.Use(Plaster(), edge), kUp * (height + 0.3f), {size.x, 1.2f, size.y});
   Walls(site.body.Tint(kWhitewash), kUp * height, {size.x, 0.3f, size.y});
   Slab(site.body, kUp * height, {-size.x, size.y});
-  for (float x : Bays(size.x, 9))
-    for (float z : Bays(size.y, 8)) site.LampGlow({x, height, z}, 9);
+  for (float x : Bays(size.x, 7))
+ for (float z : Bays(size.y, 6)) site.LampGlow({x, height, z}, 8);
 }
 
 }  // namespace korvo::mapping

@@ -24,6 +24,8 @@ void Containers(Site& site);
 void Pallets(Site& site, Decal goods, Color tint = kWhite);
 void Coils(Site& site);
 void MarbleBlocks(Site& site);
+void Drums(Site& site);
+void Forklift(Site& site);
 void Tractor(Site& site);
 /// A pen with cattle in it.
 void Corral(Site& site, Vec2 size);

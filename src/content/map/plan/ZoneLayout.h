@@ -26,6 +26,7 @@ struct Junction {
 namespace Yard {
 inline constexpr float kHalfWidth = 34, kDepth = 114;          ///< the paving
 inline constexpr float kPlotHalfWidth = 56, kPlotDepth = 144;  ///< with its buildings
+inline constexpr float kStockLine = 29;  ///< goods stand outside this, on both sides
 inline constexpr float kLoopRadius = 19, kLoopStart = 38, kLoopEnd = 85;
 inline constexpr float kDelivery = 58, kBoard = 80, kTrailer = 64;
 }  // namespace Yard

@@ -22,19 +22,18 @@ class Field {
 
   void Sow(Crop crop) {
     switch (crop) {
-      case Crop::Soy:
-        return Cover(0.6f, Color::Hex(0x62A83A), 5);
+      case Crop::Soy: return Cover(MapMaterials::CropRows(), 0.6f, Color::Hex(0x62A83A));
       case Crop::RipeSoy:
-        return Cover(0.6f, Color::Hex(0xE8C457), 5);
+        return Cover(MapMaterials::CropRows(), 0.6f, Color::Hex(0xE8C457));
       case Crop::Ploughed:
-        return Cover(0.4f, Color::Hex(0xB8623A), 7);
+        return Cover(MapMaterials::CropRows(), 0.4f, Color::Hex(0xB86A42));
       case Crop::Cane:
         return Stand(3.9f, kWhite, Color::Hex(0x96C04E));
       case Crop::Maize:
         return Stand(2.5f, Color::Hex(0xFFE6A0), Color::Hex(0xB4B44C));
       case Crop::Coffee:
-        Cover(0.3f, Color::Hex(0xAA5632), 7);
-        return Rows(MapMaterials::CoffeeRow(), 0.15f, 1 / 3.f, 3, 11);
+        Cover(MapMaterials::Earth(), 0.3f, Color::Hex(0x9A5234));
+        return Rows(MapMaterials::CoffeeRow(), 0.1f, 0.25f, 3.2f, 11);
       case Crop::Plantation:
         Rows(MapMaterials::PlantationWall(), 0.9f, 1.6f, 26, 56);
         for (float along = 0; along < kCellsAlong; along += 0.3f)
@@ -88,7 +87,8 @@ class Field {
   }
 
   /// A blanket `height` above the ground, with furrows that run away from the road.
-  void Cover(float height, Color colour, float textureSize, bool tucked = true) {
+  void Cover(const MaterialPtr& material, float height, Color colour, bool tucked = true) {
+constexpr float kTextureSize = 6;  // m
     EachCell([&](int along, int away) {
       std::vector<Vertex> corners;
       for (auto [x, y] :
@@ -96,12 +96,11 @@ class Field {
         Vec3 place = At(x, y);
         bool rim = tucked && (x == 0 || x == kCellsAlong || y == 0 || y == kCellsAway);
         corners.push_back({place + kUp * (rim ? 0.05f : height), land.Normal(place, 8),
-                           Vec2(x * kCellLength, y * kCellDepth) / textureSize,
+                           Vec2(x * kCellLength, y * kCellDepth) / kTextureSize,
                            colour.Shaded(0.9f + 0.2f * Noise(place.x / 45 + 300, place.z / 45 + 300))});
       }
       works.Fields(corners[0].position)
-          .Use(MapMaterials::CropRows())
-          .Add(corners,
+          .Use(material).Add(corners,
                side > 0 ? std::vector<uint32_t>{0, 2, 1, 0, 3, 2} : std::vector<uint32_t>{0, 1, 2, 0, 2, 3});
     });
   }
@@ -120,7 +119,7 @@ class Field {
 
   /// A tall crop: a blanket with walls of stalks round it.
   void Stand(float height, Color tint, Color top) {
-    Cover(height * 0.62f, top, 6, false);
+    Cover(MapMaterials::CropRows(), height * 0.62f, top, false);
     EachCell([&](int x, int y) {
       auto wall = [&](Vec2 from, Vec2 to) {
         Hedge(MapMaterials::CaneWall(), from, to, height, height * 2, tint);
@@ -146,13 +145,13 @@ class Field {
 
   void Graze() {
     float herd = random.Range(1.f, kCellsAlong - 1.f);
-    for (int i = 0; i < 9; ++i) {
-      float along = herd + random.Range(-1.f, 1.f);
-      Vec3 place = At(along, random.Range(0.f, 1.1f));
+    for (int i = 0, head = land.layout.landscape == Landscape::Ranch ? 22 : 8; i < head; ++i) {
+float along = herd + random.Range(-1.f, 1.f) * head / 10;
+Vec3 place = At(along, random.Range(0.f, 0.9f));
       if (Free(place, 2) && land.Normal(place, 2).y > 0.96f)
         works.Raise({place, random.Range(0.f, 360.f)}, Cow);
     }
-    for (int i = 0; i < 6; ++i) Tree(random.Pick(land.look.woodTrees), Anywhere(kCellsAway));
+    for (int i = 0; i < 11; ++i) Tree(random.Pick(land.look.woodTrees), Anywhere(kCellsAway));
     for (int i = 0; i < 4; ++i) {  // termite mounds
       Vec3 place = Anywhere(2);
       if (!Free(place, 1)) continue;

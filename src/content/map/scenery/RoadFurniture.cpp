@@ -64,23 +64,27 @@ class Fitter {
       Vec4 uv = UvOf(face);
       if (mirrored) std::swap(uv.x, uv.z);
       Panel(site.trim.Use(MapMaterials::Decals()), {0, height, 0.04f}, Vec2(size), uv);
-      site.At({}, 180, [&] {
-        Panel(site.trim.Tint(Color::Grey(0.12f)), {0, height, -0.03f}, Vec2(size), uv);
-      });
+      std::vector<Vec3> back;
+      Outline shape = face == Decal::Chevron ? RoundedRectangle({}, Vec2(size), 0) : Circle({}, size * 0.48f, face == Decal::Bend ? 4 : 8);
+      for (Vec2 point : shape) back.emplace_back(point.x, height + point.y, 0.03f);
+      site.trim.Use(Plaster(), kGalvanised).Polygon(back, -kForward);
     });
   }
 
-  void Board(const Roadside& place, const Lettering& lettering, float width = 6.4f, float beyond = 5) {
+  /// A hoarding is larger, stands further back and reads from both sides.
+void Board(const Roadside& place, const Lettering& lettering, bool hoarding = false) {
+float width = hoarding ? 11 : 6.4f, beyond = hoarding ? 10 : 5;
     std::optional<Spot> spot = Verge(place, beyond, width / 2);
     if (!spot) return;
-    works.Raise(*spot, [&](Site& site) {
-      Vec3 center{0, 2.4f + width / 6, 0};
+    works.Claim(Plot::Between(*spot, {-width / 2, 1}, {width / 2, 30}));  // keeps trees from hiding it
+works.Raise(*spot, [&](Site& site) { Vec3 center{0, 2.4f + width / 6, 0};
       for (float x : {-0.35f * width, 0.35f * width}) {
-        Post(site.body.Use(Plaster(), kGalvanised), {x, -1.5f, -0.18f}, center.y + 1.5f, 0.12f);
-        Post(site.solid, {x, -1, -0.18f}, 4, 0.15f, 3);
+        Post(site.body.Use(Plaster(), kGalvanised), {x, -1.5f, 0}, center.y + 1.5f - width / 8, 0.12f);
+        Post(site.solid, {x, -1, 0}, 4, 0.15f, 3);
       }
       site.body.Box(center, {width + 0.1f, width / 4 + 0.1f, 0.1f});
-      site.Sign(center + kForward * 0.08f, width, lettering);
+      for (float yaw : {0.f, 180.f})
+if (yaw == 0 || hoarding) site.At({}, yaw, [&] { site.Sign(center + kForward * 0.08f, width, lettering); });
     });
   }
 
@@ -156,7 +160,7 @@ class Fitter {
                                          {"Rádio Boleia", "A voz da estrada", kRed, kWhite}};
     int side = 1;
     for (float along = 620; along < layout.roads[index].Length(); along += 530, side = -side)
-      if (!layout.roads[index].Urban(along)) Board({index, along, side}, works.random.Pick(kAdverts), 11, 10);
+      if (!layout.roads[index].Urban(along)) Board({index, along, side}, works.random.Pick(kAdverts), true);
   }
 
   void PowerLine(int index) {

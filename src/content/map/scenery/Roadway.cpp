@@ -31,9 +31,11 @@ class Paver {
     for (const Junction& junction : layout.junctions) PaveJunction(junction);
     for (const CompanyLayout& company : layout.companies) PaveYard(company);
     for (const StationLayout& station : layout.stations) PaveForecourt(station);
+    for (const LanePlan& lane : TheMap().lanes)
+      if (lane.zone == layout.index && (lane.kind == LanePlan::Kind::Yard || lane.kind == LanePlan::Kind::Turn)) Wear(lane.points);
 
     Scenery scenery;
-    for (const Batch* batch : {&paving, &edges, &markings}) batch->AddTo(scenery);
+    for (const Batch* batch : {&paving, &edges, &markings, &wear}) batch->AddTo(scenery);
     for (const auto& [ground, mesh] : solids) scenery.AddSolid(mesh, Layers::kRoad, ground);
     return scenery;
   }
@@ -176,7 +178,8 @@ class Paver {
     if (side.paving != Paving::Asphalt) return;
     Spot mouth = layout.MouthOf(junction.place);
     Paint(mouth, {-side.HalfWidth(0.f), 21}, {0, 21.5f}, kWhitePaint);
-    for (float x = -4.6f; urban && x < 5; x += 1.2f) Paint(mouth, {x, 25}, {x + 0.6f, 28.5f}, kWhitePaint);
+    for (const Spot& arm : {mouth, layout.SpotOf(junction.place)})
+      for (float x = -4.6f; urban && x < 5; x += 1.2f) Paint(arm, {x, 25}, {x + 0.6f, 28.5f}, kWhitePaint);
   }
 
   /// A rectangle that is open on its side at z = `low.y` as far as `opening` from the middle.
@@ -208,7 +211,11 @@ class Paver {
     Frame(gate.Moved(kLoopRadius, kBoard), {5, 4}, kYellowPaint);
     Frame(gate.Moved(0, kTrailer + 3), {2.6f, 12}, kWhitePaint);
     if (company.plan.paving != Paving::Concrete) return;
-    for (float ahead : {46.f, 68.f}) {
+    for (float side : {-1.f, 1.f}) {
+      Paint(gate, {side * kStockLine - 0.12f, 4}, {side * kStockLine + 0.12f, 70}, kYellowPaint);
+      for (float ahead = 4; ahead <= 70; ahead += 11) Paint(gate, {side * kStockLine, ahead - 0.1f}, {side * kHalfWidth, ahead + 0.1f}, kYellowPaint);
+    }
+    for (float ahead : {52.f, 70.f}) {
       Arrow(gate.Moved(kLoopRadius, ahead));
       Arrow(gate.Moved(-kLoopRadius, ahead, 180));
     }
@@ -222,6 +229,29 @@ class Paver {
     Spot pump = layout.SpotOf(station.place).Moved(kPumpLane, kPumpsAhead);
     Frame(pump, {3, 9}, kYellowPaint);
     Arrow(pump.Moved(0, -22));
+    for (float right : {-10.f, 0.f, 10.f}) {
+      std::vector<Vec3> line;
+      for (float ahead = -45; ahead < 70; ahead += 4) line.push_back(pump.ToWorld({right, 0, ahead}));
+      Wear(line);
+    }
+  }
+
+  /// Tyre marks along a level line.
+  void Wear(const std::vector<Vec3>& line) {
+    constexpr float kHalfWidth = 2, kRepeat = 30;  // m
+    std::vector<Vertex> vertices;
+    std::vector<uint32_t> indices;
+    float along = 0;
+    for (size_t i = 0; i < line.size(); ++i) {
+      size_t before = i ? i - 1 : 0, after = std::min(i + 1, line.size() - 1);
+      along += Distance(line[before], line[i]);
+      if (i % 2 && after != i) continue;
+      Vec3 right = Normalized(Cross(kUp, line[after] - line[before])) * kHalfWidth;
+      auto first = static_cast<uint32_t>(vertices.size());
+      for (float u : {0.f, 1.f}) vertices.push_back({line[i] + right * (2 * u - 1) + kLift * 1.5f, kUp, {u, along / kRepeat}});
+      if (first > 0) indices.insert(indices.end(), {first - 2, first, first + 1, first - 2, first + 1, first - 1});
+    }
+    wear.At(line[line.size() / 2]).Use(MapMaterials::TyreMarks()).Add(vertices, indices);
   }
 
   void Paint(const Spot& frame, Vec2 low, Vec2 high, Color colour) {
@@ -268,7 +298,7 @@ class Paver {
       for (const Junction& junction : layout.junctions)
         if (junction.place.road == index)
           toJunction = std::min(toJunction, std::abs(along + kDashPitch / 2 - junction.place.along));
-      if (toJunction < 12) continue;
+      if (toJunction < (road.Urban(along) ? Junction::kMouth + 4 : 12)) continue;
       RoadPoint here = road.At(along + kDashPitch / 2);
       bool noOvertaking =
           toJunction < 60 || here.median > 0 || std::abs(road.Turn(Span::Around(along, 50))) > 13;
@@ -292,6 +322,7 @@ class Paver {
   Batch paving{256, {.distance = 900, .layer = Layers::kRoad}};
   Batch edges{128, {.distance = 260}};
   Batch markings{128, {.distance = 230, .layer = Layers::kRoad}};
+  Batch wear{96, {.distance = 70, .layer = Layers::kDetail}};
   std::map<Ground, MeshBuilder> solids;
 };
 

@@ -73,7 +73,10 @@ class Chunk {
     auto& indices = mesh->slots.emplace_back();
     int stride = 1 << (level - finest), width = (size - 1) / stride + 1;
     float cell = kLevels[level].cell;
-    for (int z = 0; z < size; z += stride) {
+int cells = width - 1;
+mesh->vertices.reserve(width * width + 8 * cells);
+indices.reserve(6 * cells * (cells + 4));
+for (int z = 0; z < size; z += stride) {
       for (int x = 0; x < size; x += stride) {
         Vertex vertex = vertices[z * size + x];
         // A coarse cell reaches over the level margin, and its slope would bury the road.

@@ -12,6 +12,7 @@ using namespace Palette;
 using MapMaterials::Plaster;
 
 constexpr float kPavement = 3.4f;  // m
+constexpr Color kFlagstones = Color::Hex(0xE4D4B8);
 constexpr float kGarden = 3;       // m
 
 const Lettering& ShopSign(Random& random) {
@@ -58,11 +59,15 @@ class TownBuilder {
     Spot tower = BlockFront(town.blocks - 1, town.sides.back()).Moved(0, -TownLayout::kBlockDepth / 2);
     works.Claim({tower, Vec2(4)});
     works.Raise(tower, [&](Site& site) { WaterTower(site, {town.name, "", kBlue, kWhite}); });
+    for (const Junction& junction : works.layout.junctions)
+      if (works.layout.roads[junction.sideRoad].Urban(0))
+        for (float hand : {-1.f, 1.f}) BuildCorner(works.layout.MouthOf(junction.place).Moved(hand * 16.2f, 16.2f, 180 + 45 * hand));
     for (int index = 0; index < std::ssize(works.layout.roads); ++index)
       for (Span span : works.layout.roads[index].urban)
         for (int side : {-1, 1}) LineStreet(index, span, side);
     PlantBackyards();
-    if (city) RaiseSkyline();
+if (town.sides.size() == 1) PlantPromenade(-town.sides[0]);
+if (city) RaiseSkyline();
   }
 
  private:
@@ -76,7 +81,7 @@ class TownBuilder {
     Spot front = BlockFront((town.blocks - 1) / 2, town.sides.front()).Moved(0, -9);
     works.Claim(Plot::Between(front, {-32, -58}, {32, 0}));
     works.Raise(front, [](Site& site) {
-      for (MeshBuilder* kit : {&site.body.Use(MapMaterials::Concrete(), Color::Hex(0xEAD9BC)), &site.solid})
+      for (MeshBuilder* kit : {&site.body.Use(MapMaterials::Concrete(), kFlagstones), &site.solid})
         Cuboid(*kit, {0, -1, -15}, {54, 1.09f, 30.5f});
       Post(site.solid, {15, 0, -14}, 4, 3.6f, 8);
       site.At({0, 0, -28}, 0, [&] { Church(site, 1.15f); });
@@ -95,11 +100,21 @@ class TownBuilder {
     return works.Claim(plot);
   }
 
+  /// A shop that faces the middle of the junction.
+  void BuildCorner(const Spot& front) {
+    Vec3 size{11.5f, city || random.Chance(0.5f) ? 7.f : 4.f, 9};
+    if (!Fits(Plot::Between(front, {-size.x / 2, -size.z}, {size.x / 2, 0}))) return;
+    works.Raise(front, [&](Site& site) {
+      Cuboid(site.trim.Use(MapMaterials::Concrete(), kFlagstones), {0, -0.4f, -1.6f}, {size.x + 1.5f, 0.48f, 6});
+      Shop(site, size, ShopSign(random));
+    });
+  }
+
   /// Builds beside the street from `place` on, if there is room, and returns how far along it to move.
   float BuildLot(Roadside place) {
     bool highStreet = place.road == town.place.road;
     bool tower = city && random.Chance(highStreet ? 0.8f : 0.45f);
-    bool shop = !tower && random.Chance(highStreet ? 0.6f : city ? 0.4f : 0.06f);
+    bool shop = !tower && random.Chance(highStreet ? 0.7f : city ? 0.4f : 0.06f);
     Vec3 size = tower ? Vec3(random.Range(18.f, 26.f), random.Range(16.f, highStreet ? 62.f : 36.f),
                              random.Range(15.f, 20.f))
                       : Vec3(random.Range(9.f, 13.5f),
@@ -135,6 +150,11 @@ class TownBuilder {
           random.Pick(random.Chance(0.5f) ? works.land.look.roadsideTrees : works.land.look.woodTrees), place,
           0.9f);
     }
+  }
+
+  void PlantPromenade(int side) {
+    for (float ahead = -limits.half.y; ahead < limits.half.y; ahead += 16)
+      works.Plant(Species::Palm, works.layout.CenterOf(town).ToWorld({side * 11.f, 0, ahead}));
   }
 
   /// The rest of the city, beyond the streets that can be driven.

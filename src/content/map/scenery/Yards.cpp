@@ -44,7 +44,8 @@ void Farmhouse(Site& site) {
 }
 
 void SecondShed(Site& site) {
-  site.At({0, 0, 11}, 0, [&] { Shed(site, {44, 7, 22}, Color::Hex(0xE6DDC4), false); });
+  site.At({6, 0, 11}, 0, [&] { Shed(site, {34, 11, 22}, Color::Hex(0xF2C868), false); });
+  site.At({-21, 0, 2}, 0, [&] { WaterTower(site, {"ÁGUA", "", kBlue, kWhite}); });
 }
 
 Premises PremisesOf(Trade trade) {
@@ -85,6 +86,17 @@ Premises PremisesOf(Trade trade) {
   }
   return {Color::Hex(0xE0782C), SecondShed,
           [](Site& site) { site.random.Chance(0.4f) ? Containers(site) : Pallets(site, Decal::Crates); }};
+}
+
+/// What lies about in any yard, in about 7 m by 4 m.
+void Clutter(Site& site) {
+  site.At(kUp * 0.15f, 0, [&] {
+    switch (site.random.Range(0, 4)) {
+      case 0: return Drums(site);
+      case 1: return Forklift(site);
+      default: return Pallets(site, site.random.Chance(0.5f) ? Decal::Crates : Decal::Sacks);
+    }
+  });
 }
 
 void Perimeter(Site& site, Color colour) {
@@ -150,6 +162,9 @@ void BuildYard(Works& works, const CompanyPlan& company) {
   for (float ahead : {32.f, 47.f, 62.f}) works.Raise(gate.Moved(-kHalfWidth - 6, ahead, 90), premises.stock);
   for (float ahead : {12.f, 33.f, 48.f, 63.f, 106.f})
     works.Raise(gate.Moved(kHalfWidth + 6, ahead, -90), premises.stock);
+  for (float side : {-1.f, 1.f})
+    for (float ahead : {9.5f, 31.5f, 53.5f, 64.5f}) works.Raise(gate.Moved(side * (kStockLine + 2.6f), ahead, -90 * side), Clutter);
+  for (float right : {-30.f, -20.f, 14.f, 31.f}) works.Raise(gate.Moved(right, kDepth - 1.5f, 180), Clutter);
   for (float ahead = 8; ahead < 80; ahead += 17)
     for (float side : {-1.f, 1.f})
       works.Plant(works.random.Pick(works.land.look.roadsideTrees),
