@@ -8,7 +8,7 @@ namespace {
 
 using namespace mapping;
 
-constexpr float kTriggerHeight = 6;  // m
+constexpr float kTriggerHeight = 6;                                 // m
 constexpr float kStreetLampSpacing = 25, kHighwayLampSpacing = 42;  // m
 
 Volume Trigger(Spot foot, float width, float length) {
@@ -68,8 +68,8 @@ CrossingPlan PlanCrossing(const BorderLayout& border) {
 void PlanSpawn(ZonePlan& zone, const CompanyPlan& company, int companyIndex) {
   zone.spawn = {.id = zone.index, .name = company.town, .company = companyIndex};
   constexpr float kAhead = 42;  // m from the gate
-for (float right : {10.f, 16.f, 22.f}) {
- Spot point = company.gate.Moved(right, kAhead);
+  for (float right : {10.f, 16.f, 22.f}) {
+    Spot point = company.gate.Moved(right, kAhead);
     point.yaw += std::atan2(Yard::kLoopRadius - right, Yard::kBoard - kAhead) * kRadToDeg;
     zone.spawn.points.push_back(point);
   }
@@ -81,8 +81,8 @@ for (float right : {10.f, 16.f, 22.f}) {
 
 void PlanLamps(const ZoneLayout& layout, ZonePlan& zone) {
   auto line = [&](const Road& road, Span span) {
-int side = 1;
-float spacing = road.Urban(span.from) ? kStreetLampSpacing : kHighwayLampSpacing;
+    int side = 1;
+    float spacing = road.Urban(span.from) ? kStreetLampSpacing : kHighwayLampSpacing;
     for (float along = span.from + 8; along < span.to; along += spacing, side = -side)
       if (road.paved.Contains(along) && !road.Open(along, side, 3))
         zone.lamps.push_back(road.SpotAt(along).Moved(side * (road.HalfWidth(along) + 1), 0, -90.f * side));

@@ -1,5 +1,7 @@
 #include "platform/scene/Scenes.h"
 
+#include <malloc.h>
+
 #include <deque>
 
 #include "platform/core/Jobs.h"
@@ -79,6 +81,8 @@ void CarryOut(const Request& request) {
     Remove(request.name);
   else
     Add(request.name);
+  // Workers leave freed memory spread over their arenas; without this a tour of the map keeps 100 MB of it.
+  malloc_trim(0);
   if (request.done && (!request.owned || request.owner)) Guarded(request.done);
 }
 

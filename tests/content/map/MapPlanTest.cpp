@@ -46,6 +46,7 @@ TEST(MapPlan, EveryLaneCanBeReachedFromEveryCompany) {
 
 TEST(MapPlan, LanesAreGentleEnoughForARoadTrain) {
   constexpr float kTightestRadius = 16;  // m
+  float steepest = 0;
   for (const LanePlan& lane : TheMap().lanes) {
     ASSERT_FALSE(lane.next.empty());
     for (int next : lane.next) {
@@ -56,12 +57,14 @@ TEST(MapPlan, LanesAreGentleEnoughForARoadTrain) {
         auto where = [&] {
           return testing::Message() << "zone " << lane.zone << " at " << line[i].x << ", " << line[i].z;
         };
-        ASSERT_LE(std::abs(after.y) / Length(Flat(after)), 0.081f) << where();
+        steepest = std::max(steepest, std::abs(after.y) / Length(Flat(after)));
+        ASSERT_LE(steepest, 0.081f) << where();
         ASSERT_LE(Angle(before, after) * kDegToRad * kTightestRadius, (Length(before) + Length(after)) / 2)
             << where();
       }
     }
   }
+  EXPECT_GT(steepest, 0.07f) << "no hill tries a loaded truck";
 }
 
 TEST(MapPlan, BordersUseEachExitRowOnceAndTheCityIsBehindPlazas) {

@@ -42,11 +42,36 @@ class ZoneScenes : public EngineTest, public testing::WithParamInterface<int> {
 
 TEST_P(ZoneScenes, LanesLieOnTheRoadWithNothingInTheWay) {
   for (const LanePlan& lane : TheMap().lanes) {
-    // A road train's last axle cuts the corners of junctions and yards by metres.
-    bool tight = lane.kind == LanePlan::Kind::Turn || lane.kind == LanePlan::Kind::Yard;
     for (size_t i = 1; lane.zone == zone.index && i < lane.points.size(); ++i)
-      ASSERT_TRUE(Drivable(lane.points[i], lane.points[i] - lane.points[i - 1], 5, tight ? 3.5f : 1.6f))
+      ASSERT_TRUE(Drivable(lane.points[i], lane.points[i] - lane.points[i - 1], 5, 1.6f))
           << "lane kind " << static_cast<int>(lane.kind) << ", point " << i;
+  }
+}
+
+TEST_P(ZoneScenes, ARoadTrainStaysOnThePavingThroughEveryTurn) {
+  using Rig = std::array<Vec3, 4>;  // the front axle, the tractor's rear axle and each trailer's
+  constexpr float kLinks[] = {4, 10.5f, 10.5f};
+  const auto& lanes = TheMap().lanes;
+  auto drive = [&](auto& self, int lane, Rig rig, int lanesLeft) -> void {
+    const auto& points = lanes[lane].points;
+    for (size_t i = 1; i < points.size(); ++i) {
+      while (rig[0] != points[i]) {
+        rig[0] = MoveTowards(rig[0], points[i], 0.5f);
+        for (int axle = 1; axle < 4; ++axle)
+          rig[axle] = rig[axle - 1] + Normalized(rig[axle] - rig[axle - 1]) * kLinks[axle - 1];
+      }
+      if (i > 5 && lanes[lane].kind != LanePlan::Kind::Yard && lanes[lane].kind != LanePlan::Kind::Turn)
+        return;
+      ASSERT_TRUE(Drivable(rig[3], Flat(rig[2] - rig[3]), 5, 1.3f)) << "lane " << lane;
+    }
+    for (int next : lanes[lane].next)
+      if (lanesLeft > 0) self(self, next, rig, lanesLeft - 1);
+  };
+  for (int lane = 0; lane < std::ssize(lanes); ++lane) {
+    const LanePlan& first = lanes[lane];
+    if (first.zone != zone.index || (first.kind != LanePlan::Kind::Turn && first.company < 0)) continue;
+    Vec3 start = first.points[0], back = Normalized(start - first.points[1]);
+    drive(drive, lane, {start, start + back * 4.f, start + back * 14.5f, start + back * 25.f}, 4);
   }
 }
 

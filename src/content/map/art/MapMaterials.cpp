@@ -109,10 +109,16 @@ const MaterialPtr& Marking() {
 }
 
 const MaterialPtr& TyreMarks() {
-  static const MaterialPtr material = Over(Make("TyreMarks", Shading::Lit, Shaded(128, [](Vec2 uv) {
-    float tracks = Smooth(Band(uv.x, 2) * 1.5f - 0.3f), streaks = TilingNoise({uv.x, 0}, 40, 1, 15);
-    return kBlack.WithAlpha(tracks * (0.05f + 0.3f * streaks) * (0.3f + TilingNoise(uv, 4, 2, 16)));
-  })), 2, Blend::Alpha);
+  static const MaterialPtr material =
+      Over(Make("TyreMarks", Shading::Lit,
+                Shaded(128,
+                       [](Vec2 uv) {
+                         float tracks = Smooth(Band(uv.x, 2) * 1.5f - 0.3f),
+                               streaks = TilingNoise({uv.x, 0}, 40, 1, 15);
+                         return kBlack.WithAlpha(tracks * (0.04f + 0.24f * streaks) *
+                                                 (0.3f + TilingNoise(uv, 4, 2, 16)));
+                       })),
+           2, Blend::Alpha);
   return material;
 }
 

@@ -184,8 +184,9 @@ float Land::Natural(Vec3 point) const {
               (0.15f + 0.45f * ridges * ridges + 0.5f * Pattern(point, 520, 4));
   }
   if (look.terrace > 0 && relief > 0) {
-float benches = relief / look.terrace;
-relief = Lerp(relief, look.terrace * (std::floor(benches) + Smooth((Repeat(benches, 1) - 0.35f) / 0.3f)), 0.85f);
+    float benches = relief / look.terrace;
+    relief = Lerp(relief, look.terrace * (std::floor(benches) + Smooth((Repeat(benches, 1) - 0.35f) / 0.3f)),
+                  0.85f);
   }
   // The land leans towards the road, which shows the fields off to a driver.
   float lean = look.bumps * 2.2f * Smooth((remoteness - 20) / 140);
@@ -247,12 +248,12 @@ Color Land::Colour(Vec3 onGround, Vec3 normal) const {
   colour = Lerp(colour, strata, Smooth((steepness - (look.terrace > 0 ? 0.04f : 0.17f)) / 0.1f));
   for (const Water& water : layout.waters)
     if (FlatDistance(onGround, water.center) < water.radius + 60)
-      colour = Lerp(Palette::kSand, colour, Smooth((Inland(onGround) - (water.radius > 1000 ? 16 : -2)) / 10));
+      colour = Lerp(Palette::kSand, colour, Smooth((Inland(onGround) - (water.Sea() ? 16 : -2)) / 10));
   return colour.WithAlpha(1);
 }
 
 bool Land::Vacant(Vec3 point, float clearance) const {
-  return Near(point).clearance >= clearance && Inland(point) > 10 &&
+  return Near(point).clearance >= clearance && Inland(point) > 19 &&
          std::ranges::none_of(layout.landmarks, [&](const Landmark& landmark) {
            return FlatDistance(point, landmark.spot.position) < FootprintOf(landmark.kind) + 4;
          });

@@ -223,7 +223,7 @@ void Canopy(Site& site, Vec2 size, float height, Color edge) {
   Walls(site.body.Tint(kWhitewash), kUp * height, {size.x, 0.3f, size.y});
   Slab(site.body, kUp * height, {-size.x, size.y});
   for (float x : Bays(size.x, 7))
- for (float z : Bays(size.y, 6)) site.LampGlow({x, height, z}, 8);
+    for (float z : Bays(size.y, 6)) site.LampGlow({x, height, z}, 8);
 }
 
 }  // namespace korvo::mapping

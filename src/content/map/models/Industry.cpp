@@ -178,15 +178,20 @@ void MarbleBlocks(Site& site) {
 
 void Drums(Site& site) {
   Color paint = MachinePaint(site.random);
-  for (Vec3 foot : {Vec3(-1.3f, 0, 0), Vec3(-0.45f, 0, 0.1f), Vec3(0.4f, 0, -0.1f), Vec3(1.4f, 0, 0.3f), Vec3(-0.85f, 1.15f, 0)})
-    Turned(site.trim.Use(Plaster(), paint.Shaded(site.random.Range(0.85f, 1.15f))), foot, {{0.4f, -0.15f}, {0.4f, 1}, {0, 1}}, 7);
+  for (Vec3 foot : {Vec3(-1.3f, 0, 0), Vec3(-0.45f, 0, 0.1f), Vec3(0.4f, 0, -0.1f), Vec3(1.4f, 0, 0.3f),
+                    Vec3(-0.85f, 1.15f, 0)})
+    Turned(site.trim.Use(Plaster(), paint.Shaded(site.random.Range(0.85f, 1.15f))), foot,
+           {{0.4f, -0.15f}, {0.4f, 1}, {0, 1}}, 7);
   site.Block({}, {3.6f, 1, 1.2f});
 }
 
 void Forklift(Site& site) {
   site.At({}, site.random.Range(50.f, 130.f), [&] {
     MeshBuilder& kit = site.trim;
-    kit.Use(Plaster(), kAmber).ExtrudeSide({{-1.2f, 0.1f}, {0.8f, 0.1f}, {0.8f, 0.9f}, {-0.2f, 0.7f}, {-0.5f, 1.15f}, {-1.2f, 1.05f}}, -0.55f, 0.55f);
+    kit.Use(Plaster(), kAmber)
+        .ExtrudeSide(
+            {{-1.2f, 0.1f}, {0.8f, 0.1f}, {0.8f, 0.9f}, {-0.2f, 0.7f}, {-0.5f, 1.15f}, {-1.2f, 1.05f}},
+            -0.55f, 0.55f);
     kit.Tint(kCharcoal).Box({0, 2.05f, 0.05f}, {1.1f, 0.08f, 1.4f}).Mirrored([&] {
       for (float ahead : {-0.6f, 0.7f}) {
         Post(kit, {0.5f, 0.8f, ahead}, 1.25f, 0.05f, 3);

@@ -5,8 +5,8 @@
 namespace korvo::mapping {
 namespace {
 
-constexpr float kDrivewayLength = 36;  // m
-constexpr float kLakeBelowRoad = 3;    // m
+constexpr float kDrivewayLength = Junction::kMouth + 5;  // m
+constexpr float kLakeBelowRoad = 3;                      // m
 
 /// What is known of a road before it has heights.
 struct Draft {

@@ -15,8 +15,8 @@ struct Roadside {
 
 /// A side road that meets a through road at a right angle, on level ground.
 struct Junction {
-  static constexpr float kLaneCut = 24;  ///< m from the centre to where the turning lanes begin
-  static constexpr float kMouth = 30;    ///< m from the centre to where the rounded corners end
+  static constexpr float kLaneCut = 23;  ///< m from the centre to where the turning lanes begin
+  static constexpr float kMouth = 34;    ///< m from the centre to where the rounded corners end
 
   Roadside place;
   int sideRoad = 0;
@@ -26,7 +26,7 @@ struct Junction {
 namespace Yard {
 inline constexpr float kHalfWidth = 34, kDepth = 114;          ///< the paving
 inline constexpr float kPlotHalfWidth = 56, kPlotDepth = 144;  ///< with its buildings
-inline constexpr float kStockLine = 29;  ///< goods stand outside this, on both sides
+inline constexpr float kStockLine = 29;                        ///< goods stand outside this, on both sides
 inline constexpr float kLoopRadius = 19, kLoopStart = 38, kLoopEnd = 85;
 inline constexpr float kDelivery = 58, kBoard = 80, kTrailer = 64;
 }  // namespace Yard
@@ -94,6 +94,8 @@ struct Landmark {
 struct Water {
   Vec3 center;       ///< on the surface
   float radius = 0;  ///< m
+
+  bool Sea() const { return radius > 1000; }
 };
 
 struct ZoneLayout {

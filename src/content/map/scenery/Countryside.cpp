@@ -22,7 +22,8 @@ class Field {
 
   void Sow(Crop crop) {
     switch (crop) {
-      case Crop::Soy: return Cover(MapMaterials::CropRows(), 0.6f, Color::Hex(0x62A83A));
+      case Crop::Soy:
+        return Cover(MapMaterials::CropRows(), 0.6f, Color::Hex(0x62A83A));
       case Crop::RipeSoy:
         return Cover(MapMaterials::CropRows(), 0.6f, Color::Hex(0xE8C457));
       case Crop::Ploughed:
@@ -35,8 +36,8 @@ class Field {
         Cover(MapMaterials::Earth(), 0.3f, Color::Hex(0x9A5234));
         return Rows(MapMaterials::CoffeeRow(), 0.1f, 0.25f, 3.2f, 11);
       case Crop::Plantation:
-        Rows(MapMaterials::PlantationWall(), 0.9f, 1.6f, 26, 56);
-        for (float along = 0; along < kCellsAlong; along += 0.3f)
+        Rows(MapMaterials::PlantationWall(), 0.9f, 3, 26, 56);
+        for (float along = 0; along < kCellsAlong; along += 0.36f)
           for (float away : {0.f, 0.45f}) Tree(Species::Eucalyptus, At(along + away / 3, away));
         return;
       case Crop::Wood:
@@ -88,7 +89,7 @@ class Field {
 
   /// A blanket `height` above the ground, with furrows that run away from the road.
   void Cover(const MaterialPtr& material, float height, Color colour, bool tucked = true) {
-constexpr float kTextureSize = 6;  // m
+    constexpr float kTextureSize = 6;  // m
     EachCell([&](int along, int away) {
       std::vector<Vertex> corners;
       for (auto [x, y] :
@@ -100,7 +101,8 @@ constexpr float kTextureSize = 6;  // m
                            colour.Shaded(0.9f + 0.2f * Noise(place.x / 45 + 300, place.z / 45 + 300))});
       }
       works.Fields(corners[0].position)
-          .Use(material).Add(corners,
+          .Use(material)
+          .Add(corners,
                side > 0 ? std::vector<uint32_t>{0, 2, 1, 0, 3, 2} : std::vector<uint32_t>{0, 1, 2, 0, 2, 3});
     });
   }
@@ -146,8 +148,8 @@ constexpr float kTextureSize = 6;  // m
   void Graze() {
     float herd = random.Range(1.f, kCellsAlong - 1.f);
     for (int i = 0, head = land.layout.landscape == Landscape::Ranch ? 22 : 8; i < head; ++i) {
-float along = herd + random.Range(-1.f, 1.f) * head / 10;
-Vec3 place = At(along, random.Range(0.f, 0.9f));
+      float along = herd + random.Range(-1.f, 1.f) * head / 10;
+      Vec3 place = At(along, random.Range(0.f, 0.9f));
       if (Free(place, 2) && land.Normal(place, 2).y > 0.96f)
         works.Raise({place, random.Range(0.f, 360.f)}, Cow);
     }

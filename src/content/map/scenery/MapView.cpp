@@ -33,7 +33,7 @@ Scenery MakeMapView(const Land& land) {
   Fill(areas, kCountry, Plot{{land.extent.Center()}, Vec2(land.extent.Size().x, land.extent.Size().z)});
   for (const Water& water : layout.waters) {
     std::vector<Vec3> shore;
-    for (Vec2 point : Circle({}, water.radius, water.radius > 1000 ? 128 : 20))
+    for (Vec2 point : Circle({}, water.radius, water.Sea() ? 128 : 20))
       shore.push_back(water.center + Vec3(point.x, 0, point.y));
     Fill(areas, kLake, shore);
   }

@@ -19,7 +19,8 @@ class Fitter {
 
   void Fit() {
     // The middle of a junction is far enough from every edge to pass for open ground.
-    for (const Junction& junction : layout.junctions) works.Claim({layout.SpotOf(junction.place), Vec2(15)});
+    for (const Junction& junction : layout.junctions)
+      works.Claim(Plot::Between(layout.MouthOf(junction.place), {-16, 1}, {16, 16}));
 
     for (const Spot& lamp : works.plan.lamps) {
       works.Raise(lamp, StreetLamp);
@@ -65,26 +66,29 @@ class Fitter {
       if (mirrored) std::swap(uv.x, uv.z);
       Panel(site.trim.Use(MapMaterials::Decals()), {0, height, 0.04f}, Vec2(size), uv);
       std::vector<Vec3> back;
-      Outline shape = face == Decal::Chevron ? RoundedRectangle({}, Vec2(size), 0) : Circle({}, size * 0.48f, face == Decal::Bend ? 4 : 8);
+      Outline shape = face == Decal::Chevron ? RoundedRectangle({}, Vec2(size), 0)
+                                             : Circle({}, size * 0.48f, face == Decal::Bend ? 4 : 8);
       for (Vec2 point : shape) back.emplace_back(point.x, height + point.y, 0.03f);
       site.trim.Use(Plaster(), kGalvanised).Polygon(back, -kForward);
     });
   }
 
   /// A hoarding is larger, stands further back and reads from both sides.
-void Board(const Roadside& place, const Lettering& lettering, bool hoarding = false) {
-float width = hoarding ? 11 : 6.4f, beyond = hoarding ? 10 : 5;
+  void Board(const Roadside& place, const Lettering& lettering, bool hoarding = false) {
+    float width = hoarding ? 11 : 6.4f, beyond = hoarding ? 10 : 5;
     std::optional<Spot> spot = Verge(place, beyond, width / 2);
     if (!spot) return;
     works.Claim(Plot::Between(*spot, {-width / 2, 1}, {width / 2, 30}));  // keeps trees from hiding it
-works.Raise(*spot, [&](Site& site) { Vec3 center{0, 2.4f + width / 6, 0};
+    works.Raise(*spot, [&](Site& site) {
+      Vec3 center{0, 2.4f + width / 6, 0};
       for (float x : {-0.35f * width, 0.35f * width}) {
         Post(site.body.Use(Plaster(), kGalvanised), {x, -1.5f, 0}, center.y + 1.5f - width / 8, 0.12f);
         Post(site.solid, {x, -1, 0}, 4, 0.15f, 3);
       }
       site.body.Box(center, {width + 0.1f, width / 4 + 0.1f, 0.1f});
       for (float yaw : {0.f, 180.f})
-if (yaw == 0 || hoarding) site.At({}, yaw, [&] { site.Sign(center + kForward * 0.08f, width, lettering); });
+        if (yaw == 0 || hoarding)
+          site.At({}, yaw, [&] { site.Sign(center + kForward * 0.08f, width, lettering); });
     });
   }
 

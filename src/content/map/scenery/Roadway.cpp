@@ -32,7 +32,9 @@ class Paver {
     for (const CompanyLayout& company : layout.companies) PaveYard(company);
     for (const StationLayout& station : layout.stations) PaveForecourt(station);
     for (const LanePlan& lane : TheMap().lanes)
-      if (lane.zone == layout.index && (lane.kind == LanePlan::Kind::Yard || lane.kind == LanePlan::Kind::Turn)) Wear(lane.points);
+      if (lane.zone == layout.index &&
+          (lane.kind == LanePlan::Kind::Yard || lane.kind == LanePlan::Kind::Turn))
+        Wear(lane.points);
 
     Scenery scenery;
     for (const Batch* batch : {&paving, &edges, &markings, &wear}) batch->AddTo(scenery);
@@ -177,9 +179,10 @@ class Paver {
     Edge({left.rbegin(), left.rend()}, urban);
     if (side.paving != Paving::Asphalt) return;
     Spot mouth = layout.MouthOf(junction.place);
-    Paint(mouth, {-side.HalfWidth(0.f), 21}, {0, 21.5f}, kWhitePaint);
+    Paint(mouth, {-side.HalfWidth(0.f), Junction::kLaneCut - 0.5f}, {0, Junction::kLaneCut}, kWhitePaint);
     for (const Spot& arm : {mouth, layout.SpotOf(junction.place)})
-      for (float x = -4.6f; urban && x < 5; x += 1.2f) Paint(arm, {x, 25}, {x + 0.6f, 28.5f}, kWhitePaint);
+      for (float x = -4.6f; urban && x < 5; x += 1.2f)
+        Paint(arm, {x, Junction::kMouth - 5}, {x + 0.6f, Junction::kMouth - 1.5f}, kWhitePaint);
   }
 
   /// A rectangle that is open on its side at z = `low.y` as far as `opening` from the middle.
@@ -213,7 +216,8 @@ class Paver {
     if (company.plan.paving != Paving::Concrete) return;
     for (float side : {-1.f, 1.f}) {
       Paint(gate, {side * kStockLine - 0.12f, 4}, {side * kStockLine + 0.12f, 70}, kYellowPaint);
-      for (float ahead = 4; ahead <= 70; ahead += 11) Paint(gate, {side * kStockLine, ahead - 0.1f}, {side * kHalfWidth, ahead + 0.1f}, kYellowPaint);
+      for (float ahead = 4; ahead <= 70; ahead += 11)
+        Paint(gate, {side * kStockLine, ahead - 0.1f}, {side * kHalfWidth, ahead + 0.1f}, kYellowPaint);
     }
     for (float ahead : {52.f, 70.f}) {
       Arrow(gate.Moved(kLoopRadius, ahead));
@@ -248,8 +252,10 @@ class Paver {
       if (i % 2 && after != i) continue;
       Vec3 right = Normalized(Cross(kUp, line[after] - line[before])) * kHalfWidth;
       auto first = static_cast<uint32_t>(vertices.size());
-      for (float u : {0.f, 1.f}) vertices.push_back({line[i] + right * (2 * u - 1) + kLift * 1.5f, kUp, {u, along / kRepeat}});
-      if (first > 0) indices.insert(indices.end(), {first - 2, first, first + 1, first - 2, first + 1, first - 1});
+      for (float u : {0.f, 1.f})
+        vertices.push_back({line[i] + right * (2 * u - 1) + kLift * 1.5f, kUp, {u, along / kRepeat}});
+      if (first > 0)
+        indices.insert(indices.end(), {first - 2, first, first + 1, first - 2, first + 1, first - 1});
     }
     wear.At(line[line.size() / 2]).Use(MapMaterials::TyreMarks()).Add(vertices, indices);
   }

@@ -13,7 +13,7 @@ struct DetailLevel {
   float cell;    ///< m
   float beyond;  ///< m
 };
-constexpr DetailLevel kLevels[] = {{kFinestCell, 0}, {16, 70}, {32, 380}, {64, 950}};
+constexpr DetailLevel kLevels[] = {{kFinestCell, 0}, {16, 70}, {32, 320}, {64, 800}, {128, 1600}};
 
 /// One square, sampled at the finest level that a camera on the roads can come near enough to see.
 class Chunk {
@@ -73,10 +73,10 @@ class Chunk {
     auto& indices = mesh->slots.emplace_back();
     int stride = 1 << (level - finest), width = (size - 1) / stride + 1;
     float cell = kLevels[level].cell;
-int cells = width - 1;
-mesh->vertices.reserve(width * width + 8 * cells);
-indices.reserve(6 * cells * (cells + 4));
-for (int z = 0; z < size; z += stride) {
+    int cells = width - 1;
+    mesh->vertices.reserve(width * width + 8 * cells);
+    indices.reserve(6 * cells * (cells + 4));
+    for (int z = 0; z < size; z += stride) {
       for (int x = 0; x < size; x += stride) {
         Vertex vertex = vertices[z * size + x];
         // A coarse cell reaches over the level margin, and its slope would bury the road.
@@ -89,11 +89,11 @@ for (int z = 0; z < size; z += stride) {
     }
     for (int z = 0; z + 1 < width; ++z)
       for (int x = 0; x + 1 < width; ++x) AddCell(indices, z * width + x, width);
-    AddSkirt(*mesh, width, cell * 0.5f + 4);
+    if (level > 0) AddSkirt(*mesh, width, cell * 0.5f + 4);
     return mesh;
   }
 
-  /// Hides the cracks against neighbours at another level.
+  /// Hides the cracks against finer neighbours, which are the ones nearer the camera.
   static void AddSkirt(Mesh& mesh, int width, float depth) {
     int top = 0;
     for (int step : {1, width, -1, -width}) {

@@ -13,7 +13,8 @@ using MapMaterials::Plaster;
 
 constexpr float kPavement = 3.4f;  // m
 constexpr Color kFlagstones = Color::Hex(0xE4D4B8);
-constexpr float kGarden = 3;       // m
+constexpr float kCornerShop = Junction::kMouth * 0.51f;  // m from both centre lines; just behind the pavement
+constexpr float kGarden = 3;                             // m
 
 const Lettering& ShopSign(Random& random) {
   static const Lettering kSigns[] = {{"PADARIA", "Pão quente", Color::Hex(0xC8742A), kWhite},
@@ -61,13 +62,15 @@ class TownBuilder {
     works.Raise(tower, [&](Site& site) { WaterTower(site, {town.name, "", kBlue, kWhite}); });
     for (const Junction& junction : works.layout.junctions)
       if (works.layout.roads[junction.sideRoad].Urban(0))
-        for (float hand : {-1.f, 1.f}) BuildCorner(works.layout.MouthOf(junction.place).Moved(hand * 16.2f, 16.2f, 180 + 45 * hand));
+        for (float hand : {-1.f, 1.f})
+          BuildCorner(
+              works.layout.MouthOf(junction.place).Moved(hand * kCornerShop, kCornerShop, 180 + 45 * hand));
     for (int index = 0; index < std::ssize(works.layout.roads); ++index)
       for (Span span : works.layout.roads[index].urban)
         for (int side : {-1, 1}) LineStreet(index, span, side);
     PlantBackyards();
-if (town.sides.size() == 1) PlantPromenade(-town.sides[0]);
-if (city) RaiseSkyline();
+    if (town.sides.size() == 1) PlantPromenade(-town.sides[0]);
+    if (city) RaiseSkyline();
   }
 
  private:
@@ -105,7 +108,8 @@ if (city) RaiseSkyline();
     Vec3 size{11.5f, city || random.Chance(0.5f) ? 7.f : 4.f, 9};
     if (!Fits(Plot::Between(front, {-size.x / 2, -size.z}, {size.x / 2, 0}))) return;
     works.Raise(front, [&](Site& site) {
-      Cuboid(site.trim.Use(MapMaterials::Concrete(), kFlagstones), {0, -0.4f, -1.6f}, {size.x + 1.5f, 0.48f, 6});
+      Cuboid(site.trim.Use(MapMaterials::Concrete(), kFlagstones), {0, -0.4f, -1.6f},
+             {size.x + 1.5f, 0.48f, 6});
       Shop(site, size, ShopSign(random));
     });
   }

@@ -15,7 +15,7 @@ Works::Works(const Land& land)
       plan(TheMap().zones[layout.index]),
       random(layout.index + 1),
       body(200, {.distance = 1300, .shadows = true}),
-      trim(80, {.distance = 150, .shadows = true, .layer = Layers::kDetail}),
+      trim(80, {.distance = 130, .shadows = true, .layer = Layers::kDetail}),
       night(200, {.distance = 900, .group = Group::Night}),
       fields(256, {.distance = 600}),
       trees(112, {.distance = 750, .shadows = true, .layer = Layers::kDetail, .group = Group::Roadside}),

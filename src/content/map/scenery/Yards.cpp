@@ -92,9 +92,12 @@ Premises PremisesOf(Trade trade) {
 void Clutter(Site& site) {
   site.At(kUp * 0.15f, 0, [&] {
     switch (site.random.Range(0, 4)) {
-      case 0: return Drums(site);
-      case 1: return Forklift(site);
-      default: return Pallets(site, site.random.Chance(0.5f) ? Decal::Crates : Decal::Sacks);
+      case 0:
+        return Drums(site);
+      case 1:
+        return Forklift(site);
+      default:
+        return Pallets(site, site.random.Chance(0.5f) ? Decal::Crates : Decal::Sacks);
     }
   });
 }
@@ -163,7 +166,8 @@ void BuildYard(Works& works, const CompanyPlan& company) {
   for (float ahead : {12.f, 33.f, 48.f, 63.f, 106.f})
     works.Raise(gate.Moved(kHalfWidth + 6, ahead, -90), premises.stock);
   for (float side : {-1.f, 1.f})
-    for (float ahead : {9.5f, 31.5f, 53.5f, 64.5f}) works.Raise(gate.Moved(side * (kStockLine + 2.6f), ahead, -90 * side), Clutter);
+    for (float ahead : {9.5f, 31.5f, 53.5f, 64.5f})
+      works.Raise(gate.Moved(side * (kStockLine + 2.6f), ahead, -90 * side), Clutter);
   for (float right : {-30.f, -20.f, 14.f, 31.f}) works.Raise(gate.Moved(right, kDepth - 1.5f, 180), Clutter);
   for (float ahead = 8; ahead < 80; ahead += 17)
     for (float side : {-1.f, 1.f})
