@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "content/art/Illustrations.h"
+#include "content/freight/FreightCatalogue.h"
 #include "content/vehicles/Templates.h"
 #include "content/vehicles/TruckPicture.h"
 #include "platform/core/Text.h"
@@ -40,8 +41,10 @@ void InstallCatalogue() {
   wallet.dUserIcon = profile.fotos.front();
 
   Assets::Create<TraducaoNomes>("TraducaoNomes");
-  Assets::Create<Data>("TruckData/Data");
+  auto& data = Assets::Create<Data>("TruckData/Data");
   for (const TruckDesign& design : TruckDesigns()) AddTruck(design);
+  for (const TrailerDesign& design : TrailerDesigns()) data.Reboque.push_back(TrailerTemplate(design));
+  InstallFreight();
 }
 
 }  // namespace korvo
