@@ -1,6 +1,7 @@
 #include "content/scenes/GameScene.h"
 
 #include "content/scenes/Scenes.h"
+#include "content/screens/Hud.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
 #include "platform/sky/Sky.h"
@@ -30,8 +31,7 @@ Camera& BuildCamera() {
 
 void BuildGameScene() {
   GameScene scene{AddLanguage(), Object::Create("Zones").Add<ZoneManager>(), BuildSky(), BuildCamera(),
-                  Widgets::Screen("Hud")};
-  scene.hud.Get<ui::Canvas>()->navigable = false;
+                  Hud::Build()};
   Object& services = Object::Create("Services");
   services.Add<InterLoadGame>();
   services.Add<ScreenshotTaker>();

@@ -7,6 +7,7 @@ namespace korvo {
 
 class Camera;
 class GameOptions;
+class Hud;
 class Sky;
 class ZoneManager;
 
@@ -15,7 +16,7 @@ struct GameScene {
   ZoneManager& zones;
   Sky& sky;
   Camera& camera;  ///< the main one
-  Object& hud;     ///< the canvas of everything that is up while driving or walking
+  Hud& hud;        ///< everything that is up while driving or walking
 
   // Filled by BuildPauseScreen.
   Ref<GameOptions> pause;
