@@ -2,7 +2,6 @@
 
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
-#include "platform/scene/Scenes.h"
 #include "shell/Layers.h"
 #include "support/EngineTest.h"
 
@@ -11,10 +10,10 @@ namespace {
 
 class ZoneScenes : public EngineTest, public testing::WithParamInterface<int> {
  protected:
+  // The bare scenery: the whole scene would spawn a truck on the ground under test.
   ZoneScenes() {
-    DefineZoneScenes();
-    Scenes::Load(ZoneSceneName(GetParam()));
-    EXPECT_TRUE(RunUntil([] { return Scenes::IsLoaded(ZoneSceneName(GetParam())); }));
+    BuildZone(GetParam());
+    Frames();
   }
 
   /// Whether the first thing under the sky there is paving at that height, with room for a truck on it.

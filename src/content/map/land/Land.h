@@ -54,6 +54,8 @@ class Land {
   Color Colour(Vec3 onGround, Vec3 normal) const;
   /// 0..1; the far woods grow where this is over a half.
   float Wooded(Vec3 point) const;
+  /// m inland from the nearest water's edge.
+  float Inland(Vec3 point) const;
   /// Dry, clear of landmarks, and at least `clearance` from paving and plots.
   bool Vacant(Vec3 point, float clearance) const;
 
@@ -69,8 +71,7 @@ class Land {
   /// The height of the roads about, and the distance to them.
   Vec2 Coarse(Vec3 point) const;
   float Natural(Vec3 point) const;
-  /// m inland from the nearest water's edge.
-  float Inland(Vec3 point) const;
+
   float Pattern(Vec3 point, float size, int kind) const;
 
   int columns = 0, rows = 0;

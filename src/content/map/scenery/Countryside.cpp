@@ -39,6 +39,8 @@ class Field {
         Rows(MapMaterials::PlantationWall(), 0.9f, 3, 26, 56);
         for (float along = 0; along < kCellsAlong; along += 0.36f)
           for (float away : {0.f, 0.45f}) Tree(Species::Eucalyptus, At(along + away / 3, away));
+        // These hide the cut ends of the flat rows.
+        for (float end : {0.f, 1.f * kCellsAlong}) Tree(Species::Eucalyptus, At(end, 0.88f), 1.25f);
         return;
       case Crop::Wood:
         for (int i = 0; i < 34; ++i) Tree(random.Pick(land.look.woodTrees), Anywhere(3.5f));
@@ -141,8 +143,8 @@ class Field {
           Hedge(plants, {along, away}, {along + 1, away}, height, textureLength);
   }
 
-  void Tree(Species species, Vec3 place) {
-    if (Free(place, 1)) works.Plant(species, place);
+  void Tree(Species species, Vec3 place, float scale = 1) {
+    if (Free(place, 1)) works.Plant(species, place, scale);
   }
 
   void Graze() {
@@ -183,6 +185,7 @@ class Field {
   }
 
   void Settle() {
+    if (land.Inland(At(kCellsAlong / 2, 0)) < 50) return;  // houses would hide the sea
     for (float away : {0.1f, 1.4f, 2.8f}) {
       for (float along = 0.3f; along < kCellsAlong; along += random.Range(0.62f, 1.f + away / 3)) {
         Spot front{At(along, away), road.SpotAt(start + along * kCellLength).yaw - 90.f * side};
