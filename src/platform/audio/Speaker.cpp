@@ -59,12 +59,16 @@ ALint SourceValue(ALuint source, ALenum name) {
 void Speaker::Open() {
   setenv("ALSOFT_LOGLEVEL", "0", 0);
   device = alcOpenDevice(nullptr);
-  MakeContext(nullptr);
+  // The limiter turns a pile-up of loud sounds down instead of letting it clip.
+  const ALCint attributes[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+  MakeContext(attributes);
   if (!IsOpen()) Log::Info("There is no sound device");
 }
 
 void Speaker::OpenRecorder() {
-  const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT,
+  const ALCint attributes[] = {ALC_OUTPUT_LIMITER_SOFT,
+                               ALC_TRUE,
+                               ALC_FORMAT_CHANNELS_SOFT,
                                ALC_MONO_SOFT,
                                ALC_FORMAT_TYPE_SOFT,
                                ALC_FLOAT_SOFT,

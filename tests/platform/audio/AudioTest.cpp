@@ -1,0 +1,129 @@
+#include <sndfile.h>
+
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/Random.h"
+#include "platform/render/Camera.h"
+#include "platform/storage/Files.h"
+#include "support/EngineTest.h"
+
+namespace korvo {
+namespace {
+
+std::vector<float> Tone(float hertz, float seconds) {
+  std::vector<float> samples(static_cast<size_t>(seconds * AudioClip::kRate));
+  for (size_t i = 0; i < samples.size(); ++i)
+    samples[i] = 0.5f * std::sin(2 * M_PI * hertz * i / AudioClip::kRate);
+  return samples;
+}
+
+class AudioTest : public EngineTest {
+ protected:
+  /// The amplitude of one pitch in the next half second of the mix.
+  float Hear(float hertz) {
+    RunFor(0.1);
+    TakeRecording();
+    RunFor(0.5);
+    std::vector<float> mix = TakeRecording();
+    Vec2 sum;
+    for (size_t i = 0; i < mix.size(); ++i) {
+      double angle = 2 * M_PI * hertz * i / AudioClip::kRate;
+      sum += Vec2(std::cos(angle), std::sin(angle)) * mix[i];
+    }
+    return Length(sum) * 2 / mix.size();
+  }
+
+  ClipPtr Load(const std::string& path) {
+    ClipPtr loaded;
+    AudioClip::Load(path, nullptr, [&](ClipPtr clip) { loaded = clip; });
+    Frames();
+    return loaded;
+  }
+
+  std::string WriteFile(int format, const std::vector<float>& samples) {
+    std::string path = profile.Path() + "/sound" + std::to_string(format);
+    SF_INFO info{.samplerate = AudioClip::kRate, .channels = 1, .format = format};
+    SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
+    for (size_t at = 0; at < samples.size(); at += 4096)
+      sf_write_float(file, &samples[at], std::min<size_t>(4096, samples.size() - at));
+    sf_close(file);
+    return path;
+  }
+
+  AudioSource& source = Make<AudioSource>();
+};
+
+TEST_F(AudioTest, KeepsTimeWithoutADeviceAndWhilePaused) {
+  source.clip = AudioClip::Lazy("never heard", 2, [](auto&) { FAIL(); });
+  source.Play();
+  Time::SetScale(0);
+  RunFor(1);
+  source.Pause();
+  RunFor(5);
+  EXPECT_NEAR(source.Position(), 1, 0.03);
+  source.Resume();
+  RunFor(0.9);
+  EXPECT_TRUE(source.IsPlaying());
+  RunFor(0.2);
+  EXPECT_FALSE(source.IsPlaying());
+  EXPECT_EQ(source.Position(), 0);
+}
+
+TEST_F(AudioTest, PitchFadersAndDistanceReachTheMix) {
+  StartRecording();
+  Make<Camera>();
+  source.clip = AudioClip::From("tone", Tone(400, 1));
+  source.loop = source.positional = true;
+  source.pitch = 2;
+  source.group = Assets::Create<MixerGroup>("Fader");
+  source.Play();
+  float near = Hear(800);
+  EXPECT_GT(near, 0.1f);
+  source.group->decibels = 6;
+  EXPECT_NEAR(Hear(800) / near, 2, 0.1);
+  source.Owner().SetPosition({0, 0, source.minDistance * 4});
+  EXPECT_NEAR(Hear(800) / near, 0.5, 0.05);
+  source.Owner().SetPosition({0, 0, source.maxDistance + 1});
+  EXPECT_LT(Hear(800), 1e-3f);
+}
+
+TEST_F(AudioTest, LongFilesOfEveryKindStreamAndSeek) {
+  StartRecording();
+  std::vector<float> song = Tone(400, 20);
+  std::ranges::copy(Tone(1000, 5), std::back_inserter(song));
+  for (int format : {SF_FORMAT_WAV | SF_FORMAT_PCM_16, SF_FORMAT_AIFF | SF_FORMAT_PCM_16,
+                     SF_FORMAT_OGG | SF_FORMAT_VORBIS, SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III}) {
+    SCOPED_TRACE(format);
+    source.clip = Load(WriteFile(format, song));
+    ASSERT_TRUE(source.clip);
+    EXPECT_NEAR(source.clip->Length(), 25, 0.1);
+    source.Play();
+    RunFor(4);
+    EXPECT_GT(Hear(400), 0.1f);
+    source.Seek(22);
+    EXPECT_GT(Hear(1000), 0.1f);
+  }
+}
+
+TEST_F(AudioTest, DamagedFilesAreRefusedOrPlayWhatIsThere) {
+  StartRecording();
+  EXPECT_FALSE(Load(profile.Path() + "/absent"));
+  EXPECT_FALSE(Load(profile.Path() + "/settings.db"));
+  Random random(3);
+  for (int format : {SF_FORMAT_WAV | SF_FORMAT_FLOAT, SF_FORMAT_OGG | SF_FORMAT_VORBIS,
+                     SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III}) {
+    std::string path = WriteFile(format, Tone(400, 0.3f)), whole = Files::Read(path).value();
+    for (int round = 0; round < 30; ++round) {
+      std::string bytes = whole.substr(0, random.Range(100, static_cast<int>(whole.size())));
+      for (int flip = 0; flip < 4; ++flip) bytes[random.Range(0, 100)] = static_cast<char>(random.Next());
+      Files::Write(path, bytes);
+      source.clip = Load(path);
+      source.Play();
+      Frames(3);
+    }
+  }
+  for (float sample : TakeRecording()) ASSERT_TRUE(std::isfinite(sample));
+}
+
+}  // namespace
+}  // namespace korvo
