@@ -1,0 +1,53 @@
+// Locates the player's truck, announces it to the scene when it first runs, and moves it about.
+#pragma once
+
+#include <map>
+
+#include "platform/core/Event.h"
+#include "platform/scene/Component.h"
+
+namespace korvo {
+
+class Body;
+class Hitch;
+
+class FindTruck : public Component {
+ public:
+  enum class Multiplier { vF250, vFiorino, v113, v1113, v1620, vAxor, vBob, vFH, vIveco, vR440, v124G, vD60 };
+
+  FindTruck();
+
+  /// The newest truck, which in the menu is the showroom's, and its object.
+  static inline Ref<FindTruck> Truck;
+  static inline Ref<Object> TruckObject;
+  static inline Event<> OnDelete;
+  /// The announcement's turns for receivers in other folders, raised in this order with the truck. They come
+  /// after the camera, the walker and the cab editor, and before the cinematic and top-down cameras.
+  static inline Event<Object&> ToFuelStation, ToGameSettings;
+
+  std::vector<Ref<Body>> allrb;  ///< the main body first
+  float SavedSpeed = 0;          ///< m/s
+  float ground = 0;              ///< m, of the origin above the road when the truck is set down
+  Multiplier Tiggo = Multiplier::vF250;
+  /// The share of its speed that each model keeps through a teleport.
+  const std::map<Multiplier, float> Multipliers;
+
+  /// m/s
+  float Speed() const;
+  static void SaveSpeed();
+  /// The truck must exist.
+  static void SetPosRot(Vec3 position, Quat rotation);
+  static void SetAllKinematic(bool on);
+  /// Gives the saved speed back along `direction`; returns that velocity, for the trailer.
+  static Vec3 UpdateVelocity(Vec3 direction);
+  /// The current vehicle's hitch; null when it has none.
+  static Hitch* Modulo();
+  static bool Engatado();
+
+ protected:
+  void OnCreate() override;
+  void OnStart() override;
+  void OnDestroy() override { OnDelete.Raise(); }
+};
+
+}  // namespace korvo

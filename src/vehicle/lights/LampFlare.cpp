@@ -1,0 +1,17 @@
+#include "vehicle/lights/LampFlare.h"
+
+#include "platform/render/Light.h"
+
+namespace korvo {
+
+void FitFlare(Object& lamp, const FlareLook& look) {
+  lamp.SetActive(false);
+  auto& flare = lamp.GetOrAdd<Flare>();
+  flare.look = look.picture;
+  flare.color = look.color;
+  flare.size = look.size;
+  flare.intensity = 0.7f;
+  flare.SetEnabled(true);
+}
+
+}  // namespace korvo

@@ -1,0 +1,20 @@
+// The glare of the vehicles' lamps.
+#pragma once
+
+#include "platform/core/Color.h"
+#include "platform/render/Texture.h"
+#include "platform/scene/Assets.h"
+#include "platform/scene/Object.h"
+
+namespace korvo {
+
+struct FlareLook : Asset {
+  TexturePtr picture;  ///< a soft star when empty
+  Color color;
+  float size = 1;  ///< m across
+};
+
+/// Gives the object a flare of that look, or restyles the one it has, and switches the object off.
+void FitFlare(Object& lamp, const FlareLook& look);
+
+}  // namespace korvo
