@@ -59,9 +59,7 @@ void VehicleExtras::PrepareAxle() {
   }
 }
 
-void VehicleExtras::Load() {
-  fuelAmount = Store::GetFloat(truckId, Get<FuelTank>()->capacity / 2);
-}
+void VehicleExtras::Load() { fuelAmount = Store::GetFloat(truckId, Get<FuelTank>()->capacity / 2); }
 
 void VehicleExtras::Save() {
   if (!vehicle) return;  // nothing has been loaded yet

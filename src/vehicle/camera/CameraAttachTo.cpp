@@ -10,7 +10,7 @@ namespace korvo {
 namespace {
 constexpr float kHeadOutside = -55;         // degrees
 constexpr double kSteeringFollowDelay = 5;  // s
-}
+}  // namespace
 
 void CameraAttachTo::Initialize(Object& camera) {
   isEditor = kMouseLook;

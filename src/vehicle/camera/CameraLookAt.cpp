@@ -7,10 +7,10 @@
 namespace korvo {
 
 namespace {
-constexpr float kFieldOfView = 40;                       // degrees
+constexpr float kFieldOfView = 40;                         // degrees
 constexpr float kFarthest = 80, kAhead = 70, kHeight = 5;  // m
-constexpr int kAside = 15;                               // m
-}
+constexpr int kAside = 15;                                 // m
+}  // namespace
 
 void CameraLookAt::Initialize(Object& camera) { m_camera = camera.GetInChildren<Camera>(); }
 

@@ -1,4 +1,5 @@
-// The camera rig that follows the player's truck, in one of three modes. The camera is on or under its object.
+// The camera rig that follows the player's truck, in one of three modes. The camera is on or under its
+// object.
 #pragma once
 
 #include "platform/scene/Component.h"

@@ -9,7 +9,7 @@ namespace korvo {
 namespace {
 constexpr char kDirt[] = "_DirtLevel", kShine[] = "_NivelPretinho";
 constexpr float kPeriod = 0.1f;  // s
-}
+}  // namespace
 
 void DirtControl::OnStart() {
   currentDirtLevel = 0;

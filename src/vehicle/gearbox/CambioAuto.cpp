@@ -79,8 +79,9 @@ void CambioAuto::Read() {
 float CambioAuto::MeasureSlope() const {
   const Object& truck = Owner();
   Vec3 along = truck.Forward();
-  if (auto hit = Physics::Raycast(truck.Position() + kUp * alturaRaycast, -kUp,
-                                  alturaRaycast + distanciaRaycast, {.layers = terrenoMask, .ignore = &truck}))
+  if (auto hit =
+          Physics::Raycast(truck.Position() + kUp * alturaRaycast, -kUp, alturaRaycast + distanciaRaycast,
+                           {.layers = terrenoMask, .ignore = &truck}))
     along = Normalized(ProjectOnPlane(Normalized(Flat(along)), hit->normal));
   return std::asin(Clamp(along.y, -1, 1)) * kRadToDeg;
 }

@@ -9,7 +9,7 @@ namespace korvo {
 namespace {
 constexpr int kStep = 5, kLeast = 20;  // km/h
 constexpr Color kOn = Color::Bytes(0xE2, 0x9D, 0, 0x80), kOff = Color::Bytes(0, 0, 0, 0x80);
-}
+}  // namespace
 
 void CruiseControlUI::SetTruck(Vehicle* truck) {
   if (!truck || !truck->cruise) return;

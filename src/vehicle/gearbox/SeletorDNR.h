@@ -10,7 +10,7 @@ class CambioAuto;
 namespace ui {
 class Button;
 class Label;
-}
+}  // namespace ui
 
 class SeletorDNR : public Component {
  public:

@@ -154,7 +154,7 @@ void LightsController::CabinLightSet() {
 }
 
 std::array<float*, 7> LightsController::Tuning() {
-  return {&_lowBeamsIntensity, &_lowBeamsRange,      &_lowBeamsSpotAngle, &_highBeamsIntensity,
+  return {&_lowBeamsIntensity, &_lowBeamsRange,      &_lowBeamsSpotAngle,  &_highBeamsIntensity,
           &_highBeamsRange,    &_highBeamsSpotAngle, &_cabinLightIntensity};
 }
 

@@ -15,8 +15,9 @@ void LightsExtra::OnStart() {
 }
 
 bool LightsExtra::HasLights() const {
-  return luzLameiro ||
-         std::ranges::any_of(lightMeshes, [](const MeshRenderer* mesh) { return mesh && mesh->Owner().Active(); });
+  return luzLameiro || std::ranges::any_of(lightMeshes, [](const MeshRenderer* mesh) {
+           return mesh && mesh->Owner().Active();
+         });
 }
 
 void LightsExtra::ActiveButton() {
@@ -46,7 +47,8 @@ void LightsExtra::Attach() {
 
 void LightsExtra::Dettach() {
   vcTruck = nullptr;
-  if (_vehicleController) _vehicleController->lights.leftBlinkerOn = _vehicleController->lights.rightBlinkerOn = false;
+  if (_vehicleController)
+    _vehicleController->lights.leftBlinkerOn = _vehicleController->lights.rightBlinkerOn = false;
   if (!lightsExtra) return;
   Switch(false);
   if (_btnExtraLights && !lightsExtra->HasLights()) _btnExtraLights->Owner().SetActive(false);

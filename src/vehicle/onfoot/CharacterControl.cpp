@@ -47,7 +47,8 @@ void CharacterControl::BobHead() {
   Vec3 bob = Vec3(std::cos(bobTimer / 2) / 2, std::sin(bobTimer), 0) *
              byPace(idleAmplitude, walkAmplitude, runAmplitude);
   Object& head = playerCamera->Owner();
-  head.SetLocalPosition(Lerp(head.LocalPosition(), camStartLocalPos + bob, Time::Delta() * smoothReturnSpeed));
+  head.SetLocalPosition(
+      Lerp(head.LocalPosition(), camStartLocalPos + bob, Time::Delta() * smoothReturnSpeed));
 }
 
 void CharacterControl::Jump() {

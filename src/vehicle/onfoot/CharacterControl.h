@@ -14,10 +14,10 @@ class CharacterControl : public Component {
   Vec2 RunAxis, LookAxis;
   bool canMove = true;
 
-  float walkingSpeed = 7.5f;                      ///< m/s, now; the buttons change it
+  float walkingSpeed = 7.5f;                    ///< m/s, now; the buttons change it
   float runningSpeed = 11.5f, crouchSpeed = 4;  ///< m/s
-  float jumpHeight = 3;                           ///< m
-  float gravity = 20;                             ///< m/s^2
+  float jumpHeight = 3;                         ///< m
+  float gravity = 20;                           ///< m/s^2
   Vec3 crouchScale{1, 0.5f, 1}, playerScale{1};
 
   Ref<Camera> playerCamera;

@@ -9,7 +9,8 @@ namespace korvo {
 
 Vec2 DirectionKeys() {
   auto held = [](const char* key, const char* arrow) { return Input::KeyHeld(key) || Input::KeyHeld(arrow); };
-  return Vec2(held("D", "RightArrow") - held("A", "LeftArrow"), held("W", "UpArrow") - held("S", "DownArrow"));
+  return Vec2(held("D", "RightArrow") - held("A", "LeftArrow"),
+              held("W", "UpArrow") - held("S", "DownArrow"));
 }
 
 void FreeCam::OnFrame() {

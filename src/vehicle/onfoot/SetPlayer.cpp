@@ -10,7 +10,7 @@ namespace {
 constexpr float kReach = 4;       // m from the truck's origin
 constexpr float kOnItsSide = 45;  // degrees
 const Vec3 kParked{0, -500, 0};
-}
+}  // namespace
 
 void SetPlayer::OnCreate() {
   entrar->onClick.Add(this, &SetPlayer::Entrar);

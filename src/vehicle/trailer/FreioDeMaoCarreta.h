@@ -30,7 +30,7 @@ class FreioDeMaoCarreta : public Component {
   Ref<VehicleCameraController> vehicleCamera;
 };
 
-/// A trailer's length allowance as older templates carry it; the camera reads the hand brake's.
+/// Optional on a trailer. The orbit camera goes by the hand brake's allowance, not by this one.
 class TrailerCamera : public Component {
  public:
   float MinDistance = 15;  ///< m
