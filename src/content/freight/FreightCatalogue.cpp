@@ -1,6 +1,9 @@
 #include "content/freight/FreightCatalogue.h"
 
 #include "content/freight/CargoPicture.h"
+#include "content/freight/LaneGraph.h"
+#include "freight/saving/FreteSalvo.h"
+#include "shell/trucks/TruckManager.h"
 #include "content/map/MapPlan.h"
 #include "content/vehicles/Designs.h"
 #include "freight/JJFrete.h"
@@ -75,6 +78,9 @@ void InstallFreight() {
   for (const auto& [id, entry] : DataNode::Load("cargo.json").Fields()) AddCargo(id, entry);
   for (const CompanyPlan& plan : TheMap().companies) AddCompany(plan);
   for (const auto& [id, jobs] : DataNode::Load("jobs.json").Fields()) AddJobs(id, jobs);
+  InstallLaneGraph();
+  // It ends with the catalogue, which lasts as long as the game.
+  TruckManager::OnSold.Add(Data::Instance(), FreteSalvo::Apagar);
 }
 
 }  // namespace korvo

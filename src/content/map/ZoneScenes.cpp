@@ -1,5 +1,6 @@
 #include "content/map/ZoneScenes.h"
 
+#include "content/freight/ZoneServices.h"
 #include "content/map/ZoneSpawns.h"
 #include "platform/scene/Scenes.h"
 
@@ -7,7 +8,10 @@ namespace korvo {
 namespace {
 
 /// Gives the scenery its behaviour: one line for each part of the game that lives in the zones.
-void Wire(const BuiltZone& zone) { WireSpawns(zone); }
+void Wire(const BuiltZone& zone) {
+  WireSpawns(zone);
+  WireServices(zone);
+}
 
 }  // namespace
 

@@ -20,7 +20,7 @@ inline constexpr float kMargin = 24, kButton = 76, kGap = 10;
 inline const Slot kMinimap{{0, 1}, {kMargin, -kMargin}, {300, 300}};
 inline const Slot kMoneyAndClock{{0, 1}, {kMargin, -334}, {300, 56}};
 /// The job's status line with its cancel and save buttons.
-inline const Slot kFreightStatus{{0, 1}, {348, -kMargin}, {760, kButton}};
+inline const Slot kFreightStatus{{0, 1}, {348, -kMargin}, {760, 93}};
 /// A row that fills from the right; nine buttons fit.
 inline const Slot kTopButtons{{1, 1}, {-kMargin, -kMargin}, {764, kButton}};
 inline const Slot kNotices{{0.5f, 1}, {0, -124}, {960, 84}};
