@@ -64,7 +64,7 @@ void BuildSavedJobScreen(Object& panels) {
   screen.textoInfo = Paragraph(body, {}, 28);
   Object& buttons = Row(body);
   screen.btnDescartar = Stretchy(TextButton(buttons, "btnDescartar", {}, Tone::Danger, "delete"));
-  screen.btnFechar = Stretchy(TextButton(buttons, "btnFechar", {}, Tone::Plain, "clock-outline"));
+  screen.btnFechar = Stretchy(TextButton(buttons, "btnFechar", {}, Tone::Plain, "clock"));
   screen.btnCarregar = Stretchy(TextButton(buttons, "btnCarregar", {}, Tone::Primary, "play"));
 }
 

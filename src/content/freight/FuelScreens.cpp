@@ -52,7 +52,7 @@ Object& Card(Object& parent, std::string name, std::string_view icon, const Word
 
 void BuildPumpPanels(Object& holder, FuelStation& station) {
   Object& choice = *(station.painelEscolhaCombustivel = Column(holder, 12, "painelEscolhaCombustivel"));
-  station.btnEscolherDieselNormal = TextButton(choice, "btnEscolherDieselNormal", Say("fuel.normal"), Tone::Primary, "fuel");
+  station.btnEscolherDieselNormal = TextButton(choice, "btnEscolherDieselNormal", Say("fuel.normal"), Tone::Primary, "water");
   station.btnEscolherDieselPremium = TextButton(choice, "btnEscolherDieselPremium", Say("fuel.premium"), Tone::Plain, "star");
   station.btnCloseEscolha = TextButton(choice, "btnCloseEscolha", Say("fuel.close"));
 

@@ -188,6 +188,7 @@ void BuildStatusLine(Hud& hud, FreteUI& screen) {
   screen.outFreteStatus = Stretchy(Size(Readout(row, "outFreteStatus", 22), -1, HudLayout::kFreightStatus.size.y - 6));
 
   Object& buttons = Column(row, 5);
+  Size(buttons, buttonSize.x);
   slot.Add<BotaoSalvarFrete>().botao = SmallButton(buttons, "saveJob", {}, Tone::Plain, buttonSize);
   ui::Button& cancel = SmallButton(buttons, "BtnCancelarFrete", Say("freight.cancel"), Tone::Danger, buttonSize);
   cancel.onClick.Bind(screen, &FreteUI::CancelarContrato);
@@ -199,6 +200,7 @@ void BuildStatusLine(Hud& hud, FreteUI& screen) {
 void BuildJobScreens(Object& panels, Hud& hud) {
   auto& screen = panels.Add<FreteUI>();
   Object& frame = Backdrop(panels, "Freight", Style::kDim.WithAlpha(0.4f));
+  frame.Get<ui::Image>()->pointerTarget = false;  // the truck may still be rolling, and need its pedals
   frame.SetActive(false);
   screen.Menu = {frame,
                  BuildJobList(frame, screen),

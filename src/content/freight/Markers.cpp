@@ -5,6 +5,7 @@
 #include "content/freight/Minimap.h"
 #include "content/modelling/MeshBuilder.h"
 #include "content/modelling/Painter.h"
+#include "content/screens/HudIcons.h"
 #include "freight/route/MapMarkers.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/WorldGraphics.h"
@@ -16,7 +17,7 @@ namespace {
 constexpr float kPaintHeight = 0.07f;  // m, clear of the paving
 constexpr float kBayDistance = 260;    // m within which bays are drawn
 constexpr int kPinPixels = 128;
-constexpr float kMapPinSize = 58, kMapRingRadius = 26;  // m
+constexpr float kMapPinSize = 52, kMapRingRadius = 24;  // m
 
 class Bobbing : public Component {
  public:
@@ -54,7 +55,7 @@ Picture PaintPin(const Look& look) {
   for (auto [inset, color] : {std::pair{0.f, kWhite}, {6.f, look.color.Shaded(0.86f)}})
     painter.Ellipse(head, Vec2(48 - inset), color)
         .Polygon({{64, 1 + inset * 1.6f}, {101 - inset, 48 + inset / 2}, {27 + inset, 48 + inset / 2}}, color);
-  return painter.Icon(look.icon, head, 60, kWhite).Finish();
+  return painter.Stamp(HudIcons::Icon(std::string(look.icon))->texture->Pixels().Resized(60, 60), head).Finish();
 }
 
 const SpritePtr& PinOf(const Look& look) {
@@ -80,13 +81,13 @@ void Curtain(MeshBuilder& kit, const Outline& outline, Color color, float height
 }
 
 /// A painted line that glows inwards and upwards.
-void Border(MeshBuilder& kit, const Outline& outline, Color color) {
+void Border(MeshBuilder& kit, const Outline& outline, Color color, float glow) {
   const Outline inner = Inset(outline, 0.28f), faded = Inset(outline, 1.1f);
   for (size_t i = 0, next = 1; i < outline.size(); ++i, next = (i + 1) % outline.size()) {
     kit.Use(Glow(), color).Quad(OnGround(outline[i]), OnGround(outline[next]), OnGround(inner[next]), OnGround(inner[i]));
     Fading(kit, color.WithAlpha(0.45f), OnGround(inner[i]), OnGround(inner[next]), OnGround(faded[next]), OnGround(faded[i]));
   }
-  Curtain(kit, outline, color.WithAlpha(0.5f), 1.5f);
+  Curtain(kit, outline, color.WithAlpha(0.5f), glow);
 }
 
 MeshRenderer& AddModel(Object& parent, const MeshBuilder& kit) {
@@ -104,9 +105,9 @@ Object& OnMap(Object& parent) {
 
 }  // namespace
 
-void AddBay(Object& parent, const Look& look, Vec2 size) {
+void AddBay(Object& parent, const Look& look, Vec2 size, float glow) {
   MeshBuilder kit;
-  Border(kit, RoundedRectangle({}, size, 1.2f, 4), look.color);
+  Border(kit, RoundedRectangle({}, size, 1.2f, 4), look.color, glow);
   for (float ahead : {-0.22f, 0.f, 0.22f}) {
     auto at = [&](float x, float z) { return OnGround({x, ahead * size.y + z}); };
     kit.Use(Glow(), look.color.WithAlpha(0.8f)).Mirrored([&] { kit.Quad(at(0, 0.8f), at(1.1f, -0.1f), at(1.1f, -0.8f), at(0, 0.1f)); });
@@ -116,7 +117,7 @@ void AddBay(Object& parent, const Look& look, Vec2 size) {
 
 void AddBeacon(Object& parent, const Look& look, float radius) {
   MeshBuilder kit;
-  Border(kit, Circle({}, radius, 40), look.color);
+  Border(kit, Circle({}, radius, 40), look.color, 2);
   // It starts above a truck's roof, so that it does not veil the driver who has arrived.
   kit.At(kUp * 10.f, {}, [&] {
     for (float height : {90.f, -3.f}) Curtain(kit, Circle({}, 0.9f, 10), look.color.WithAlpha(0.4f), height);

@@ -15,16 +15,17 @@ struct Look {
 };
 
 inline constexpr Look kBoard{"clipboard-text", Color::Hex(0xFFB020)};
-inline constexpr Look kTrailer{"truck-trailer", Color::Hex(0xFFB020)};
+inline constexpr Look kTrailer{"trailer", Color::Hex(0xFFB020)};
 inline constexpr Look kDelivery{"flag-checkered", Color::Hex(0x2FD070)};
 inline constexpr Look kParking{"parking", Color::Hex(0x3C9BFF)};
 inline constexpr Look kFuel{"gas-station", Color::Hex(0xF0503C)};
 inline constexpr Look kWash{"car-wash", Color::Hex(0x30B8E0)};
-inline constexpr Look kToll{"boom-gate", Color::Hex(0x9A7BE8)};
+inline constexpr Look kToll{"coin", Color::Hex(0x9A7BE8)};
 
 // In the world, round the origin of `parent`, which is on the ground.
-/// A rectangle to drive into, `size` across and along, with arrows that point along +Z.
-void AddBay(Object& parent, const Look& look, Vec2 size);
+/// A rectangle to drive into, `size` across and along, with arrows that point along +Z. Its
+/// edge glows `glow` metres high.
+void AddBay(Object& parent, const Look& look, Vec2 size, float glow = 1.5f);
 /// A circle to stop in, under a column of light that shows from afar.
 void AddBeacon(Object& parent, const Look& look, float radius);
 /// A pin that bobs over `tip` and always faces the viewer; `size` is its height in metres.

@@ -13,12 +13,12 @@ namespace korvo {
 namespace {
 
 constexpr int kPixels = 288;
-constexpr float kHalfHeight = 190;  // m seen
-constexpr float kAhead = 75;        // m by which the truck sits below the middle
+constexpr float kHalfHeight = 160;  // m seen
+constexpr float kAhead = 62;        // m by which the truck sits below the middle
 constexpr float kSlant = 58;        // degrees
 constexpr float kDistance = 5000;   // m; from this far all the pins lean alike
 constexpr float kDepth = 600;       // m seen before and behind the truck
-constexpr float kArrowSize = 46;    // m
+constexpr float kArrowSize = 38;    // m
 
 Ref<Object> eye;
 

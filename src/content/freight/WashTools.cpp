@@ -72,17 +72,18 @@ void AddApplicator(Object& view, TouchButton& use) {
   Object& object = view.AddChild("Pretinho");
   Object& sponge = object.AddChild("Sponge", held);
   SpongeModel().AddTo(sponge).castShadows = false;
-  object.Add<Collider>(SphereShape{2.5f}).SetTrigger();
+  object.Add<Collider>(SphereShape{4}).SetTrigger();
   auto& applicator = object.Add<PassarPretinho>();
   applicator.animPretinho = object.Add<Animator>();
-  applicator.animPretinho->drive = [&sponge, &use, held](Animator& animator, float) {
+  applicator.animPretinho->drive = [&applicator, &sponge, &use, held](Animator& animator, float) {
+    // Polled, since the control may be hidden while it is held.
+    bool pressed = use.Live() && use.Pressed();
+    applicator.passar(pressed);
     bool rubbing = animator.GetBool("Passando");
     auto turn = static_cast<float>(std::fmod(Time::Now() * 11, 2 * kPi));
-    sponge.SetActive(use.Live() && use.Pressed());
+    sponge.SetActive(pressed);
     sponge.SetLocalPosition(held + Vec3(std::cos(turn), std::sin(turn), 0) * (rubbing ? 0.08f : 0));
   };
-  use.onDown.Bind(applicator, [&applicator](const ui::PointerEvent&) { applicator.passar(true); });
-  use.onUp.Bind(applicator, [&applicator](const ui::PointerEvent&) { applicator.passar(false); });
 }
 
 }  // namespace

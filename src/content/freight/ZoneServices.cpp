@@ -24,7 +24,7 @@ void AddBoard(Object& root, const CompanyPlan& company) {
   Object& board = AddTrigger(root, "Board " + company.id, company.board);
   board.Add<ListaFrete>().empresa = JJFrete::Find(company.id);
   Object& foot = board.AddChild("Marks", -kUp * company.board.size.y / 2.f);
-  Markers::AddBay(foot, Markers::kBoard, {company.board.size.x, company.board.size.z});
+  Markers::AddBay(foot, Markers::kBoard, {company.board.size.x, company.board.size.z}, 2.5f);
   Markers::AddPin(foot, Markers::kBoard, kUp * 4.2f, 3.2f);
   Markers::AddMapPin(foot, Markers::kBoard);
 }
@@ -39,7 +39,7 @@ void AddWash(Object& root, const CarWashPlan& plan, const std::vector<Object*>& 
   AddTrigger(object, "Area", plan.area).Add<TriggerMaxDistance>().lavaRapido = wash;
   AddTrigger(object, "Mud", plan.dirtSpot).Add<SujaRapido>();
   AddTrigger(object, "TyreShine", plan.tyreShine).Add<TriggerPretinho>();
-  Markers::AddBay(object, Markers::kWash, {5, 16});
+  Markers::AddBay(object, Markers::kWash, {5, 16}, 0.15f);  // low, so that it does not veil the truck being washed
   Markers::AddMapPin(object, Markers::kWash);
 }
 

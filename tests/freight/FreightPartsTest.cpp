@@ -1,0 +1,98 @@
+// The parking spot, the load, the gate and the zone's vegetation, each on its own.
+#include "freight/REALCarga.h"
+#include "freight/ZonasSettings.h"
+#include "freight/jobs/VagaFrete.h"
+#include "freight/road/Cancela.h"
+#include "platform/physics/Body.h"
+#include "platform/physics/Collider.h"
+#include "support/EngineTest.h"
+
+namespace korvo {
+namespace {
+
+using FreightParts = EngineTest;
+
+TEST_F(FreightParts, ParkingNeedsThreeUnbrokenSecondsTheRightWayRound) {
+  Object::Create("Ground").Add<Collider>(BoxShape{{50, 2, 50}}, Vec3(0, -4, 0));
+  Frames(2);
+  auto& spot = Make<VagaFrete>();
+  EXPECT_NEAR(spot.Owner().Position().y, -2.95f, 0.02f);
+  Object& truck = Object::Create("Truck");
+  int parked = 0;
+  spot.Inicializar(&truck, [&] { ++parked; });
+
+  truck.SetRotation(Euler(0, 180, 0));
+  RunFor(4);
+  EXPECT_FLOAT_EQ(spot.porcentagemAtual, 70);
+  truck.SetPose({2.5f, 0, 0}, Euler(0, -14, 0));
+  RunFor(2.9);
+  truck.SetPosition({5, 0, 0});
+  Frames();
+  EXPECT_FLOAT_EQ(spot.porcentagemAtual, 30);
+  truck.SetPosition({});
+  RunFor(2.9);
+  EXPECT_EQ(parked, 0);
+  RunFor(4);
+  EXPECT_EQ(parked, 1);
+}
+
+TEST_F(FreightParts, AHeavyLoadWeighsOnceAndOnlyItsModelShows) {
+  using enum CargaEnum;
+  Object& truck = Object::Create("Truck");
+  auto& body = truck.Add<Body>();
+  body.mass = 1000;
+  auto& holder = truck.Add<REALCarga>();
+  Object& sand = truck.AddChild("Sand");
+  holder.Cargas = {{Areia, sand}};
+  for (auto [model, mass] : {std::pair{Areia, 6000}, {Bobinas, 6000}, {Frutas, 1000}, {Nenhum, 1000}}) {
+    holder.SetCarga(model);
+    EXPECT_EQ(body.mass, mass);
+    EXPECT_EQ(sand.ActiveSelf(), model == Areia);
+  }
+  auto& twin = Make<FAKECarga>();
+  twin.Cargas = holder.Cargas;
+  twin.CargaValue(256 + static_cast<int>(Areia));
+  EXPECT_TRUE(sand.ActiveSelf());
+}
+
+TEST_F(FreightParts, AGateClosesWhenTheLastVehicleHasLeftOrVanished) {
+  Object& boom = Object::Create("Boom");
+  boom.SetRotation(Euler(0, 70, 0));
+  auto& gate = Make<Cancela>([&](Cancela& made) { made.pivot = boom; });
+  auto enter = [&](const char* tag) -> Collider& {
+    auto& collider = Object::Create("Vehicle").Add<Collider>(BoxShape{});
+    collider.Owner().tag = tag;
+    gate.OnTriggerEnter(collider);
+    return collider;
+  };
+  enter("Player");
+  RunFor(1);
+  EXPECT_NEAR(boom.Forward().y, 0, 0.01);
+
+  Collider &truck = enter("CheckCancela"), &trailer = enter("CheckCancela");
+  gate.OnTriggerEnter(truck);
+  gate.OnTriggerExit(truck);
+  RunFor(1);
+  EXPECT_GT(boom.Forward().y, 0.99f);
+  trailer.Owner().Destroy();
+  RunFor(1);
+  EXPECT_LT(Angle(boom.Rotation(), Euler(0, 70, 0)), 4);
+}
+
+TEST_F(FreightParts, VegetationFollowsItsSetting) {
+  IntVariable level("vegetacao", 1);
+  auto& zone = Make<ZonasSettings>([&](ZonasSettings& made) {
+    made.vegetacao = level;
+    for (int group = 0; group < 3; ++group) made.arvores.push_back(made.Owner().AddChild("Trees"));
+  });
+  auto shown = [&] { return std::ranges::count_if(zone.arvores, [](const Object* group) { return group->Active(); }); };
+  Frames();
+  EXPECT_EQ(shown(), 2);
+  level.Set(3);
+  EXPECT_EQ(shown(), 3);
+  level.Set(0);
+  EXPECT_EQ(shown(), 1);
+}
+
+}  // namespace
+}  // namespace korvo
