@@ -85,7 +85,9 @@ TEST_F(FreightParts, VegetationFollowsItsSetting) {
     made.vegetacao = level;
     for (int group = 0; group < 3; ++group) made.arvores.push_back(made.Owner().AddChild("Trees"));
   });
-  auto shown = [&] { return std::ranges::count_if(zone.arvores, [](const Object* group) { return group->Active(); }); };
+  auto shown = [&] {
+    return std::ranges::count_if(zone.arvores, [](const Object* group) { return group->Active(); });
+  };
   Frames();
   EXPECT_EQ(shown(), 2);
   level.Set(3);

@@ -17,8 +17,14 @@ class FreteSalvoTest : public EngineTest {
   }
 
   static std::string Record(const std::function<void(FreteSalvoData&)>& change) {
-    FreteSalvoData record{.truckId = "0", .origemId = "GraosDoVale", .destinoId = "AtacadoTucano", .cargaId = "farinha",
-                          .indice = 0, .premio = 777, .salvoTicks = 639'000'000'000'000'001, .appVersion = Build::Version()};
+    FreteSalvoData record{.truckId = "0",
+                          .origemId = "GraosDoVale",
+                          .destinoId = "AtacadoTucano",
+                          .cargaId = "farinha",
+                          .indice = 0,
+                          .premio = 777,
+                          .salvoTicks = 639'000'000'000'000'001,
+                          .appVersion = Build::Version()};
     change(record);
     return record.ToJson();
   }

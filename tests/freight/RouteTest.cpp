@@ -11,7 +11,8 @@ using Legs = std::vector<LaneDataa::Leg>;
 
 class RouteTest : public EngineTest {
  protected:
-  void AddLane(float length, std::vector<LaneDataa::Fork> forks, JJFrete* place = nullptr, uint16_t zone = 0) {
+  void AddLane(float length, std::vector<LaneDataa::Fork> forks, JJFrete* place = nullptr,
+               uint16_t zone = 0) {
     graph.lanes.push_back({zone, place, Spline({{0, 50, 0}, {0, 50, length}}), std::move(forks)});
   }
 

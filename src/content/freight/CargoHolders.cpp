@@ -33,7 +33,8 @@ void WireFreight(const BuiltTrailer& trailer) {
   marks.layer = Layers::kDefault;
   Markers::AddPin(marks, Markers::kTrailer, kUp * 4.5f, 3);
   Markers::AddMapPin(marks, Markers::kTrailer);
-  Markers::AddBay(marks.AddChild("Approach", kForward * 4.f, Euler(0, 180, 0)), Markers::kTrailer, {3.8f, 11});
+  Markers::AddBay(marks.AddChild("Approach", kForward * 4.f, Euler(0, 180, 0)), Markers::kTrailer,
+                  {3.8f, 11});
   Trailer& coupling = *trailer.vehicles.front()->trailer;
   coupling.onAttach.Bind(marks, [&marks] { marks.SetActive(false); });
   coupling.onDetach.Bind(marks, [&marks] { marks.SetActive(true); });

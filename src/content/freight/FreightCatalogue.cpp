@@ -2,13 +2,13 @@
 
 #include "content/freight/CargoPicture.h"
 #include "content/freight/LaneGraph.h"
-#include "freight/saving/FreteSalvo.h"
-#include "shell/trucks/TruckManager.h"
 #include "content/map/MapPlan.h"
 #include "content/vehicles/Designs.h"
 #include "freight/JJFrete.h"
+#include "freight/saving/FreteSalvo.h"
 #include "platform/core/DataFile.h"
 #include "shell/language/TraducaoNomes.h"
+#include "shell/trucks/TruckManager.h"
 
 namespace korvo {
 namespace {

@@ -74,7 +74,9 @@ void BuildFreight(Hud& hud, ZoneManager& zones) {
   loop.BoxView = BuildDeliveryMarker();
   loop.vagaTemplate = {"VagaFrete", BuildParkingSpot};
   zones.onLoadZone.Bind(loop, [&loop](int) { loop.OnZoneLoad(); });
-  ZoneCrossing::CallSceneLoad = [](int zone, std::function<void()> afterLoad) { ZoneManager::LoadZone(zone, std::move(afterLoad)); };
+  ZoneCrossing::CallSceneLoad = [](int zone, std::function<void()> afterLoad) {
+    ZoneManager::LoadZone(zone, std::move(afterLoad));
+  };
 
   Object& panels = Screen("FreightPanels", Style::kPanelOrder);
   BuildFuelScreens(panels, hud, zones);

@@ -36,7 +36,9 @@ ui::Slider& BuildGauge(Hud& hud) {
   HudGlass(row, 24).pointerTarget = false;
   Icon(row, Markers::kFuel.icon, 30);
   ui::Slider& gauge = ProgressBar(row, "fuelSlider");
-  gauge.onChanged.Bind(gauge, [&gauge](float share) { gauge.fill->Get<ui::Image>()->color = share < kReserve ? Style::kDanger : Style::kAccent; });
+  gauge.onChanged.Bind(gauge, [&gauge](float share) {
+    gauge.fill->Get<ui::Image>()->color = share < kReserve ? Style::kDanger : Style::kAccent;
+  });
   return gauge;
 }
 
@@ -52,19 +54,24 @@ Object& Card(Object& parent, std::string name, std::string_view icon, const Word
 
 void BuildPumpPanels(Object& holder, FuelStation& station) {
   Object& choice = *(station.painelEscolhaCombustivel = Column(holder, 12, "painelEscolhaCombustivel"));
-  station.btnEscolherDieselNormal = TextButton(choice, "btnEscolherDieselNormal", Say("fuel.normal"), Tone::Primary, "water");
-  station.btnEscolherDieselPremium = TextButton(choice, "btnEscolherDieselPremium", Say("fuel.premium"), Tone::Plain, "star");
+  station.btnEscolherDieselNormal =
+      TextButton(choice, "btnEscolherDieselNormal", Say("fuel.normal"), Tone::Primary, "water");
+  station.btnEscolherDieselPremium =
+      TextButton(choice, "btnEscolherDieselPremium", Say("fuel.premium"), Tone::Plain, "star");
   station.btnCloseEscolha = TextButton(choice, "btnCloseEscolha", Say("fuel.close"));
 
   Object& normal = *(station.painelDieselNormal = Column(holder, 12, "painelDieselNormal"));
   station.fuelProgressNormalSlider = ProgressBar(normal, "fuelProgressNormalSlider");
-  station.btnNormalPagarDinheiro = TextButton(normal, "btnNormalPagarDinheiro", Say("fuel.pay"), Tone::Primary, "cash");
-  station.btnNormalPagarAds = TextButton(normal, "btnNormalPagarAds", Say("fuel.free"), Tone::Plain, "play-circle");
+  station.btnNormalPagarDinheiro =
+      TextButton(normal, "btnNormalPagarDinheiro", Say("fuel.pay"), Tone::Primary, "cash");
+  station.btnNormalPagarAds =
+      TextButton(normal, "btnNormalPagarAds", Say("fuel.free"), Tone::Plain, "play-circle");
   station.btnCloseNormal = TextButton(normal, "btnCloseNormal", Say("fuel.back"));
 
   Object& premium = *(station.painelDieselPremium = Column(holder, 12, "painelDieselPremium"));
   station.fuelProgressPremiumSlider = ProgressBar(premium, "fuelProgressPremiumSlider", Style::kGood);
-  station.btnPremiumPagarAds = TextButton(premium, "btnPremiumPagarAds", Say("fuel.double"), Tone::Primary, "play-circle");
+  station.btnPremiumPagarAds =
+      TextButton(premium, "btnPremiumPagarAds", Say("fuel.double"), Tone::Primary, "play-circle");
   station.btnClosePremium = TextButton(premium, "btnClosePremium", Say("fuel.back"));
 }
 
@@ -88,9 +95,11 @@ void BuildEmergencyCard(Object& panels, FuelStation& station) {
   Object& card = Card(panels, "painelEmergencia", "alert", Say("fuel.empty"));
   station.painelEmergencia = card;
   Paragraph(card, Say("fuel.empty.text"));
-  station.btnAbastecerEmergencia = TextButton(card, "btnAbastecerEmergencia", Say("fuel.emergency"), Tone::Primary, "cash");
+  station.btnAbastecerEmergencia =
+      TextButton(card, "btnAbastecerEmergencia", Say("fuel.emergency"), Tone::Primary, "cash");
   // The adapter grants the refill itself, so that this button also shows its ad.
-  station.ads->button = TextButton(card, "btnAbastecerEmergenciaADS", Say("fuel.double"), Tone::Plain, "play-circle");
+  station.ads->button =
+      TextButton(card, "btnAbastecerEmergenciaADS", Say("fuel.double"), Tone::Plain, "play-circle");
   station.ads->button->onClick.Bind(*station.ads, &RAGasolina::ShowRewardedAd);
 }
 

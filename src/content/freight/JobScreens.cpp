@@ -43,7 +43,8 @@ ui::Label& Amount(Object& card, std::string name, float size) {
 }
 
 void AddClosingButton(Object& card, FreteUI& screen, std::string name) {
-  TextButton(card, std::move(name), Say("freight.ok"), Tone::Primary).onClick.Bind(screen, &FreteUI::FecharPainelRecebido);
+  TextButton(card, std::move(name), Say("freight.ok"), Tone::Primary)
+      .onClick.Bind(screen, &FreteUI::FecharPainelRecebido);
 }
 
 ItemFreteUI& AddJobRow(Object& list, int number) {
@@ -111,7 +112,8 @@ Object& BuildPayPanel(Object& frame, FreteUI& screen) {
   Heading(card, Markers::kDelivery.icon, Style::kGood, Say("freight.delivered"));
   screen.outFreteValue = Amount(card, "outFreteValue", 76);
   screen.valueMessage = "R$ [0]";
-  TextButton(card, "receive", Say("freight.receive"), Tone::Primary, "cash").onClick.Bind(screen, FreteUI::Receber);
+  TextButton(card, "receive", Say("freight.receive"), Tone::Primary, "cash")
+      .onClick.Bind(screen, FreteUI::Receber);
   auto& ad = screen.Owner().Add<RAFrete>();
   ad.button = TextButton(card, "receiveDouble", {}, Tone::Plain, "play-circle");
   ad.button->onClick.Bind(ad, &RAFrete::ShowRewardedAd);
@@ -140,11 +142,14 @@ Object& BuildParkingChoice(Object& frame, FreteUI& screen) {
   Heading(card, Markers::kParking.icon, Markers::kParking.color, Say("freight.arrived"));
   Words offer = Say("freight.arrived.text");
   for (std::string* text : {&offer.pt, &offer.en, &offer.es})
-    *text = Text::Replace(*text, "[0]", Text::Grouped(Object::FindFirst<FreteLoop>()->bonusFixoEstacionamento));
+    *text =
+        Text::Replace(*text, "[0]", Text::Grouped(Object::FindFirst<FreteLoop>()->bonusFixoEstacionamento));
   Paragraph(card, offer);
   Object& buttons = Row(card);
-  Stretchy(TextButton(buttons, "skipParking", Say("freight.skip"))).onClick.Bind(screen, &FreteUI::PularEstacionamento);
-  Stretchy(TextButton(buttons, "park", Say("freight.park"), Tone::Primary)).onClick.Bind(screen, &FreteUI::EscolherEstacionar);
+  Stretchy(TextButton(buttons, "skipParking", Say("freight.skip")))
+      .onClick.Bind(screen, &FreteUI::PularEstacionamento);
+  Stretchy(TextButton(buttons, "park", Say("freight.park"), Tone::Primary))
+      .onClick.Bind(screen, &FreteUI::EscolherEstacionar);
   return card;
 }
 
@@ -171,7 +176,8 @@ void BuildParkingProgress(Hud& hud, FreteUI& screen) {
   screen.sliderEstacionamento = ProgressBar(middle, "sliderEstacionamento", Markers::kParking.color);
   screen.textoProgressoEstacionamento = Size(Readout(row, "textoProgressoEstacionamento", 32), 96);
   screen.textoProgressoEstacionamento->bold = true;
-  ui::Button& skip = SmallButton(row, "botaoPularEstacionamento", Say("freight.skip"), Tone::Plain, {170, 56});
+  ui::Button& skip =
+      SmallButton(row, "botaoPularEstacionamento", Say("freight.skip"), Tone::Plain, {170, 56});
   skip.onClick.Bind(screen, &FreteUI::PularEstacionamento);
   screen.botaoPularEstacionamento = skip.Owner();
 }
@@ -185,12 +191,14 @@ void BuildStatusLine(Hud& hud, FreteUI& screen) {
   HudGlass(row).pointerTarget = false;
   row.SetActive(false);
   screen.enableStatus.Bind(row, &Object::SetActive);
-  screen.outFreteStatus = Stretchy(Size(Readout(row, "outFreteStatus", 22), -1, HudLayout::kFreightStatus.size.y - 6));
+  screen.outFreteStatus =
+      Stretchy(Size(Readout(row, "outFreteStatus", 22), -1, HudLayout::kFreightStatus.size.y - 6));
 
   Object& buttons = Column(row, 5);
   Size(buttons, buttonSize.x);
   slot.Add<BotaoSalvarFrete>().botao = SmallButton(buttons, "saveJob", {}, Tone::Plain, buttonSize);
-  ui::Button& cancel = SmallButton(buttons, "BtnCancelarFrete", Say("freight.cancel"), Tone::Danger, buttonSize);
+  ui::Button& cancel =
+      SmallButton(buttons, "BtnCancelarFrete", Say("freight.cancel"), Tone::Danger, buttonSize);
   cancel.onClick.Bind(screen, &FreteUI::CancelarContrato);
   screen.BtnCancelarFrete = cancel.Owner();
 }

@@ -25,7 +25,9 @@ class Bobbing : public Component {
 
  protected:
   void OnCreate() override { rest = Owner().LocalPosition(); }
-  void OnFrame() override { Owner().SetLocalPosition(rest + kUp * reach * static_cast<float>(1 + std::sin(Time::Now() * 2.6))); }
+  void OnFrame() override {
+    Owner().SetLocalPosition(rest + kUp * reach * static_cast<float>(1 + std::sin(Time::Now() * 2.6)));
+  }
 
  private:
   float reach;  ///< m
@@ -54,14 +56,18 @@ Picture PaintPin(const Look& look) {
   Painter painter(kPinPixels, kPinPixels, kWhite.WithAlpha(0));
   for (auto [inset, color] : {std::pair{0.f, kWhite}, {6.f, look.color.Shaded(0.86f)}})
     painter.Ellipse(head, Vec2(48 - inset), color)
-        .Polygon({{64, 1 + inset * 1.6f}, {101 - inset, 48 + inset / 2}, {27 + inset, 48 + inset / 2}}, color);
-  return painter.Stamp(HudIcons::Icon(std::string(look.icon))->texture->Pixels().Resized(60, 60), head).Finish();
+        .Polygon({{64, 1 + inset * 1.6f}, {101 - inset, 48 + inset / 2}, {27 + inset, 48 + inset / 2}},
+                 color);
+  return painter.Stamp(HudIcons::Icon(std::string(look.icon))->texture->Pixels().Resized(60, 60), head)
+      .Finish();
 }
 
 const SpritePtr& PinOf(const Look& look) {
   static std::map<std::string_view, SpritePtr> pins;
   SpritePtr& pin = pins[look.icon];
-  if (!pin) pin = MakeSprite(Texture::Lazy(kPinPixels, kPinPixels, [look] { return PaintPin(look); }, {.repeat = false}));
+  if (!pin)
+    pin = MakeSprite(
+        Texture::Lazy(kPinPixels, kPinPixels, [look] { return PaintPin(look); }, {.repeat = false}));
   return pin;
 }
 
@@ -70,7 +76,8 @@ Vec3 OnGround(Vec2 point) { return {point.x, kPaintHeight, point.y}; }
 /// A band that fades from the edge `a`-`b` to nothing at `c`-`d`.
 void Fading(MeshBuilder& kit, Color color, Vec3 a, Vec3 b, Vec3 c, Vec3 d) {
   Color clear = color.WithAlpha(0);
-  kit.Use(Glow()).Add({{a, kUp, {}, color}, {b, kUp, {}, color}, {c, kUp, {}, clear}, {d, kUp, {}, clear}}, {0, 1, 2, 0, 2, 3});
+  kit.Use(Glow()).Add({{a, kUp, {}, color}, {b, kUp, {}, color}, {c, kUp, {}, clear}, {d, kUp, {}, clear}},
+                      {0, 1, 2, 0, 2, 3});
 }
 
 void Curtain(MeshBuilder& kit, const Outline& outline, Color color, float height) {
@@ -84,8 +91,10 @@ void Curtain(MeshBuilder& kit, const Outline& outline, Color color, float height
 void Border(MeshBuilder& kit, const Outline& outline, Color color, float glow) {
   const Outline inner = Inset(outline, 0.28f), faded = Inset(outline, 1.1f);
   for (size_t i = 0, next = 1; i < outline.size(); ++i, next = (i + 1) % outline.size()) {
-    kit.Use(Glow(), color).Quad(OnGround(outline[i]), OnGround(outline[next]), OnGround(inner[next]), OnGround(inner[i]));
-    Fading(kit, color.WithAlpha(0.45f), OnGround(inner[i]), OnGround(inner[next]), OnGround(faded[next]), OnGround(faded[i]));
+    kit.Use(Glow(), color)
+        .Quad(OnGround(outline[i]), OnGround(outline[next]), OnGround(inner[next]), OnGround(inner[i]));
+    Fading(kit, color.WithAlpha(0.45f), OnGround(inner[i]), OnGround(inner[next]), OnGround(faded[next]),
+           OnGround(faded[i]));
   }
   Curtain(kit, outline, color.WithAlpha(0.5f), glow);
 }
@@ -110,7 +119,9 @@ void AddBay(Object& parent, const Look& look, Vec2 size, float glow) {
   Border(kit, RoundedRectangle({}, size, 1.2f, 4), look.color, glow);
   for (float ahead : {-0.22f, 0.f, 0.22f}) {
     auto at = [&](float x, float z) { return OnGround({x, ahead * size.y + z}); };
-    kit.Use(Glow(), look.color.WithAlpha(0.8f)).Mirrored([&] { kit.Quad(at(0, 0.8f), at(1.1f, -0.1f), at(1.1f, -0.8f), at(0, 0.1f)); });
+    kit.Use(Glow(), look.color.WithAlpha(0.8f)).Mirrored([&] {
+      kit.Quad(at(0, 0.8f), at(1.1f, -0.1f), at(1.1f, -0.8f), at(0, 0.1f));
+    });
   }
   AddModel(parent, kit).drawDistance = kBayDistance;
 }
@@ -150,7 +161,9 @@ void AddMapRing(Object& parent, const Look& look) {
   MeshBuilder kit;
   kit.Use(Unlit(Blend::Opaque), look.color);
   for (float angle = 0; angle < 360; angle += 90)
-    kit.At(kForward, Euler(90, 0, 0), [&] { kit.Lathe({{kMapRingRadius - 6, 0}, {kMapRingRadius, 0}}, 5, angle, angle + 62); });
+    kit.At(kForward, Euler(90, 0, 0), [&] {
+      kit.Lathe({{kMapRingRadius - 6, 0}, {kMapRingRadius, 0}}, 5, angle, angle + 62);
+    });
   auto& spin = AddModel(OnMap(parent), kit).Owner().Add<MapIconAnimation>();
   spin.curve = {{0, 0}, {1, 1}};
   spin.animationDuration = 5;

@@ -28,7 +28,9 @@ class LevelRig : public Component {
   explicit LevelRig(Object& marker) : marker(marker) {}
 
  protected:
-  void OnLateFrame() override { Owner().SetPose(marker->Position(), Euler(kSlant, marker->EulerAngles().y, 0)); }
+  void OnLateFrame() override {
+    Owner().SetPose(marker->Position(), Euler(kSlant, marker->EulerAngles().y, 0));
+  }
 
  private:
   Ref<Object> marker;
@@ -36,7 +38,11 @@ class LevelRig : public Component {
 
 Picture PaintArrow() {
   const std::vector<Vec2> arrow = {{32, 56}, {52, 10}, {32, 21}, {12, 10}, {32, 56}};
-  return Painter(64, 64, kWhite.WithAlpha(0)).Stroke(arrow, 11, Color::Hex(0x10151C)).Polygon(arrow, kWhite).Stroke(arrow, 2, kWhite).Finish();
+  return Painter(64, 64, kWhite.WithAlpha(0))
+      .Stroke(arrow, 11, Color::Hex(0x10151C))
+      .Polygon(arrow, kWhite)
+      .Stroke(arrow, 2, kWhite)
+      .Finish();
 }
 
 Camera& BuildCamera(Object& root) {

@@ -34,7 +34,9 @@ Model PistolModel() {
 
 Model SpongeModel() {
   MeshBuilder kit;
-  kit.Use(Materials::Glossy(), kBlue).Cylinder({0, -0.2f, -0.5f}, {}, 0.014f, 0.012f).Box({}, {0.17f, 0.1f, 0.02f}, 0.008f);
+  kit.Use(Materials::Glossy(), kBlue)
+      .Cylinder({0, -0.2f, -0.5f}, {}, 0.014f, 0.012f)
+      .Box({}, {0.17f, 0.1f, 0.02f}, 0.008f);
   return kit.Use(Materials::Matte(), kAmber).Box({0, 0, 0.035f}, {0.2f, 0.125f, 0.055f}, 0.018f).Build();
 }
 
@@ -47,8 +49,15 @@ void BuildJet(Object& water, VapSend& pistol) {
   hiss.clip = Sounds::WaterJet();
   hiss.loop = hiss.playOnEnable = true;
   auto& spray = water.Add<ParticleEmitter>();
-  spray.settings = {.rate = 260, .lifetime = 0.45f, .speed = 15, .spread = 3.5f, .acceleration = -kUp * 4.f, .drag = 1,
-                    .startSize = 0.02f, .endSize = 0.42f, .stretch = 0.02f};
+  spray.settings = {.rate = 260,
+                    .lifetime = 0.45f,
+                    .speed = 15,
+                    .spread = 3.5f,
+                    .acceleration = -kUp * 4.f,
+                    .drag = 1,
+                    .startSize = 0.02f,
+                    .endSize = 0.42f,
+                    .stretch = 0.02f};
   pistol.onChanged.Bind(pistol, [&] {
     Color liquid = pistol.truckWash->dirtMode ? kRedEarth : Color::Hex(0xE4F3FF);
     spray.settings.startColor = liquid.WithAlpha(0.75f);

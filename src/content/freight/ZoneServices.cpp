@@ -39,7 +39,8 @@ void AddWash(Object& root, const CarWashPlan& plan, const std::vector<Object*>& 
   AddTrigger(object, "Area", plan.area).Add<TriggerMaxDistance>().lavaRapido = wash;
   AddTrigger(object, "Mud", plan.dirtSpot).Add<SujaRapido>();
   AddTrigger(object, "TyreShine", plan.tyreShine).Add<TriggerPretinho>();
-  Markers::AddBay(object, Markers::kWash, {5, 16}, 0.15f);  // low, so that it does not veil the truck being washed
+  Markers::AddBay(object, Markers::kWash, {5, 16},
+                  0.15f);  // low, so that it does not veil the truck being washed
   Markers::AddMapPin(object, Markers::kWash);
 }
 
@@ -83,7 +84,8 @@ void WireServices(const BuiltZone& zone) {
   AddStations(zone, settings);
   for (const CompanyPlan& company : TheMap().companies)
     if (company.zone == zone.plan.index) AddBoard(zone.root, company);
-  for (size_t i = 0; i < zone.plan.plazas.size(); ++i) AddPlaza(zone.root, zone.plan.plazas[i], zone.booms[i]);
+  for (size_t i = 0; i < zone.plan.plazas.size(); ++i)
+    AddPlaza(zone.root, zone.plan.plazas[i], zone.booms[i]);
   for (const CrossingPlan& crossing : zone.plan.crossings) AddCrossing(zone.root, crossing);
 }
 

@@ -1,5 +1,6 @@
 #include "content/scenes/GameScene.h"
 
+#include "content/freight/FreightScreens.h"
 #include "content/scenes/Scenes.h"
 #include "content/screens/Hud.h"
 #include "platform/render/Camera.h"
@@ -36,6 +37,7 @@ void BuildGameScene() {
   services.Add<InterLoadGame>();
   services.Add<ScreenshotTaker>();
 
+  BuildFreight(scene.hud, scene.zones);
   BuildPauseScreen(scene);
   BuildSpawnScreen(scene);
 }

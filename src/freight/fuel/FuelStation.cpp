@@ -112,7 +112,8 @@ void FuelStation::ShowOnly(const Object* panel) {
   bool atPump = panel && panel != painelAvisoDesligar;
   painelPosto->SetActive(atPump);
   controlesCaminhao->SetActive(!atPump);
-  for (Object* each : {painelAvisoDesligar, painelEscolhaCombustivel, painelDieselNormal, painelDieselPremium})
+  for (Object* each :
+       {painelAvisoDesligar, painelEscolhaCombustivel, painelDieselNormal, painelDieselPremium})
     each->SetActive(each == panel);
   ShowCloseButtonOf(panel);
 }

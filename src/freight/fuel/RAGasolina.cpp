@@ -39,7 +39,8 @@ void RAGasolina::RequestAd() {
   }
   Log::Info("[RAGasolina] Carregando anúncio...");
   isLoadingAd = true;
-  FullScreenAd::Load(AdManager::Unit(AdManager::PremiadoID_GASOLINA), this, std::bind_front(&RAGasolina::Receive, this));
+  FullScreenAd::Load(AdManager::Unit(AdManager::PremiadoID_GASOLINA), this,
+                     std::bind_front(&RAGasolina::Receive, this));
 }
 
 void RAGasolina::Receive(FullScreenAd::Ptr ad, const std::string& error) {

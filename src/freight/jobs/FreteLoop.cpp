@@ -19,7 +19,9 @@ namespace {
 
 constexpr float kArrivalDistance = 6;  ///< m
 
-bool InDestinationZone() { return JJFrete::atual && JJFrete::atual->destino->Zone() == ZoneManager::CurrentZone; }
+bool InDestinationZone() {
+  return JJFrete::atual && JJFrete::atual->destino->Zone() == ZoneManager::CurrentZone;
+}
 
 }  // namespace
 
@@ -64,9 +66,12 @@ void FreteLoop::OnZoneLoad() {
 
 void FreteLoop::Loop() {
   if (!JJFrete::Running()) return;
-  if (vagaAtual) return FreteUI::AtualizarProgressoEstacionamento(vagaAtual->porcentagemAtual, vagaAtual->AlvoPerto());
+  if (vagaAtual)
+    return FreteUI::AtualizarProgressoEstacionamento(vagaAtual->porcentagemAtual, vagaAtual->AlvoPerto());
   if (painelEscolhaAberto || !InDestinationZone() || !VeiculoEstaParado()) return;
-  if (Distance(FindTruck::TruckObject->Position(), JJFrete::atual->destino->receivePosition) >= kArrivalDistance) return;
+  if (Distance(FindTruck::TruckObject->Position(), JJFrete::atual->destino->receivePosition) >=
+      kArrivalDistance)
+    return;
   if (!DestinoTemFretesDeSaida()) return ConcluirFrete(0);
   painelEscolhaAberto = true;
   FreteUI::AbrirEscolhaEstacionamento();

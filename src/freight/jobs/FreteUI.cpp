@@ -44,7 +44,8 @@ void FreteUI::ListarFretes(JJFrete* company, FreteEnum truck) {
   trabalho = company ? company->fretes : std::vector<Frete>();
   std::erase_if(trabalho, [truck](const Frete& job) { return !job.carga || !job.carga->Suits(truck); });
   SemFrete->SetActive(trabalho.empty());
-  for (Object* pager : {&previous->Owner(), &next->Owner(), &pageCount->Owner()}) pager->SetActive(!trabalho.empty());
+  for (Object* pager : {&previous->Owner(), &next->Owner(), &pageCount->Owner()})
+    pager->SetActive(!trabalho.empty());
   OpenMenu(kJobList);
   maxPage = (static_cast<int>(trabalho.size()) + fretesPorPagina - 1) / fretesPorPagina;
   TurnTo(0);
@@ -105,7 +106,8 @@ void FreteUI::AtualizarProgressoEstacionamento(float percent, bool show) {
     bar->maxValue = 100;
     bar->Set(percent);
   }
-  if (ui::Label* label = Instance->textoProgressoEstacionamento) label->text = std::to_string(RoundToInt(percent)) + "%";
+  if (ui::Label* label = Instance->textoProgressoEstacionamento)
+    label->text = std::to_string(RoundToInt(percent)) + "%";
 }
 
 void FreteUI::FinalizaContrato(int payBase, int bonus) {

@@ -29,7 +29,8 @@ void ItemFreteUI::SetItem(const Frete& job) {
   Ajustar();
   if (textoAceitar) textoAceitar->text = TraducaoNomes::T("Aceitar", "Accept", "Aceptar");
   Icone->sprite = job.carga->icone;
-  carga->text = Coloured(corCarga, Bold(Nome(job.carga->nome))) + "  " + Coloured(corPeso, Text::Short(job.pesoToneladas) + " t");
+  carga->text = Coloured(corCarga, Bold(Nome(job.carga->nome))) + "  " +
+                Coloured(corPeso, Text::Short(job.pesoToneladas) + " t");
   rota->text = Coloured(corEmpresa, Nome(job.origem->nome)) + "  " + Coloured(corSeta, ">") + "  " +
                Coloured(corEmpresa, Bold(Nome(job.destino->nome)));
   cidade->text = Coloured(corCidade, job.destino->cidade);

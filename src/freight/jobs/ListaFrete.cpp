@@ -22,11 +22,13 @@ void ListaFrete::AtivarIndicadores(bool on) {
 }
 
 void ListaFrete::AtivarPainel(FreteEnum tipo) {
-  if (FreteUI::Instance && !FreteUI::Actived() && !JJFrete::Running()) FreteUI::Instance->ListarFretes(empresa, tipo);
+  if (FreteUI::Instance && !FreteUI::Actived() && !JJFrete::Running())
+    FreteUI::Instance->ListarFretes(empresa, tipo);
 }
 
 void ListaFrete::OnTriggerEnter(Collider& other) {
-  if (JJFrete::Running() || !IsDrivenPlayer(other) || Length(other.AttachedBody()->Velocity()) > kTopSpeed) return;
+  if (JJFrete::Running() || !IsDrivenPlayer(other) || Length(other.AttachedBody()->Velocity()) > kTopSpeed)
+    return;
   const auto* search = other.Get<ProcuraFrete>();
   if (!search) return;
   // The control toggles, and would release a truck that stands here when its job is cancelled.

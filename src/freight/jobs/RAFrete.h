@@ -18,7 +18,9 @@ class RAFrete : public RewardedAdapter {
 
  protected:
   void RefreshButton() override { button->interactable = HasAd(); }
-  void OnLoaded(const FullScreenAd& ad) override { Log::Info("Rewarded ad loaded with response : {}", ad.ResponseInfo()); }
+  void OnLoaded(const FullScreenAd& ad) override {
+    Log::Info("Rewarded ad loaded with response : {}", ad.ResponseInfo());
+  }
 };
 
 }  // namespace korvo

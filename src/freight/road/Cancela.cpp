@@ -35,7 +35,8 @@ void Cancela::SwingTo(float pitch) {
 Routine Cancela::Swing(float pitch) {
   float from = pivot->EulerAngles().x, duration = CalcularTempoRotacao(from, pitch);
   for (double start = Time::Now(); Time::Now() - start < duration;) {
-    pivot->SetRotation(Euler(LerpAngle(from, pitch, static_cast<float>(Time::Now() - start) / duration), eulerY, 0));
+    pivot->SetRotation(
+        Euler(LerpAngle(from, pitch, static_cast<float>(Time::Now() - start) / duration), eulerY, 0));
     co_await NextFrame();
   }
 }

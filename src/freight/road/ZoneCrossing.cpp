@@ -14,7 +14,8 @@ void Freeze(bool frozen) {
 
 void Release() {
   Freeze(false);
-  if (FindTruck::Truck) FindCarga::UpdateVelocity(FindTruck::UpdateVelocity(FindTruck::TruckObject->Forward()));
+  if (FindTruck::Truck)
+    FindCarga::UpdateVelocity(FindTruck::UpdateVelocity(FindTruck::TruckObject->Forward()));
 }
 
 }  // namespace
@@ -37,10 +38,12 @@ const std::array<ZoneExit, 14> ZoneTP::ZoneExits = {{
 }};
 
 void ZoneCrossing::OnTriggerEnter(Collider& other) {
-  if (!IsDrivenPlayer(other) || !FindTruck::Truck || !CallSceneLoad || std::exchange(teleported, true)) return;
+  if (!IsDrivenPlayer(other) || !FindTruck::Truck || !CallSceneLoad || std::exchange(teleported, true))
+    return;
   const ZoneExit exit = Destination();
   const Object& truck = *FindTruck::TruckObject;
-  Vec3 trailerOffset = FindCarga::Current ? truck.ToLocalPoint(FindCarga::Current->Main->Owner().Position()) : Vec3();
+  Vec3 trailerOffset =
+      FindCarga::Current ? truck.ToLocalPoint(FindCarga::Current->Main->Owner().Position()) : Vec3();
   FindTruck::SaveSpeed();
   FindTruck::SetPosRot(exit.position - kUp * (FindTruck::Truck->ground - adicional), Euler(0, exit.yaw, 0));
   FindCarga::SetPosRot(truck.ToWorldPoint(trailerOffset), truck.Rotation());

@@ -39,11 +39,14 @@ void DesenharRota::DesenharRotaPerfeita(int zone) {
   for (size_t leg = 0; leg < route.size(); ++leg) {
     const LaneDataa::Lane& lane = laneData->lanes[route[leg].lane];
     if (lane.scene != zone || lane.path.Knots().empty()) continue;
-    const std::function<Vec3(float)> at = [&](float t) { return Flat(lane.path.PositionAt(t)) + kUp * kLineHeight; };
+    const std::function<Vec3(float)> at = [&](float t) {
+      return Flat(lane.path.PositionAt(t)) + kUp * kLineHeight;
+    };
     float start = route[leg].entry, end = ExitOf(leg);
     if (points.empty()) points.push_back(at(start));
     for (float slice = 0; slice < kSlices; ++slice)
-      AmostraAdaptativa(at, Lerp(start, end, slice / kSlices), Lerp(start, end, (slice + 1) / kSlices), kMaxBend, points);
+      AmostraAdaptativa(at, Lerp(start, end, slice / kSlices), Lerp(start, end, (slice + 1) / kSlices),
+                        kMaxBend, points);
   }
   lineRenderer->SetPoints(std::move(points));
 }
@@ -52,7 +55,8 @@ void DesenharRota::AmostraAdaptativa(const std::function<Vec3(float)>& at, float
                                      std::vector<Vec3>& points) {
   float half = (t0 + t1) / 2;
   Vec3 a = at(t0), middle = at(half), b = at(t1);
-  bool bends = Distance(a, middle) >= kNoChord && Distance(middle, b) >= kNoChord && Angle(middle - a, b - middle) > maxAngle;
+  bool bends = Distance(a, middle) >= kNoChord && Distance(middle, b) >= kNoChord &&
+               Angle(middle - a, b - middle) > maxAngle;
   if (!bends || t1 - t0 <= kFinestSlice) return points.push_back(b);
   AmostraAdaptativa(at, t0, half, maxAngle, points);
   AmostraAdaptativa(at, half, t1, maxAngle, points);

@@ -37,7 +37,8 @@ std::vector<LaneDataa::Leg> LaneDataa::Route(const JJFrete& origin, const JJFret
     const Lane& lane = lanes[node.indexLane];
     for (const Fork& fork : lane.forks)
       if (fork.jumpTo >= 0 && fork.jumpTo < std::ssize(lanes) && fork.saida >= node.tEntrada)
-        reach({fork.jumpTo, fork.entrada, node.distanciaAcumulada + (fork.saida - node.tEntrada) * lane.path.Length(), number});
+        reach({fork.jumpTo, fork.entrada,
+               node.distanciaAcumulada + (fork.saida - node.tEntrada) * lane.path.Length(), number});
   }
 
   std::vector<Leg> route;

@@ -14,11 +14,13 @@ constexpr float kSearchHeight = 500, kClearance = 2;  ///< m
 
 std::string NewGuid() {
   std::random_device random;
-  return fmt::format("{:08x}-{:04x}-{:04x}-{:04x}-{:04x}{:08x}", random(), random() >> 16, random() >> 16, random() >> 16, random() >> 16, random());
+  return fmt::format("{:08x}-{:04x}-{:04x}-{:04x}-{:04x}{:08x}", random(), random() >> 16, random() >> 16,
+                     random() >> 16, random() >> 16, random());
 }
 
 std::optional<float> GroundUnder(Vec3 point) {
-  for (const RayHit& hit : Physics::RaycastAll(point + kUp * kSearchHeight, -kUp, 2 * kSearchHeight, {.layers = ~MaskOf(kIgnoredLayer)}))
+  for (const RayHit& hit : Physics::RaycastAll(point + kUp * kSearchHeight, -kUp, 2 * kSearchHeight,
+                                               {.layers = ~MaskOf(kIgnoredLayer)}))
     if (std::holds_alternative<MeshShape>(hit.collider->shape)) return hit.point.y;
   return std::nullopt;
 }

@@ -27,7 +27,9 @@ class LaneOptions : public Component {
 
   /// After an edit: gives the lane an identity if it has none, and makes its forks leave from it.
   void Validate();
-  static Vec3 ObterPosicaoMundo(const Connect& connection) { return connection.lane->PositionAt(connection.time); }
+  static Vec3 ObterPosicaoMundo(const Connect& connection) {
+    return connection.lane->PositionAt(connection.time);
+  }
   /// Moves the object to the world's origin and leaves the knots where they are.
   void ZerarPivot();
   /// Puts each knot 2 m above the ground under it.

@@ -24,8 +24,9 @@ void BotaoSalvarFrete::AtualizarTexto() {
 }
 
 void BotaoSalvarFrete::Salvar() {
-  std::string message = FreteSalvo::SalvarAtual() ? TraducaoNomes::T("Frete salvo!", "Delivery saved!", "Flete guardado!")
-                                                  : TraducaoNomes::T("Nada para salvar", "Nothing to save", "Nada para guardar");
+  std::string message = FreteSalvo::SalvarAtual()
+                            ? TraducaoNomes::T("Frete salvo!", "Delivery saved!", "Flete guardado!")
+                            : TraducaoNomes::T("Nada para salvar", "Nothing to save", "Nada para guardar");
   mensagem.Stop();
   mensagem = Start(MostrarMensagem(message));
 }

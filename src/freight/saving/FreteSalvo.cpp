@@ -33,7 +33,9 @@ int IndexOf(const Frete& job) {
   return found == jobs.end() ? -1 : static_cast<int>(found - jobs.begin());
 }
 
-bool VersaoAtual(const FreteSalvoData& record) { return !record.appVersion.empty() && record.appVersion == Build::Version(); }
+bool VersaoAtual(const FreteSalvoData& record) {
+  return !record.appVersion.empty() && record.appVersion == Build::Version();
+}
 
 JJFrete* BuscarEmpresa(const std::string& name) {
   for (JJFrete* company : Assets::LoadAll<JJFrete>(JJFrete::kSavesFolder))
@@ -42,13 +44,15 @@ JJFrete* BuscarEmpresa(const std::string& name) {
 }
 
 bool Combina(const Frete& job, const FreteSalvoData& record) {
-  return job.carga && job.destino && job.carga->name == record.cargaId && job.destino->name == record.destinoId;
+  return job.carga && job.destino && job.carga->name == record.cargaId &&
+         job.destino->name == record.destinoId;
 }
 
 /// The catalogue may have been reordered or rebalanced since the record was written.
 const Frete* BuscarModelo(const JJFrete& origin, const FreteSalvoData& record) {
   const std::vector<Frete>& jobs = origin.fretes;
-  if (record.indice >= 0 && record.indice < std::ssize(jobs) && Combina(jobs[record.indice], record)) return &jobs[record.indice];
+  if (record.indice >= 0 && record.indice < std::ssize(jobs) && Combina(jobs[record.indice], record))
+    return &jobs[record.indice];
   const Frete* first = nullptr;
   for (const Frete& job : jobs) {
     if (!Combina(job, record)) continue;
@@ -118,14 +122,17 @@ std::optional<Saved> TentarCarregar(int truck) {
   auto record = LerDados(truck);
   if (!record) return Discard(truck);
   if (!VersaoAtual(*record)) {
-    Log::Info("[FreteSalvo] Save do caminhao {0} e da versao '{1}' (atual '{2}'), descartado.", truck, record->appVersion, Build::Version());
+    Log::Info("[FreteSalvo] Save do caminhao {0} e da versao '{1}' (atual '{2}'), descartado.", truck,
+              record->appVersion, Build::Version());
     return Discard(truck);
   }
-  if (std::string id = TruckId(truck); !id.empty() && !record->truckId.empty() && id != record->truckId) return std::nullopt;
+  if (std::string id = TruckId(truck); !id.empty() && !record->truckId.empty() && id != record->truckId)
+    return std::nullopt;
   JJFrete* origin = BuscarEmpresa(record->origemId);
   const Frete* model = origin ? BuscarModelo(*origin, *record) : nullptr;
   if (!model) return Discard(truck);
-  return Saved{{model->carga, origin, model->destino, record->peso, record->premio, record->distancia}, *record};
+  return Saved{{model->carga, origin, model->destino, record->peso, record->premio, record->distancia},
+               *record};
 }
 
 }  // namespace korvo::FreteSalvo

@@ -14,13 +14,15 @@ namespace {
 constexpr auto T = TraducaoNomes::T;
 
 void SetTextoBotao(ui::Button* button, const std::string& text) {
-  if (auto* label = button ? button->Owner().GetInChildren<ui::Label>(Search::All) : nullptr) label->text = text;
+  if (auto* label = button ? button->Owner().GetInChildren<ui::Label>(Search::All) : nullptr)
+    label->text = text;
 }
 
 std::string WhereAndWhen(const FreteSalvoData& record) {
   if (!record.temPosicao) return "";
-  return fmt::format("\n<color=#9AA6B8>{0}:</color> {1} {2}  <color=#666666>|</color>  {3}", T("Salvo em", "Saved at", "Guardado en"),
-                     T("Zona", "Zone", "Zona"), record.zona, DateTime{record.salvoTicks}.ToLocal().Format("dd/MM HH:mm"));
+  return fmt::format("\n<color=#9AA6B8>{0}:</color> {1} {2}  <color=#666666>|</color>  {3}",
+                     T("Salvo em", "Saved at", "Guardado en"), T("Zona", "Zone", "Zona"), record.zona,
+                     DateTime{record.salvoTicks}.ToLocal().Format("dd/MM HH:mm"));
 }
 
 }  // namespace

@@ -34,16 +34,20 @@ void PlaceTruck(const FreteSalvoData& record, float lift) {
 }
 
 Routine LoadZoneOf(int zone) {
-  if (zone < 0 || zone >= std::ssize(ZoneManager::zones) || zone == ZoneManager::CurrentZone || !ZoneManager::Current) co_return;
+  if (zone < 0 || zone >= std::ssize(ZoneManager::zones) || zone == ZoneManager::CurrentZone ||
+      !ZoneManager::Current)
+    co_return;
   auto loaded = std::make_shared<bool>(false);
   ZoneManager::LoadZone(zone, [loaded] { *loaded = true; });
-  for (double limit = Time::RealNow() + kZonePatience; !*loaded && Time::RealNow() < limit;) co_await NextFrame();
+  for (double limit = Time::RealNow() + kZonePatience; !*loaded && Time::RealNow() < limit;)
+    co_await NextFrame();
 }
 
 }  // namespace
 
 void FreteLoop::RetomarFrete(const Frete& job, const FreteSalvoData& record) {
-  if (Instance && !Retomando() && job.carga && !JJFrete::Running()) Instance->Start(Instance->IERetomar(job, record));
+  if (Instance && !Retomando() && job.carga && !JJFrete::Running())
+    Instance->Start(Instance->IERetomar(job, record));
 }
 
 Routine FreteLoop::IERetomar(Frete job, FreteSalvoData record) {
@@ -74,7 +78,8 @@ void FreteLoop::RestaurarReboque(const FreteSalvoData& record) {
   Object& trailer = JJFrete::CreateTrailer(record.reboquePos + lift, glm::normalize(record.reboqueRot));
   if (const auto* parts = trailer.GetInChildren<FindCarga>(Search::All)) {
     auto restore = [&](bool saved, Body* unit, Vec3 position, Quat rotation) {
-      if (saved && unit && unit != parts->Main) unit->Owner().SetPose(position + lift, glm::normalize(rotation));
+      if (saved && unit && unit != parts->Main)
+        unit->Owner().SetPose(position + lift, glm::normalize(rotation));
     };
     restore(record.temDolly, parts->Dolly1, record.dollyPos, record.dollyRot);
     restore(record.temRear, parts->Rear1, record.rearPos, record.rearRot);
@@ -87,9 +92,11 @@ void FreteLoop::RestaurarReboque(const FreteSalvoData& record) {
 void FreteLoop::SummonTrailerEngatado() {
   if (!FindTruck::Modulo() || !FindTruck::Modulo()->attachmentPoint) return JJFrete::SummonTrailer();
   const Object& truck = FindTruck::Modulo()->Owner();
-  Object& trailer = JJFrete::CreateTrailer(truck.Position() - truck.Forward() * kSummonBehind, truck.Rotation());
+  Object& trailer =
+      JJFrete::CreateTrailer(truck.Position() - truck.Forward() * kSummonBehind, truck.Rotation());
   if (!BringToHitch(trailer, kSummonLift))
-    Log::Warning("[FreteLoop] Reboque sem TrailerModule/attachmentPoint, nao foi possivel engatar automaticamente.");
+    Log::Warning(
+        "[FreteLoop] Reboque sem TrailerModule/attachmentPoint, nao foi possivel engatar automaticamente.");
 }
 
 bool FreteLoop::BringToHitch(Object& trailer, float lift) {

@@ -34,7 +34,8 @@ void PassarPretinho::OnTriggerStay(Collider& other) {
   if (!passando || (vehicle.tag != "Player" && vehicle.tag != "Trailer")) return;
   int reached = 0;
   vehicle.Walk([&](Object& part) {
-    reached += Text::ContainsIgnoringCase(part.name, "rodas") && Distance(part.Position(), Owner().Position()) <= distanceThreshold;
+    reached += Text::ContainsIgnoringCase(part.name, "rodas") &&
+               Distance(part.Position(), Owner().Position()) <= distanceThreshold;
     return true;
   });
   if (auto* dirt = vehicle.GetInChildren<DirtControl>(); dirt && dirt->currentDirtLevel < kCleanEnough)

@@ -16,10 +16,13 @@ class FreightCatalogue : public EngineTest {
   FreightCatalogue() {
     InstallCatalogue();
     companies = Assets::LoadAll<JJFrete>(JJFrete::kFolder);
-    for (const JJFrete* company : companies) jobs.insert(jobs.end(), company->fretes.begin(), company->fretes.end());
+    for (const JJFrete* company : companies)
+      jobs.insert(jobs.end(), company->fretes.begin(), company->fretes.end());
   }
 
-  static bool Shows(BodyKind body, CargaEnum model) { return std::ranges::count(CargoShownBy(body), model) > 0; }
+  static bool Shows(BodyKind body, CargaEnum model) {
+    return std::ranges::count(CargoShownBy(body), model) > 0;
+  }
 
   std::vector<JJFrete*> companies;
   std::vector<Frete> jobs;
@@ -34,7 +37,8 @@ TEST_F(FreightCatalogue, EveryJobHasARouteAboutAsLongAsItSays) {
     float length = 0;
     for (const LaneDataa::Leg& leg : route) length += graph.lanes[leg.lane].path.Length();
     EXPECT_NEAR(std::max(2.f, length / 1000), job.distancia, 1.5);
-    EXPECT_LT(Distance(graph.lanes[route.back().lane].path.PositionAt(1), job.destino->receivePosition), 0.5f);
+    EXPECT_LT(Distance(graph.lanes[route.back().lane].path.PositionAt(1), job.destino->receivePosition),
+              0.5f);
   }
 }
 

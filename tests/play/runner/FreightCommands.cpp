@@ -16,7 +16,9 @@
 namespace korvo {
 namespace {
 
-Spot Foot(const Volume& volume) { return {volume.center.position - kUp * volume.size.y / 2.f, volume.center.yaw}; }
+Spot Foot(const Volume& volume) {
+  return {volume.center.position - kUp * volume.size.y / 2.f, volume.center.yaw};
+}
 
 Spot YardSpot(const std::string& part, const std::string& id) {
   auto company = std::ranges::find(TheMap().companies, id, &CompanyPlan::id);
@@ -36,7 +38,8 @@ Spot BorderSpot(const ZonePlan& zone, int neighbour) {
 Spot SpotNamed(const std::string& name) {
   const ZonePlan& zone = TheMap().zones[ZoneManager::CurrentZone];
   if (auto parts = Text::Split(name, ':'); parts.size() == 2)
-    return parts[0] == "border" ? BorderSpot(zone, RoundToInt(NumberIn(parts[1]))) : YardSpot(parts[0], parts[1]);
+    return parts[0] == "border" ? BorderSpot(zone, RoundToInt(NumberIn(parts[1])))
+                                : YardSpot(parts[0], parts[1]);
   if (name == "pump") return zone.stations.at(0).pump;
   if (name == "booth") return Foot(zone.plazas.at(0).booths.at(0).charge);
   const auto& wash = zone.stations.at(0).wash;
@@ -74,7 +77,8 @@ PlayCommand place("place", [](Player& player, const std::string& arguments) {
 
 PlayCommand roll("roll", [](Player& player, const std::string& kmh) {
   OnTruck<Vehicle>().brakes.handbrake = 0;
-  OnTruck<Body>().SetVelocity(FindTruck::TruckObject->Forward() * static_cast<float>(NumberIn(kmh) / kKmhPerMps));
+  OnTruck<Body>().SetVelocity(FindTruck::TruckObject->Forward() *
+                              static_cast<float>(NumberIn(kmh) / kKmhPerMps));
   player.Frame();
 });
 
@@ -86,7 +90,9 @@ PlayCommand stand("stand", [](Player& player, const std::string& arguments) {
   player.Wait(0.5);
 });
 
-PlayCommand fuel("fuel", [](Player&, const std::string& litres) { OnTruck<FuelTank>().amount = static_cast<float>(NumberIn(litres)); });
+PlayCommand fuel("fuel", [](Player&, const std::string& litres) {
+  OnTruck<FuelTank>().amount = static_cast<float>(NumberIn(litres));
+});
 
 PlayCommand dirty("dirty", [](Player&, const std::string& level) {
   OnTruck<DirtControl>().currentDirtLevel = static_cast<float>(NumberIn(level));
