@@ -4,6 +4,7 @@
 #include "platform/input/Controller.h"
 #include "platform/input/Input.h"
 #include "platform/storage/Store.h"
+#include "vehicle/gearbox/CambioAuto.h"
 
 namespace korvo {
 namespace {
@@ -95,6 +96,8 @@ void GamepadInput::MenuCriarPadrao() {
   acoes.clear();
   CriarPadrao();
 }
+
+bool GamepadInput::Automatico() const { return scene.cambioAuto && scene.cambioAuto->isAuto; }
 
 bool GamepadInput::MostrarNaTela(const AcaoInput& action) const {
   return action.grupo == GrupoAcao::Sempre ||

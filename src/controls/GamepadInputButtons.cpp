@@ -6,6 +6,7 @@
 #include "controls/TouchDrivingInput.h"
 #include "platform/core/Log.h"
 #include "platform/core/Text.h"
+#include "vehicle/onfoot/SetPlayer.h"
 
 namespace korvo {
 namespace {
@@ -44,6 +45,10 @@ std::vector<ActionButtons> ButtonsOf(const TouchSceneInput& screen) {
   return {{G::CAMERA, {screen.changeCameraButton}}};
 }
 
+std::vector<ActionButtons> ButtonsOf(const SetPlayer& door) {
+  return {{G::ENTRAR_SAIR, {door.entrar, door.sair}}};
+}
+
 template <class Script>
 void Collect(std::vector<ActionButtons>& rows) {
   for (const Script* script : Object::FindAll<Script>(Search::All))
@@ -55,6 +60,7 @@ std::vector<ActionButtons> FindButtons(const std::vector<std::string>& scripts) 
   for (const std::string& script : scripts) {
     if (script == "TouchDrivingInput") Collect<TouchDrivingInput>(rows);
     if (script == "TouchSceneInput") Collect<TouchSceneInput>(rows);
+    if (script == "SetPlayer") Collect<SetPlayer>(rows);
   }
   return rows;
 }

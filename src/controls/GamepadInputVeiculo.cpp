@@ -1,6 +1,7 @@
 #include "controls/GamepadInputVeiculo.h"
 
 #include "controls/TouchButton.h"
+#include "vehicle/gearbox/CambioAuto.h"
 
 namespace korvo {
 namespace {
@@ -14,6 +15,14 @@ bool IsDrivable(const Vehicle* vehicle) {
   return vehicle && vehicle->transmission.ForwardGears() > 0 && !vehicle->IsTrailer();
 }
 bool IsUsable(const Vehicle* vehicle) { return IsDrivable(vehicle) && vehicle->Live(); }
+
+CambioAuto* GearboxOf(Vehicle& truck) {
+  if (auto* own = truck.Owner().GetInChildren<CambioAuto>()) return own;
+  if (auto* above = truck.Owner().GetInParents<CambioAuto>()) return above;
+  for (CambioAuto* gearbox : Object::FindAll<CambioAuto>())
+    if (gearbox->mVeiculo == &truck) return gearbox;
+  return nullptr;
+}
 
 }  // namespace
 
@@ -54,13 +63,19 @@ void GamepadInputVeiculo::OnFrame() {
   if (uiToque && esconderUIToque) uiToque->SetActive(!(G()->Conectado() && G()->usarGamepad));
   pedalEmbreagem = G()->Valor01(GamepadInput::EMBREAGEM);
   if (!veiculo) return;
-  const bool manual = veiculo->transmission.shiftType == Transmission::ShiftType::Manual;
+  if (!G()->scene.cambioAuto) G()->scene.cambioAuto = cambio;
+  if (cambio) cambio->SetEnabled(cambio->isAuto);
+  const bool manual =
+      cambio ? !cambio->isAuto : veiculo->transmission.shiftType == Transmission::ShiftType::Manual;
   ControlClutch(manual && usarEmbreagem);
   if (!veiculo->Live() || !veiculo->input.fromPlayer) return;  // the driver has got out
   manual ? ShiftManually() : SelectAutomatic();
 }
 
-void GamepadInputVeiculo::OnDisable() { ControlClutch(false); }
+void GamepadInputVeiculo::OnDisable() {
+  ControlClutch(false);
+  if (cambio) cambio->SetEnabled(true);
+}
 
 void GamepadInputVeiculo::FindTruck() {
   Vehicle* candidate = veiculoFixo ? veiculoFixo : veiculo;
@@ -80,6 +95,7 @@ void GamepadInputVeiculo::Take(Vehicle* truck) {
   if (truck == veiculo) return;
   ControlClutch(false);
   veiculo = truck;
+  cambio = truck ? GearboxOf(*truck) : nullptr;
   rangeAlta = false;
 }
 
@@ -95,11 +111,18 @@ bool GamepadInputVeiculo::ClutchAllowsShift() const {
   return !(embreagemControlada && exigirEmbreagem) || pedalEmbreagem >= kClutchOpen;
 }
 
-void GamepadInputVeiculo::SelectAutomatic() const {}
+void GamepadInputVeiculo::SelectAutomatic() const {
+  if (!cambio) return;
+  const int gear = veiculo->transmission.Gear();
+  if (Down(GamepadInput::SOBE) && gear <= kNeutral) gear == kNeutral ? cambio->EngataD() : cambio->EngataN();
+  if (!Down(GamepadInput::DESCE)) return;
+  if (gear > kNeutral) cambio->EngataN();
+  if (gear == kNeutral && Kmh() <= velMaxRe) cambio->EngataR();
+}
 
 void GamepadInputVeiculo::ShiftManually() {
   const int gear = veiculo->transmission.Gear();
-  const int top = veiculo->transmission.ForwardGears();
+  const int top = cambio ? cambio->ultimaMarcha : veiculo->transmission.ForwardGears();
   if (usarRange && Down(GamepadInput::RANGE)) {
     rangeAlta = !rangeAlta;
     if (gear > kNeutral && ClutchAllowsShift())

@@ -1,5 +1,7 @@
 #include "controls/DrivingTest.h"
 #include "support/VirtualPad.h"
+#include "vehicle/camera/VehicleCameraController.h"
+#include "vehicle/gearbox/CambioAuto.h"
 
 namespace korvo {
 namespace {
@@ -70,6 +72,44 @@ TEST_F(VehicleInputTest, ManualGearsMoveOneStepAPressWithinTheirRange) {
     Tap(key);
     EXPECT_EQ(truck->transmission.Gear(), to) << key << " in gear " << from;
   }
+}
+
+TEST_F(VehicleInputTest, TheShiftKeysWorkTheSelectorUntilTheGearboxIsManual) {
+  auto& gearbox = truck->Owner().Add<CambioAuto>();
+  auto& provider = *hud->Get<GamepadInputVeiculo>();
+  provider.SetVeiculo(nullptr);
+  provider.SetVeiculo(truck);
+  truck->transmission.ShiftInto(0, true);
+  RunFor(2);
+  std::string modes;
+  for (const char* key : {"E", "E", "Q", "Q", "Q", "E"}) {
+    Tap(key);
+    RunFor(1);
+    modes += "NRD"[static_cast<int>(gearbox.modo)];
+  }
+  EXPECT_EQ(modes, "DDNRRN");
+  gearbox.isAuto = false;
+  Frames();
+  EXPECT_FALSE(gearbox.Enabled());
+  provider.SetEnabled(false);
+  EXPECT_TRUE(gearbox.Enabled());
+}
+
+TEST_F(VehicleInputTest, TheRightStickAndTheZoomKeysMoveTheOrbitCamera) {
+  CameraMouseOrbit& orbit = Make<VehicleCameraController>().mouseOrbit;
+  VirtualPad pad;
+  Frames();
+  G::I->AutoConfigurar();
+  G::I->inverterY = true;
+  pad.Stick(SDL_CONTROLLER_AXIS_RIGHTX, 0.14f);
+  pad.Stick(SDL_CONTROLLER_AXIS_RIGHTY, -1);
+  Input::Push({Kind::KeyDown, "Minus"});
+  RunFor(0.2);
+  EXPECT_EQ(orbit.m_orbitX, 0);
+  EXPECT_NEAR(orbit.m_orbitY, orbit.initialY + 28, 0.01f);
+  EXPECT_NEAR(orbit.distance, 12.8f, 0.01f);
+  Hold("Home");
+  EXPECT_EQ(orbit.m_orbitY, orbit.initialY);
 }
 
 TEST_F(VehicleInputTest, ARequiredClutchMustBeDownAndIsGivenBack) {
