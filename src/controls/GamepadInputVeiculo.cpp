@@ -113,7 +113,9 @@ bool GamepadInputVeiculo::ClutchAllowsShift() const {
 
 void GamepadInputVeiculo::SelectAutomatic() const {
   if (!cambio) return;
-  const int gear = veiculo->transmission.Gear();
+  int gear = veiculo->transmission.Gear();
+  // In D the gearbox waits in neutral for the throttle; going by the gear alone would skip from D to R.
+  if (gear == kNeutral && cambio->modo == CambioAuto::ModoCambio::D) gear = 1;
   if (Down(GamepadInput::SOBE) && gear <= kNeutral) gear == kNeutral ? cambio->EngataD() : cambio->EngataN();
   if (!Down(GamepadInput::DESCE)) return;
   if (gear > kNeutral) cambio->EngataN();
