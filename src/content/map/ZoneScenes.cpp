@@ -10,6 +10,7 @@ namespace {
 /// Gives the scenery its behaviour: one line for each part of the game that lives in the zones.
 void Wire(const BuiltZone& zone) {
   WireSpawns(zone);
+  WireDetailAreas(zone);
   WireServices(zone);
 }
 

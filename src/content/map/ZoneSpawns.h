@@ -1,4 +1,4 @@
-// Where the player's truck appears in a zone, and the local areas that count it there.
+// What in a zone depends on where the truck is: its spawn, the local areas and the detailed squares.
 #pragma once
 
 namespace korvo {
@@ -6,5 +6,6 @@ namespace korvo {
 struct BuiltZone;
 
 void WireSpawns(const BuiltZone& zone);
+void WireDetailAreas(const BuiltZone& zone);
 
 }  // namespace korvo

@@ -39,6 +39,8 @@ void BuildGameScene() {
 
   BuildFreight(scene.hud, scene.zones);
   BuildPauseScreen(scene);
+  BuildDriving(scene);
+  BuildWorldOptions(scene);
   BuildSpawnScreen(scene);
 }
 

@@ -29,5 +29,8 @@ struct GameScene {
 
 void BuildSpawnScreen(GameScene& scene);
 void BuildPauseScreen(GameScene& scene);
+void BuildDriving(GameScene& scene);
+/// After the two above.
+void BuildWorldOptions(GameScene& scene);
 
 }  // namespace korvo

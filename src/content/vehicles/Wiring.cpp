@@ -5,6 +5,8 @@
 #include "vehicle/FindCarga.h"
 #include "vehicle/FindTruck.h"
 
+#include "content/vehicles/Drivetrain.h"
+
 namespace korvo {
 namespace {
 
@@ -22,11 +24,13 @@ void AddLocator(const BuiltTrailer& trailer) {
 // One call for each topic. Components wake in the order added, after all of these have run.
 
 void WireTruck(const BuiltTruck& truck) {
+  WireDrivetrain(truck);
   truck.rig.root->Add<FindTruck>();
   WireFreight(truck);
 }
 
 void WireTrailer(const BuiltTrailer& trailer) {
+  WireDrivetrain(trailer);
   AddLocator(trailer);
   WireFreight(trailer);
 }

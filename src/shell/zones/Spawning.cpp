@@ -28,7 +28,7 @@ void GameSpawn::OnStart() {
   std::vector<Spawn> candidates = Locais;
   std::erase_if(candidates, [](const Spawn& point) { return point.grupo != UISelectSpawn::Selected; });
   Spawn chosen = candidates.empty() ? Spawn() : Shuffle(candidates).front();
-  const TruckMenu& truck = *Data::Instance()->PlayerTrucks().at(TruckManager::currentTruckIndex);
+  const TruckMenu& truck = *Ref(Data::Instance())->PlayerTrucks().at(TruckManager::currentTruckIndex);
   Spawned = Instantiate(truck.truckTemplate, chosen.pos, chosen.rot);
 }
 

@@ -1,6 +1,6 @@
 // The choice of where to start, and the curtain that hides a zone while it loads.
-#include "content/art/Illustrations.h"
 #include "content/map/MapPlan.h"
+#include "content/map/SpawnPictures.h"
 #include "content/scenes/GameScene.h"
 #include "content/screens/Branding.h"
 #include "shell/widgets/ScreenEffects.h"
@@ -23,7 +23,7 @@ void AddTile(Object& grid, const ZonePlan& zone) {
   tile.spawnID = zone.spawn.id;
   tile.zoneID = zone.index;
   tile.nome = zone.spawn.name;
-  tile.icon = Illustrations::Landscape(Illustrations::Mood(zone.index % 3));
+  tile.icon = SpawnPicture(zone.index);
   tile.outIcon = Layer(root, "outIcon").Add<ui::Image>();
   Clickable(root).tinted = tile.outIcon.Get();
   Shade(root, 110);
