@@ -2,8 +2,12 @@
 #include "controls/DrivingTest.h"
 #include "controls/FixedTouchField.h"
 #include "controls/JoyStick.h"
+#include "controls/MobileInput.h"
 #include "platform/storage/Store.h"
 #include "support/VirtualPad.h"
+#include "vehicle/onfoot/CharacterControl.h"
+#include "vehicle/onfoot/FreeCam.h"
+#include "vehicle/onfoot/SetPlayer.h"
 
 namespace korvo {
 namespace {
@@ -98,6 +102,41 @@ TEST_F(TouchInputTest, FingersAndTheControllerTakeTurnsOnTheOnFootControls) {
   pad.Stick(SDL_CONTROLLER_AXIS_LEFTY, 0);
   Frames();
   EXPECT_EQ(hud->walkStick->InputDirection, Vec3());
+}
+
+TEST_F(TouchInputTest, DirectionKeysWinOverTheJoystickUnlessTheyCancelOut) {
+  Object& asleep = Object::Create("Walker");
+  asleep.SetActive(false);
+  auto& walker = asleep.Add<CharacterControl>();
+  auto& bridge = Make<MobileInput>();
+  bridge.joyStick = hud->walkStick;
+  bridge.TouchField = hud->lookArea;
+  bridge.fps = walker;
+  bridge.freeCam = asleep.Add<FreeCam>();
+  hud->walkStick->InputDirection = {0, -0.5f, 0};
+  Hold("A");
+  Hold("RightArrow");
+  EXPECT_EQ(walker.RunAxis, Vec2(0, -0.5f));
+  Release("A");
+  Hold("W");
+  EXPECT_NEAR(Distance(walker.RunAxis, Vec2(0.707f)), 0, 0.001f);
+}
+
+TEST_F(TouchInputTest, TheDoorKeyPressesWhicheverOfItsButtonsIsShown) {
+  Object& asleep = Object::Create("Door");
+  asleep.SetActive(false);
+  auto& door = asleep.Add<SetPlayer>();
+  door.entrar = HudButton(*hud->always, "entrar", "login");
+  door.sair = HudButton(*hud->always, "sair", "logout");
+  const int &entries = Clicks(*door.entrar), &exits = Clicks(*door.sair);
+  RunFor(3.1);
+  for (ui::Button* used : {door.entrar.Get(), door.sair.Get()}) {
+    Tap("F");
+    used->Owner().SetActive(false);
+  }
+  Tap("F");
+  EXPECT_EQ(entries, 1);
+  EXPECT_EQ(exits, 1);
 }
 
 }  // namespace

@@ -35,6 +35,7 @@ class Hud : public Component {
   Ref<Object> drawer;        ///< the grid of the equipment drawer
 
   // These three start switched off. The look area serves both the walker and the photo camera.
+  // Whoever builds those two adds a MobileInput, which carries these controls and the keys to them.
   Ref<FixedTouchField> lookArea;
   Ref<Object> walking, flying;  ///< canvases with a joystick each
   Ref<JoyStick> walkStick, flyStick;

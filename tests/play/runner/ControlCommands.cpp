@@ -1,10 +1,12 @@
 // Fingers, the binding screen's slots, and what the driven truck is being told.
 #include <map>
 
+#include "controls/TouchButton.h"
 #include "platform/dynamics/Vehicle.h"
 #include "platform/input/Input.h"
 #include "platform/ui/ScrollView.h"
 #include "play/runner/Player.h"
+#include "vehicle/camera/VehicleCameraController.h"
 
 namespace korvo {
 namespace {
@@ -30,6 +32,14 @@ PlayCommand lift("lift", [](Player& player, const std::string& number) {
   Touch(player, Kind::TouchUp, RoundToInt(NumberIn(number)));
 });
 
+/// `move RIGHT UP` moves the mouse, in pixels.
+PlayCommand move("move", [](Player& player, const std::string& arguments) {
+  auto [right, up] = SplitWord(arguments);
+  Input::Push(
+      {.kind = Kind::MouseMove, .position = Input::MousePosition() + Vec2(NumberIn(right), NumberIn(up))});
+  player.Frame();
+});
+
 /// `slot ACTION 0|1` scrolls the binding screen to that slot and clicks it.
 PlayCommand slot("slot", [](Player& player, const std::string& arguments) {
   auto [action, number] = SplitWord(arguments);
@@ -39,6 +49,21 @@ PlayCommand slot("slot", [](Player& player, const std::string& arguments) {
   player.Click(found->Get<ui::Rect>()->ScreenCenter());
 });
 
+int clicks = 0;
+
+/// `count NAME` makes the probe "clicks" count the clicks of that button on the driving screen, shown or not.
+PlayCommand count("count", [](Player&, const std::string& name) {
+  for (TouchButton* button : Object::FindAll<TouchButton>(Search::All))
+    if (button->Owner().name == name) return void(button->onClick.Add(button, [] { ++clicks; }));
+  throw PlayFailure("there is no such button");
+});
+
+const VehicleCameraController& Rig() {
+  const auto* rig = Object::FindFirst<VehicleCameraController>();
+  if (!rig) throw PlayFailure("no camera follows the truck");
+  return *rig;
+}
+
 PlayProbe Truck(const std::string& name, double (*read)(const Vehicle&)) {
   return {name, [read] {
             if (!Vehicle::Current()) throw PlayFailure("no truck is being driven");
@@ -47,6 +72,9 @@ PlayProbe Truck(const std::string& name, double (*read)(const Vehicle&)) {
 }
 
 const PlayProbe probes[] = {
+    {"clicks", [] { return clicks; }},
+    {"view", [] { return static_cast<int>(Rig().mode); }},
+    {"orbitDistance", [] { return Rig().mouseOrbit.distance; }},
     Truck("throttle", [](const Vehicle& truck) -> double { return truck.input.throttle; }),
     Truck("brakes", [](const Vehicle& truck) -> double { return truck.input.brakes; }),
     Truck("steering", [](const Vehicle& truck) -> double { return truck.input.steering; }),
