@@ -21,9 +21,10 @@ void AddCameraRig(GameScene& scene) {
   auto& rig = scene.camera.Owner().Add<VehicleCameraController>();
   rig.attachTo.orbitArea = rig.mouseOrbit.orbitArea = area;
   rig.mouseOrbit.collisionLayers = MaskOf(Layers::kDefault, Layers::kRoad);
-  rig.mouseOrbit.distance = 12;
+  rig.mouseOrbit.distance = 14;
   rig.mouseOrbit.initialY = 12;
   scene.camera.sensorHeight = 12;
+  scene.camera.lensShift.y = -0.1f;  // lifts the truck clear of the instruments
   scene.hud.sceneInput->changeCameraButton->onClick.Bind(rig, &VehicleCameraController::NextCameraMode);
 }
 

@@ -1,4 +1,5 @@
 #include "content/scenes/GameScene.h"
+#include "content/screens/Hud.h"
 #include "content/screens/OptionsPanel.h"
 #include "platform/scene/Scenes.h"
 #include "platform/sky/Sky.h"
@@ -26,6 +27,15 @@ void AddPlayerCard(Object& column) {
   row.Add<ActEnable>()._OnEnable.Bind(card, &GameProfile::UpdateCurrency);
 }
 
+void AddBalance(Hud& hud) {
+  Object& strip = HudLayout::kMoneyAndClock.In(*hud.always, "Balance");
+  HudGlass(strip);
+  ui::Label& money = Readout(strip, "money", 26, Style::kGood);
+  money.bold = true;
+  RectOf(money).Stretch(16, 4, 90, 4);
+  strip.Add<UserStatePanel>().money = {money};
+}
+
 }  // namespace
 
 void BuildPauseScreen(GameScene& scene) {
@@ -33,6 +43,10 @@ void BuildPauseScreen(GameScene& scene) {
   Object& root = Backdrop(screen, "Pause", Style::kDim);
   root.SetActive(false);
   scene.pauseScreen = root;
+  ui::Button& open = HudButton(*scene.hud.topButtons, "pause", "pause");
+  Shows(open.onClick, root);
+  Shortcut(open, "Escape");
+  AddBalance(scene.hud);
   scene.pause = screen.Add<GameOptions>();
   scene.pause->mainLight = scene.sky.light;
   auto& shown = root.Add<ActEnable>();
