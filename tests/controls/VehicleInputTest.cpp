@@ -114,7 +114,8 @@ TEST_F(VehicleInputTest, TheRightStickAndTheZoomKeysMoveTheOrbitCamera) {
 
 TEST_F(VehicleInputTest, ARequiredClutchMustBeDownAndIsGivenBack) {
   auto& provider = *hud->Get<GamepadInputVeiculo>();
-  provider.usarEmbreagem = provider.exigirEmbreagem = true;
+  provider.exigirEmbreagem = true;
+  G::I->Definir(G::EMBREAGEM, 1, "k:LeftCtrl");
   truck->transmission.shiftType = Transmission::ShiftType::Manual;
   truck->transmission.ShiftInto(0, true);
   Tap("E");

@@ -12,11 +12,19 @@ namespace {
 
 using G = GamepadInput;
 
-/// Lets a new player drive at once.
-class FirstBindings : public Component {
+/// Lets a new player drive at once, and leaves the clutch automatic until the player binds it.
+class BindingHabits : public Component {
  protected:
   void OnStart() override {
     if (!Store::Has(G::CHAVE)) G::I->AutoConfigurar();
+    G::I->AoMudarBind.Add(this, &BindingHabits::FollowClutch);
+    FollowClutch();
+  }
+
+ private:
+  void FollowClutch() {
+    Get<GamepadInputVeiculo>()->usarEmbreagem =
+        !G::I->Bind(G::EMBREAGEM, 0).empty() || !G::I->Bind(G::EMBREAGEM, 1).empty();
   }
 };
 
@@ -26,7 +34,7 @@ void AddActions(GamepadInput& core) {
   core.Nova(G::RANGE, "Range Alta/Baixa", TipoAcao::Botao, "b:buttonNorth", "k:R", GrupoAcao::SoManual);
   core.Nova(G::NEUTRO, "Neutro", TipoAcao::Botao, "", "k:N", GrupoAcao::SoManual);
   core.Nova(G::RE, "Ré", TipoAcao::Botao, "", "k:Backspace", GrupoAcao::SoManual);
-  core.Nova(G::EMBREAGEM, "Embreagem", TipoAcao::Pedal, "", "k:LeftCtrl", GrupoAcao::SoManual);
+  core.Nova(G::EMBREAGEM, "Embreagem", TipoAcao::Pedal, "", "", GrupoAcao::SoManual);
   core.Nova(G::FAROL_ALTO, "Farol Alto", TipoAcao::Botao, "", "k:K");
   core.Nova(G::CAM_ZOOM, "Câmera - Zoom", TipoAcao::Eixo, "", "");
 }
@@ -48,7 +56,7 @@ void BuildBindings(Hud& hud, Object& steeringAndPedals) {
                 .joyStick2 = hud.flyStick,
                 .touchField = hud.lookArea};
   core.sensOlharAPe = 1.2f;
-  hud.Owner().Add<FirstBindings>();
+  hud.Owner().Add<BindingHabits>();
   hud.Owner().Add<GamepadInputVeiculo>().uiToque = steeringAndPedals;
 }
 

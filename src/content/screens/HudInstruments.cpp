@@ -41,7 +41,9 @@ void BuildInstruments(Hud& hud) {
   Object& cluster = HudLayout::kInstruments.In(*hud.driving, "Instruments");
 
   Object& panel = ui::AddRect(cluster, "Lamps").Place(Vec2(0.5f), {0, -22}, {400, 140}).Owner();
-  HudGlass(panel).pointerTarget = false;
+  ui::Image& backing = HudGlass(panel);
+  backing.color.a = 0.94f;  // the truck's tail is right behind it
+  backing.pointerTarget = false;
   dashboard.gearLabel =
       HudLabel(ui::AddRect(panel, "gearLabel").Place(Vec2(0.5f), {0, 26}, {76, 70}), "N", 58);
   dashboard.gearLabel->bold = true;

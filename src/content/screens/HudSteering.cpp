@@ -13,7 +13,7 @@ namespace {
 
 using namespace HudLayout;
 
-constexpr float kSteerButton = 148;
+constexpr float kSteerButton = 148, kChoiceButton = 60;
 constexpr int kPedalRadius = 22;
 const Slot kBrake{{0, 0}, {}, {156, 162}}, kThrottle{{1, 0}, {}, {116, 240}};
 
@@ -91,7 +91,7 @@ void BuildSettingsPanel(Hud& hud, AceleradorInputProvider& pedals) {
   for (auto [name, icon] : {std::pair("steerByButtons", "code-tags"),
                             {"steerByWheel", "steering"},
                             {"steerByTilt", "screen-rotation"}})
-    HudButton(modes, name, icon).onClick.Bind(settings, [&settings, mode = mode++] {
+    HudButton(modes, name, icon, kChoiceButton).onClick.Bind(settings, [&settings, mode = mode++] {
       settings.SetDirectionMode(mode);
     });
 
@@ -102,8 +102,9 @@ void BuildSettingsPanel(Hud& hud, AceleradorInputProvider& pedals) {
   settings.txtSliderSensitivity->Owner().Add<ui::LayoutHints>().min.x = 64;
 
   Object& kinds = AddChoices(panel, "hud.pedals");
-  HudButton(kinds, "AtivaModoBotao", "pedals").onClick.Bind(pedals, &AceleradorInputProvider::AtivaModoBotao);
-  HudButton(kinds, "AtivaModoSlider", "tune-vertical")
+  HudButton(kinds, "AtivaModoBotao", "pedals", kChoiceButton)
+      .onClick.Bind(pedals, &AceleradorInputProvider::AtivaModoBotao);
+  HudButton(kinds, "AtivaModoSlider", "tune-vertical", kChoiceButton)
       .onClick.Bind(pedals, &AceleradorInputProvider::AtivaModoSlider);
 }
 
