@@ -1,0 +1,154 @@
+#include "play/runner/Autopilot.h"
+
+#include "content/map/MapPlan.h"
+#include "platform/core/Spline.h"
+#include "shell/zones/ZoneManager.h"
+#include "vehicle/gearbox/CambioAuto.h"
+
+namespace korvo {
+namespace {
+
+constexpr float kSpacing = 1;     ///< m between the points of a course
+constexpr float kCornering = 1.3f;  ///< m/s^2
+constexpr float kBraking = 1;     ///< m/s^2
+constexpr float kGateSpeed = 3;   ///< m/s
+
+struct Mark {
+  Vec3 position, direction;
+  float speed;  ///< m/s
+};
+
+bool NearGate(Vec3 point) {
+  return std::ranges::any_of(TheMap().zones[ZoneManager::CurrentZone].plazas,
+                             [&](const TollPlazaPlan& plaza) { return Distance(plaza.center.position, point) < 30; });
+}
+
+std::vector<Mark> PlanCourse(std::vector<Vec3> points, float topSpeed) {
+  points.erase(std::unique(points.begin(), points.end(), [](Vec3 a, Vec3 b) { return Distance(a, b) < 0.2f; }), points.end());
+  Spline line(std::move(points));
+  int count = std::max(static_cast<int>(line.Length() / kSpacing), 1);
+  std::vector<Mark> course;
+  for (int i = 0; i <= count; ++i) course.push_back({line.PositionAt(1.f * i / count), Normalized(Flat(line.DirectionAt(1.f * i / count))), 0});
+
+  constexpr int kReach = 4;
+  for (int i = count - 1; i >= 0; --i) {
+    float turn = Angle(course[std::max(i - kReach, 0)].direction, course[std::min(i + kReach, count)].direction);
+    float curvature = std::max(turn * kDegToRad / (2 * kReach * kSpacing), 1e-4f), next = course[i + 1].speed;
+    course[i].speed = std::min({NearGate(course[i].position) ? kGateSpeed : topSpeed, std::sqrt(kCornering / curvature),
+                                std::sqrt(next * next + 2 * kBraking * kSpacing)});
+  }
+  return course;
+}
+
+}  // namespace
+
+class Autopilot::Controls : public VehicleInputProvider {
+ public:
+  float throttle = 0, brakes = 0, steering = 0;
+
+  float Throttle() override { return throttle; }
+  float Brakes() override { return brakes; }
+  float Steering() override { return steering; }
+};
+
+Autopilot::Autopilot(Player& player) : player(player), truck(Vehicle::Current()), controls(Object::Create("Autopilot").Add<Controls>()) {
+  if (!truck) throw PlayFailure("there is no truck");
+}
+
+Autopilot::~Autopilot() {
+  if (controls) controls->Owner().Destroy();
+}
+
+Vec3 Autopilot::Axle(bool front) const {
+  float z = 0;
+  int wheels = 0;
+  for (const Wheel* wheel : truck->wheels) {
+    if (front ? wheel->group != 0 : truck->groups[wheel->group].steered) continue;
+    z += truck->Owner().ToLocalPoint(wheel->Owner().Position()).z;
+    ++wheels;
+  }
+  return truck->Owner().ToWorldPoint({0, 0, z / wheels});
+}
+
+void Autopilot::PullAway(int direction) {
+  using enum CambioAuto::ModoCambio;
+  const auto& selected = truck->Get<CambioAuto>()->modo;
+  if (!truck->engine.Running()) {
+    player.Run("key M");
+    player.Await([this] { return truck->engine.Running(); }, "the engine does not start", 5);
+  }
+  for (int tries = 0; selected != (direction > 0 ? D : R); ++tries) {
+    if (tries == 4) throw PlayFailure("the gear does not go in");
+    if (direction < 0) Stop();
+    player.Run(direction > 0 ? "key E" : "key Q");
+    player.Wait(0.6);
+  }
+  if (truck->brakes.handbrake > 0) player.Run("key Space");
+  lastMoved = Time::Now();
+}
+
+void Autopilot::Steer(float degrees) {
+  // A full input gives less lock the faster the truck goes.
+  const Steering& steering = truck->steering;
+  float grip = std::atan2(Distance(Axle(true), Axle(false)) * steering.corneringLimit, truck->Speed() * truck->Speed());
+  controls->steering = Clamp(degrees / std::min(steering.maxAngle, grip * kRadToDeg + 1), -1, 1);
+}
+
+void Autopilot::Hold(float speed) {
+  float wanting = speed - truck->Speed();
+  controls->throttle = wanting > 0 ? Clamp01(0.15f + wanting * 0.4f + static_cast<float>(Time::Now() - lastMoved) * 0.2f) : 0;
+  controls->brakes = Clamp01(-wanting * 0.4f - 0.04f);
+}
+
+void Autopilot::Frame() {
+  player.Frame();
+  if (truck->Speed() > 0.3f) lastMoved = Time::Now();
+  const char* trouble = truck->Owner().Up().y < 0.6f ? "overturned" : Time::Now() - lastMoved > 20 ? "is stuck" : nullptr;
+  Vec3 at = truck->Owner().Position();
+  if (trouble) throw PlayFailure(fmt::format("the truck {} in zone {} at {:.0f} {:.0f}", trouble, ZoneManager::CurrentZone, at.x, at.z));
+}
+
+void Autopilot::Follow(const std::vector<Vec3>& points, float topSpeed, const std::function<bool()>& over) {
+  PullAway(1);
+  std::vector<Mark> course = PlanCourse(points, topSpeed);
+  Vec3 nose = Axle(true), facing = truck->Owner().Forward();
+  auto misfit = [&](const Mark& mark) { return Distance(mark.position, nose) + (Dot(mark.direction, facing) < 0 ? 100 : 0); };
+  size_t at = std::ranges::min_element(course, {}, misfit) - course.begin(), last = course.size() - 1;
+
+  for (; !(over && over()); Frame()) {
+    nose = Axle(true);
+    while (at < last && Dot(nose - course[at].position, course[at].direction) > 0) ++at;
+    if (at == last) return Stop();
+    if (Distance(nose, course[at].position) > 30) throw PlayFailure(fmt::format("the truck left its route at {:.0f} {:.0f}", nose.x, nose.z));
+
+    float speed = truck->Speed();
+    const Mark& ahead = course[std::min(at + static_cast<size_t>(3 + 0.5f * speed), last)];
+    Vec3 aim = Flat(ahead.position - nose);
+    float bearing = SignedAngle(Flat(truck->Owner().Forward()), Length(aim) > 2 ? aim : ahead.direction, kUp);
+    // Pointing the wheels at the mark is right at a walk, and too eager on the open road.
+    Steer(bearing * std::min(1.f, 1.6f * Distance(nose, Axle(false)) / std::max(Length(aim), 1.f)));
+    Hold(std::max(std::min(course[at].speed, course[std::min(at + static_cast<size_t>(speed), last)].speed), 0.8f));
+  }
+}
+
+void Autopilot::Reverse(Vec3 point, Vec3 facing, const std::function<bool()>& over) {
+  constexpr float kLookBack = 6;  ///< m
+  PullAway(-1);
+  for (; !over(); Frame()) {
+    float toGo = Dot(Axle(false) - point, facing);
+    if (toGo < -3) throw PlayFailure("the truck backed past its mark");
+    Vec3 aim = truck->Owner().ToLocalDirection(point + facing * (toGo - kLookBack) - Axle(false));
+    Steer(std::atan(2 * Distance(Axle(true), Axle(false)) * aim.x / Dot(aim, aim)) * kRadToDeg);
+    Hold(Clamp(toGo / 4, 0.7f, 2));
+  }
+  Stop();
+}
+
+void Autopilot::Stop() {
+  controls->throttle = 0;
+  controls->brakes = 0.7f;
+  player.Await([this] { return truck->Speed() < 0.05f; }, "the truck does not stop");
+  if (truck->brakes.handbrake == 0) player.Run("key Space");
+}
+
+}  // namespace korvo

@@ -1,0 +1,37 @@
+// A careful driver for the play scripts. It works the same pedals, wheel and keys as a player.
+#pragma once
+
+#include "platform/dynamics/Vehicle.h"
+#include "play/runner/Player.h"
+
+namespace korvo {
+
+class Autopilot {
+ public:
+  explicit Autopilot(Player& player);
+  ~Autopilot();
+
+  /// Drives forwards along the points, from the nearest one that leads the way the truck faces, and stops at
+  /// the last. It returns early, still rolling, when `over` comes true.
+  void Follow(const std::vector<Vec3>& points, float topSpeed, const std::function<bool()>& over = {});
+  /// Backs along a line, given by a point on it and the way the truck should face, until `over`.
+  void Reverse(Vec3 point, Vec3 facing, const std::function<bool()>& over);
+  void Stop();
+
+ private:
+  class Controls;
+
+  void PullAway(int direction);
+  void Steer(float degrees);
+  void Hold(float speed);
+  /// One frame; fails when the truck has overturned, or has stood for long against its will.
+  void Frame();
+  Vec3 Axle(bool front) const;
+
+  Player& player;
+  Ref<Vehicle> truck;
+  Ref<Controls> controls;
+  double lastMoved = 0;  ///< s
+};
+
+}  // namespace korvo

@@ -1,0 +1,98 @@
+// The stages of a delivery, driven rather than teleported.
+#include "content/map/plan/ZoneLayout.h"
+#include "freight/jobs/FreteLoop.h"
+#include "freight/route/DesenharRota.h"
+#include "platform/dynamics/Hitch.h"
+#include "platform/scene/Scenes.h"
+#include "play/runner/Autopilot.h"
+#include "shell/zones/ZoneManager.h"
+#include "vehicle/FindCarga.h"
+#include "vehicle/FindTruck.h"
+
+namespace korvo {
+namespace {
+
+using namespace mapping::Yard;
+
+constexpr float kRoadSpeed = 20, kYardSpeed = 4;  ///< m/s
+
+const CompanyPlan& NearestCompany() {
+  auto distance = [](const CompanyPlan& company) {
+    return company.zone == ZoneManager::CurrentZone ? Distance(company.trailer.position, FindTruck::TruckObject->Position()) : INFINITY;
+  };
+  return *std::ranges::min_element(TheMap().companies, {}, distance);
+}
+
+/// Points given as so far to the right of the nearest yard's gate, and so far in.
+std::vector<Vec3> InYard(const std::vector<Vec2>& places) {
+  std::vector<Vec3> points;
+  for (Vec2 place : places) points.push_back(NearestCompany().gate.Moved(place.x, place.y).position);
+  return points;
+}
+
+std::vector<Vec3> RouteInThisZone() {
+  std::vector<Vec3> points;
+  for (const auto& leg : FreteLoop::Instance->desenhar->Route())
+    if (const LanePlan& lane = TheMap().lanes[leg.lane]; lane.zone == ZoneManager::CurrentZone) points.insert(points.end(), lane.points.begin(), lane.points.end());
+  if (points.empty()) throw PlayFailure("the route does not pass through this zone");
+  return points;
+}
+
+/// A rig that has just been hitched stands in the middle of the yard, and leaves straight for the gate.
+void JoinFromTrailerPoint(std::vector<Vec3>& route) {
+  const CompanyPlan& company = NearestCompany();
+  Vec3 standing = company.gate.ToLocal(FindTruck::TruckObject->Position());
+  if (!FindTruck::Engatado() || std::abs(standing.x) > 4 || Distance(route.front(), company.board.center.position) > 10) return;
+  std::vector<Vec3> out = InYard({{0, kTrailer}, {0, 40}, {-kLaneWidth / 2, 12}});
+  route.erase(route.begin(), route.begin() + std::ssize(TheMap().lanes[company.departureLane].points) - 1);
+  route.insert(route.begin(), out.begin(), out.end());
+}
+
+void DriveJob(Player& player) {
+  if (!JJFrete::Running()) throw PlayFailure("there is no job");
+  Autopilot driver(player);
+  auto crossing = [] { return Vehicle::Current()->body->Kinematic(); };
+  while (JJFrete::Running() && ZoneManager::CurrentZone != JJFrete::atual->destino->Zone()) {
+    std::vector<Vec3> route = RouteInThisZone();
+    JoinFromTrailerPoint(route);
+    driver.Follow(route, kRoadSpeed, crossing);
+    if (!crossing()) throw PlayFailure("the border was not crossed");
+    player.Await([&] { return !crossing() && !Scenes::Busy(); }, "the next zone did not load");
+  }
+  if (!JJFrete::Running()) throw PlayFailure("the job ended on the way");
+  std::vector<Vec3> route = RouteInThisZone();
+  JoinFromTrailerPoint(route);
+  driver.Follow(route, kRoadSpeed);
+}
+
+void DriveToBoard(Player& player) {
+  Autopilot(player).Follow(InYard({{kLoopRadius, kLoopStart}, {kLoopRadius, kBoard + 2}}), kYardSpeed,
+                           [] { return Vehicle::Current()->brakes.handbrake == 1; });
+}
+
+PlayCommand drive("drive", [](Player& player, const std::string& where) { where == "board" ? DriveToBoard(player) : DriveJob(player); });
+
+PlayCommand hitch("hitch", [](Player& player, const std::string&) {
+  if (!FindCarga::Current || !FindTruck::Modulo()) throw PlayFailure("there is nothing to hitch");
+  Autopilot driver(player);
+  constexpr float kR = kLoopRadius, kSlant = kR * 0.707f;
+  driver.Follow(InYard({{kR, kDelivery}, {kR, kLoopEnd}, {kSlant, kLoopEnd + kSlant}, {0, kLoopEnd + kR}, {-kSlant, kLoopEnd + kSlant},
+                        {-kR, kLoopEnd}, {-kR, 68}, {-kR / 2, 50}, {0, 34}, {0, 24}, {0, 16}}), kYardSpeed);
+  const Object& kingpin = *FindCarga::Current->AttachPoint;
+  driver.Reverse(kingpin.Position(), Flat(kingpin.Forward()), [] { return FindTruck::Modulo()->TrailerInReach() != nullptr; });
+  player.Run("key G");
+  player.Wait(2);
+  if (!FindTruck::Engatado()) throw PlayFailure("the trailer did not couple");
+});
+
+PlayCommand park("park", [](Player& player, const std::string&) {
+  Autopilot driver(player);
+  const Object& parked = FindTruck::Engatado() ? FindCarga::Current->Main->Owner() : *FindTruck::TruckObject;
+  const Spot bay = NearestCompany().trailer;
+  driver.Follow(InYard({{kLoopRadius, kDelivery}, {22, 78}, {22, 94}, {18.5f, 102}, {11, 105}, {3, 102}, {-0.5f, 94}, {0, 80}, {0, 60}, {0, 40}}), 2.5f,
+                [&] { return Distance(parked.Position(), bay.position) < 3 && bay.ToLocal(parked.Position()).z > -1; });
+  driver.Stop();
+});
+
+}  // namespace
+}  // namespace korvo
