@@ -8,10 +8,10 @@
 namespace korvo {
 namespace {
 
-constexpr float kSpacing = 1;     ///< m between the points of a course
+constexpr float kSpacing = 1;       ///< m between the points of a course
 constexpr float kCornering = 1.3f;  ///< m/s^2
-constexpr float kBraking = 1;     ///< m/s^2
-constexpr float kGateSpeed = 3;   ///< m/s
+constexpr float kBraking = 1;       ///< m/s^2
+constexpr float kGateSpeed = 3;     ///< m/s
 
 struct Mark {
   Vec3 position, direction;
@@ -19,23 +19,30 @@ struct Mark {
 };
 
 bool NearGate(Vec3 point) {
-  return std::ranges::any_of(TheMap().zones[ZoneManager::CurrentZone].plazas,
-                             [&](const TollPlazaPlan& plaza) { return Distance(plaza.center.position, point) < 30; });
+  return std::ranges::any_of(
+      TheMap().zones[ZoneManager::CurrentZone].plazas,
+      [&](const TollPlazaPlan& plaza) { return Distance(plaza.center.position, point) < 30; });
 }
 
 std::vector<Mark> PlanCourse(std::vector<Vec3> points, float topSpeed) {
-  points.erase(std::unique(points.begin(), points.end(), [](Vec3 a, Vec3 b) { return Distance(a, b) < 0.2f; }), points.end());
+  points.erase(
+      std::unique(points.begin(), points.end(), [](Vec3 a, Vec3 b) { return Distance(a, b) < 0.2f; }),
+      points.end());
   Spline line(std::move(points));
   int count = std::max(static_cast<int>(line.Length() / kSpacing), 1);
   std::vector<Mark> course;
-  for (int i = 0; i <= count; ++i) course.push_back({line.PositionAt(1.f * i / count), Normalized(Flat(line.DirectionAt(1.f * i / count))), 0});
+  for (int i = 0; i <= count; ++i)
+    course.push_back(
+        {line.PositionAt(1.f * i / count), Normalized(Flat(line.DirectionAt(1.f * i / count))), 0});
 
   constexpr int kReach = 4;
   for (int i = count - 1; i >= 0; --i) {
-    float turn = Angle(course[std::max(i - kReach, 0)].direction, course[std::min(i + kReach, count)].direction);
+    float turn =
+        Angle(course[std::max(i - kReach, 0)].direction, course[std::min(i + kReach, count)].direction);
     float curvature = std::max(turn * kDegToRad / (2 * kReach * kSpacing), 1e-4f), next = course[i + 1].speed;
-    course[i].speed = std::min({NearGate(course[i].position) ? kGateSpeed : topSpeed, std::sqrt(kCornering / curvature),
-                                std::sqrt(next * next + 2 * kBraking * kSpacing)});
+    course[i].speed =
+        std::min({NearGate(course[i].position) ? kGateSpeed : topSpeed, std::sqrt(kCornering / curvature),
+                  std::sqrt(next * next + 2 * kBraking * kSpacing)});
   }
   return course;
 }
@@ -51,7 +58,8 @@ class Autopilot::Controls : public VehicleInputProvider {
   float Steering() override { return steering; }
 };
 
-Autopilot::Autopilot(Player& player) : player(player), truck(Vehicle::Current()), controls(Object::Create("Autopilot").Add<Controls>()) {
+Autopilot::Autopilot(Player& player)
+    : player(player), truck(Vehicle::Current()), controls(Object::Create("Autopilot").Add<Controls>()) {
   if (!truck) throw PlayFailure("there is no truck");
 }
 
@@ -83,43 +91,56 @@ void Autopilot::PullAway(int direction) {
     player.Run(direction > 0 ? "key E" : "key Q");
     player.Wait(0.6);
   }
-  if (truck->brakes.handbrake > 0) player.Run("key Space");
+  // A job board holds the control for a moment, and a press is lost on it.
+  for (int tries = 0; truck->brakes.handbrake > 0 && tries < 4; ++tries) {
+    player.Run("key Space");
+    player.Wait(0.3);
+  }
   lastMoved = Time::Now();
 }
 
 void Autopilot::Steer(float degrees) {
   // A full input gives less lock the faster the truck goes.
   const Steering& steering = truck->steering;
-  float grip = std::atan2(Distance(Axle(true), Axle(false)) * steering.corneringLimit, truck->Speed() * truck->Speed());
+  float grip = std::atan2(Distance(Axle(true), Axle(false)) * steering.corneringLimit,
+                          truck->Speed() * truck->Speed());
   controls->steering = Clamp(degrees / std::min(steering.maxAngle, grip * kRadToDeg + 1), -1, 1);
 }
 
 void Autopilot::Hold(float speed) {
   float wanting = speed - truck->Speed();
-  controls->throttle = wanting > 0 ? Clamp01(0.15f + wanting * 0.4f + static_cast<float>(Time::Now() - lastMoved) * 0.2f) : 0;
+  controls->throttle =
+      wanting > 0 ? Clamp01(0.15f + wanting * 0.4f + static_cast<float>(Time::Now() - lastMoved) * 0.2f) : 0;
   controls->brakes = Clamp01(-wanting * 0.4f - 0.04f);
 }
 
 void Autopilot::Frame() {
   player.Frame();
   if (truck->Speed() > 0.3f) lastMoved = Time::Now();
-  const char* trouble = truck->Owner().Up().y < 0.6f ? "overturned" : Time::Now() - lastMoved > 20 ? "is stuck" : nullptr;
+  const char* trouble = truck->Owner().Up().y < 0.6f   ? "overturned"
+                        : Time::Now() - lastMoved > 20 ? "is stuck"
+                                                       : nullptr;
   Vec3 at = truck->Owner().Position();
-  if (trouble) throw PlayFailure(fmt::format("the truck {} in zone {} at {:.0f} {:.0f}", trouble, ZoneManager::CurrentZone, at.x, at.z));
+  if (trouble)
+    throw PlayFailure(fmt::format("the truck {} in zone {} at {:.0f} {:.0f}", trouble,
+                                  ZoneManager::CurrentZone, at.x, at.z));
 }
 
 void Autopilot::Follow(const std::vector<Vec3>& points, float topSpeed, const std::function<bool()>& over) {
   PullAway(1);
   std::vector<Mark> course = PlanCourse(points, topSpeed);
   Vec3 nose = Axle(true), facing = truck->Owner().Forward();
-  auto misfit = [&](const Mark& mark) { return Distance(mark.position, nose) + (Dot(mark.direction, facing) < 0 ? 100 : 0); };
+  auto misfit = [&](const Mark& mark) {
+    return Distance(mark.position, nose) + (Dot(mark.direction, facing) < 0 ? 100 : 0);
+  };
   size_t at = std::ranges::min_element(course, {}, misfit) - course.begin(), last = course.size() - 1;
 
   for (; !(over && over()); Frame()) {
     nose = Axle(true);
     while (at < last && Dot(nose - course[at].position, course[at].direction) > 0) ++at;
     if (at == last) return Stop();
-    if (Distance(nose, course[at].position) > 30) throw PlayFailure(fmt::format("the truck left its route at {:.0f} {:.0f}", nose.x, nose.z));
+    if (Distance(nose, course[at].position) > 30)
+      throw PlayFailure(fmt::format("the truck left its route at {:.0f} {:.0f}", nose.x, nose.z));
 
     float speed = truck->Speed();
     const Mark& ahead = course[std::min(at + static_cast<size_t>(3 + 0.5f * speed), last)];
@@ -127,7 +148,8 @@ void Autopilot::Follow(const std::vector<Vec3>& points, float topSpeed, const st
     float bearing = SignedAngle(Flat(truck->Owner().Forward()), Length(aim) > 2 ? aim : ahead.direction, kUp);
     // Pointing the wheels at the mark is right at a walk, and too eager on the open road.
     Steer(bearing * std::min(1.f, 1.6f * Distance(nose, Axle(false)) / std::max(Length(aim), 1.f)));
-    Hold(std::max(std::min(course[at].speed, course[std::min(at + static_cast<size_t>(speed), last)].speed), 0.8f));
+    Hold(std::max(std::min(course[at].speed, course[std::min(at + static_cast<size_t>(speed), last)].speed),
+                  0.8f));
   }
 }
 

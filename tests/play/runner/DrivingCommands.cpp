@@ -1,4 +1,6 @@
 // The stages of a delivery, driven rather than teleported.
+#include <set>
+
 #include "content/map/plan/ZoneLayout.h"
 #include "freight/jobs/FreteLoop.h"
 #include "freight/route/DesenharRota.h"
@@ -16,9 +18,13 @@ using namespace mapping::Yard;
 
 constexpr float kRoadSpeed = 20, kYardSpeed = 4;  ///< m/s
 
+std::set<std::pair<int, int>> crossedWithTrailer;  ///< from one zone to another
+
 const CompanyPlan& NearestCompany() {
   auto distance = [](const CompanyPlan& company) {
-    return company.zone == ZoneManager::CurrentZone ? Distance(company.trailer.position, FindTruck::TruckObject->Position()) : INFINITY;
+    return company.zone == ZoneManager::CurrentZone
+               ? Distance(company.trailer.position, FindTruck::TruckObject->Position())
+               : INFINITY;
   };
   return *std::ranges::min_element(TheMap().companies, {}, distance);
 }
@@ -33,7 +39,8 @@ std::vector<Vec3> InYard(const std::vector<Vec2>& places) {
 std::vector<Vec3> RouteInThisZone() {
   std::vector<Vec3> points;
   for (const auto& leg : FreteLoop::Instance->desenhar->Route())
-    if (const LanePlan& lane = TheMap().lanes[leg.lane]; lane.zone == ZoneManager::CurrentZone) points.insert(points.end(), lane.points.begin(), lane.points.end());
+    if (const LanePlan& lane = TheMap().lanes[leg.lane]; lane.zone == ZoneManager::CurrentZone)
+      points.insert(points.end(), lane.points.begin(), lane.points.end());
   if (points.empty()) throw PlayFailure("the route does not pass through this zone");
   return points;
 }
@@ -42,7 +49,9 @@ std::vector<Vec3> RouteInThisZone() {
 void JoinFromTrailerPoint(std::vector<Vec3>& route) {
   const CompanyPlan& company = NearestCompany();
   Vec3 standing = company.gate.ToLocal(FindTruck::TruckObject->Position());
-  if (!FindTruck::Engatado() || std::abs(standing.x) > 4 || Distance(route.front(), company.board.center.position) > 10) return;
+  if (!FindTruck::Engatado() || std::abs(standing.x) > 4 ||
+      Distance(route.front(), company.board.center.position) > 10)
+    return;
   std::vector<Vec3> out = InYard({{0, kTrailer}, {0, 40}, {-kLaneWidth / 2, 12}});
   route.erase(route.begin(), route.begin() + std::ssize(TheMap().lanes[company.departureLane].points) - 1);
   route.insert(route.begin(), out.begin(), out.end());
@@ -57,7 +66,9 @@ void DriveJob(Player& player) {
     JoinFromTrailerPoint(route);
     driver.Follow(route, kRoadSpeed, crossing);
     if (!crossing()) throw PlayFailure("the border was not crossed");
+    int from = ZoneManager::CurrentZone;
     player.Await([&] { return !crossing() && !Scenes::Busy(); }, "the next zone did not load");
+    if (FindTruck::Engatado()) crossedWithTrailer.emplace(from, ZoneManager::CurrentZone);
   }
   if (!JJFrete::Running()) throw PlayFailure("the job ended on the way");
   std::vector<Vec3> route = RouteInThisZone();
@@ -70,16 +81,51 @@ void DriveToBoard(Player& player) {
                            [] { return Vehicle::Current()->brakes.handbrake == 1; });
 }
 
-PlayCommand drive("drive", [](Player& player, const std::string& where) { where == "board" ? DriveToBoard(player) : DriveJob(player); });
+PlayCommand drive("drive", [](Player& player, const std::string& where) {
+  where == "board" ? DriveToBoard(player) : DriveJob(player);
+});
+
+/// Starts a job that no board offers, from the yard that the truck is in.
+PlayCommand take("take", [](Player& player, const std::string& arguments) {
+  auto [cargo, destination] = SplitWord(arguments);
+  Frete job{.origem = JJFrete::Find(NearestCompany().id),
+            .destino = JJFrete::Find(destination),
+            .pesoToneladas = 10,
+            .premio = 1000,
+            .distancia = 5};
+  for (const JJFrete* company : Assets::LoadAll<JJFrete>(JJFrete::kFolder))
+    for (const Frete& offered : company->fretes)
+      if (offered.carga->name == cargo) job.carga = offered.carga;
+  if (!job.carga || !job.destino) throw PlayFailure("there is no such cargo or company");
+  FreteLoop::StartFrete(job);
+  player.Wait(0.5);
+});
+
+PlayProbe bordersLeft("bordersLeft", [] {
+  size_t all = 0;
+  for (const ZonePlan& zone : TheMap().zones) all += zone.crossings.size();
+  return all - crossedWithTrailer.size();
+});
 
 PlayCommand hitch("hitch", [](Player& player, const std::string&) {
   if (!FindCarga::Current || !FindTruck::Modulo()) throw PlayFailure("there is nothing to hitch");
   Autopilot driver(player);
   constexpr float kR = kLoopRadius, kSlant = kR * 0.707f;
-  driver.Follow(InYard({{kR, kDelivery}, {kR, kLoopEnd}, {kSlant, kLoopEnd + kSlant}, {0, kLoopEnd + kR}, {-kSlant, kLoopEnd + kSlant},
-                        {-kR, kLoopEnd}, {-kR, 68}, {-kR / 2, 50}, {0, 34}, {0, 24}, {0, 16}}), kYardSpeed);
+  driver.Follow(InYard({{kR, kDelivery},
+                        {kR, kLoopEnd},
+                        {kSlant, kLoopEnd + kSlant},
+                        {0, kLoopEnd + kR},
+                        {-kSlant, kLoopEnd + kSlant},
+                        {-kR, kLoopEnd},
+                        {-kR, 68},
+                        {-kR / 2, 50},
+                        {0, 34},
+                        {0, 24},
+                        {0, 16}}),
+                kYardSpeed);
   const Object& kingpin = *FindCarga::Current->AttachPoint;
-  driver.Reverse(kingpin.Position(), Flat(kingpin.Forward()), [] { return FindTruck::Modulo()->TrailerInReach() != nullptr; });
+  driver.Reverse(kingpin.Position(), Flat(kingpin.Forward()),
+                 [] { return FindTruck::Modulo()->TrailerInReach() != nullptr; });
   player.Run("key G");
   player.Wait(2);
   if (!FindTruck::Engatado()) throw PlayFailure("the trailer did not couple");
@@ -89,8 +135,19 @@ PlayCommand park("park", [](Player& player, const std::string&) {
   Autopilot driver(player);
   const Object& parked = FindTruck::Engatado() ? FindCarga::Current->Main->Owner() : *FindTruck::TruckObject;
   const Spot bay = NearestCompany().trailer;
-  driver.Follow(InYard({{kLoopRadius, kDelivery}, {22, 78}, {22, 94}, {18.5f, 102}, {11, 105}, {3, 102}, {-0.5f, 94}, {0, 80}, {0, 60}, {0, 40}}), 2.5f,
-                [&] { return Distance(parked.Position(), bay.position) < 3 && bay.ToLocal(parked.Position()).z > -1; });
+  driver.Follow(
+      InYard({{kLoopRadius, kDelivery},
+              {22, 78},
+              {22, 94},
+              {18.5f, 102},
+              {11, 105},
+              {3, 102},
+              {-0.5f, 94},
+              {0, 80},
+              {0, 60},
+              {0, 40}}),
+      2.5f,
+      [&] { return Distance(parked.Position(), bay.position) < 3 && bay.ToLocal(parked.Position()).z > -1; });
   driver.Stop();
 });
 

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "platform/core/Event.h"
 #include "platform/core/Text.h"
 #include "platform/core/Time.h"
 #include "play/runner/Player.h"
@@ -53,6 +54,8 @@ bool Play(const Launch& launch, const EngineOptions& options, bool hurry, double
     if (current) fmt::print("{}: {}: ", current->place, current->text);
     fmt::print("{}\n", failure.what());
     if (player) fmt::print("On the screen:\n{}", VisibleTexts());
+    if (player && options.window && std::getenv("KORVO_SHOTS"))
+      Guarded([&] { player->Run("shot failure.png"); });
     return false;
   }
 }
