@@ -3,15 +3,15 @@
 #include <glm/mat3x3.hpp>
 #include <glm/matrix.hpp>
 
+#include "content/modelling/Facets.h"
 #include "content/modelling/Materials.h"
-#include "content/modelling/Surface.h"
 #include "platform/render/MeshRenderer.h"
 
 namespace korvo {
 namespace {
 
-using Rows = Surface::Rows;
-using Ends = Surface::Ends;
+using Rows = Facets::Rows;
+using Ends = Facets::Ends;
 
 constexpr float kBevelCrease = 50;  // degrees; just over a chamfer's, so that it reads as rounded
 
@@ -90,7 +90,7 @@ MeshBuilder& MeshBuilder::Polygon(const std::vector<Vec3>& points, Vec3 facing) 
   Vec3 normal;
   for (size_t i = 2; i < points.size(); ++i)
     normal += Cross(points[i - 1] - points[0], points[i] - points[0]);
-  return Add(Surface(Dot(normal, facing) >= 0 ? points : std::vector(points.rbegin(), points.rend())), 0);
+  return Add(Facets(Dot(normal, facing) >= 0 ? points : std::vector(points.rbegin(), points.rend())), 0);
 }
 
 MeshBuilder& MeshBuilder::Box(Vec3 center, Vec3 size, float bevel) {
@@ -109,7 +109,7 @@ MeshBuilder& MeshBuilder::Box(Vec3 center, Vec3 size, float bevel) {
   for (Vec2 corner : RoundedRectangle(center, (half - bevel) * 2.f, 0)) end.insert(end.end(), 2, corner);
   auto ring = [&](const Outline& outline, float z) { return Ring(outline, {0, 0, center.z + z}); };
   Rows rings{ring(end, -half.z), ring(waist, bevel - half.z), ring(waist, half.z - bevel), ring(end, half.z)};
-  return Add(Surface(rings, Ends::Capped), creaseAngle > 0 ? 60 : 0);
+  return Add(Facets(rings, Ends::Capped), creaseAngle > 0 ? 60 : 0);
 }
 
 MeshBuilder& MeshBuilder::Beam(Vec3 from, Vec3 to, Vec2 section) {
@@ -120,7 +120,7 @@ MeshBuilder& MeshBuilder::Cylinder(Vec3 from, Vec3 to, float fromRadius, float t
   Quat facing = Along(to - from);
   Rows rings{Ring(Circle({}, fromRadius, segments), from, facing),
              Ring(Circle({}, toRadius, segments), to, facing)};
-  return Add(Surface(rings, Ends::Capped).Unwrap(), CreaseOfRound(segments));
+  return Add(Facets(rings, Ends::Capped).Unwrap(), CreaseOfRound(segments));
 }
 
 MeshBuilder& MeshBuilder::Ellipsoid(Vec3 center, Vec3 radii, int segments) {
@@ -129,7 +129,7 @@ MeshBuilder& MeshBuilder::Ellipsoid(Vec3 center, Vec3 radii, int segments) {
     auto& ring = rings.emplace_back();
     for (Vec2 p : Circle({}, level.x, segments)) ring.push_back(center + radii * Vec3(p.y, level.y, p.x));
   }
-  return Add(Surface(rings, Ends::Looped).Unwrap(), creaseAngle > 0 ? 179 : 0);
+  return Add(Facets(rings, Ends::Looped).Unwrap(), creaseAngle > 0 ? 179 : 0);
 }
 
 MeshBuilder& MeshBuilder::Tube(const std::vector<Vec3>& path, float radius, int segments) {
@@ -143,7 +143,7 @@ MeshBuilder& MeshBuilder::Tube(const std::vector<Vec3>& path, float radius, int 
     facing = FromToRotation(facing * kForward, in + out) * facing;  // carried along, so it never twists
     rings.push_back(Ring(section, path[i], facing));
   }
-  return Add(Surface(rings, Ends::Capped).Unwrap(), CreaseOfRound(segments));
+  return Add(Facets(rings, Ends::Capped).Unwrap(), CreaseOfRound(segments));
 }
 
 MeshBuilder& MeshBuilder::Extrude(const Outline& outline, float fromZ, float toZ, float bevel) {
@@ -151,10 +151,10 @@ MeshBuilder& MeshBuilder::Extrude(const Outline& outline, float fromZ, float toZ
   bevel = std::min(bevel, (high - low) * 0.49f);
   auto ring = [](const Outline& points, float z) { return Ring(points, {0, 0, z}); };
   if (bevel <= 0)
-    return Add(Surface({ring(outline, low), ring(outline, high)}, Ends::Capped).FaceOutwards(), creaseAngle);
+    return Add(Facets({ring(outline, low), ring(outline, high)}, Ends::Capped).FaceOutwards(), creaseAngle);
   Outline end = Inset(outline, bevel);
   Rows rings{ring(end, low), ring(outline, low + bevel), ring(outline, high - bevel), ring(end, high)};
-  return Add(Surface(rings, Ends::Capped).FaceOutwards(),
+  return Add(Facets(rings, Ends::Capped).FaceOutwards(),
              creaseAngle > 0 ? std::max(creaseAngle, kBevelCrease) : 0);
 }
 
@@ -172,16 +172,16 @@ MeshBuilder& MeshBuilder::Lathe(const Outline& profile, int segments, float from
     auto& ring = rings.emplace_back();
     for (Vec2 p : turn) ring.emplace_back(p.y * level.x, level.y, p.x * level.x);
   }
-  return Add(Surface(rings, whole ? Ends::Looped : Ends::Open).Unwrap(),
+  return Add(Facets(rings, whole ? Ends::Looped : Ends::Open).Unwrap(),
              whole ? CreaseOfRound(segments) : creaseAngle);
 }
 
 MeshBuilder& MeshBuilder::Loft(const Rows& rings, bool caps) {
-  return Add(Surface(rings, caps ? Ends::Capped : Ends::Looped).FaceOutwards().Unwrap(), creaseAngle);
+  return Add(Facets(rings, caps ? Ends::Capped : Ends::Looped).FaceOutwards().Unwrap(), creaseAngle);
 }
 
 MeshBuilder& MeshBuilder::Sheet(const Rows& rows) {
-  return Add(Surface(rows, Ends::Open).Unwrap(), creaseAngle);
+  return Add(Facets(rows, Ends::Open).Unwrap(), creaseAngle);
 }
 
 MeshBuilder& MeshBuilder::Add(const std::vector<Vertex>& vertices, const std::vector<uint32_t>& indices) {
@@ -200,7 +200,7 @@ MeshBuilder& MeshBuilder::Add(const Model& model, const Mat4& placement, Color t
 
 Model MeshBuilder::Build() const { return {std::make_shared<Mesh>(mesh), materials}; }
 
-MeshBuilder& MeshBuilder::Add(const Surface& surface, float crease) {
+MeshBuilder& MeshBuilder::Add(const Facets& surface, float crease) {
   std::vector<Vertex> vertices;
   std::vector<uint32_t> indices;
   surface.Bake(crease, uvScale, vertices, indices);

@@ -1,6 +1,7 @@
 #include "content/vehicles/Templates.h"
 #include "support/EngineTest.h"
 #include "support/Rigs.h"
+#include "vehicle/gearbox/CambioAuto.h"
 
 namespace korvo {
 namespace {
@@ -29,7 +30,7 @@ class FleetDriving : public EngineTest {
     truck.engine.Start();
     truck.brakes.handbrake = 0;
     truck.input.throttle = 1;
-    truck.transmission.ShiftInto(1, true);
+    truck.Get<CambioAuto>()->EngataD();
     return RunUntil([&] { return Kmh(truck) > kmh; }, seconds);
   }
 
@@ -76,7 +77,7 @@ TEST_F(FleetDriving, EveryTrailerStandsHitchesAndFollowsThroughABend) {
     Vehicle& truck = Spawn(TruckTemplate(*tractors[design.index % tractors.size()]), design.index, 14);
     Vec3 parked = trailer.Owner().Position();
     truck.engine.Start();
-    truck.transmission.ShiftInto(-1, true);
+    truck.Get<CambioAuto>()->EngataR();
     ASSERT_TRUE(RunUntil(
         [&] {
           truck.input.throttle = truck.Speed() < 1 ? 0.3f : 0;

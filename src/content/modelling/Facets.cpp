@@ -1,4 +1,4 @@
-#include "content/modelling/Surface.h"
+#include "content/modelling/Facets.h"
 
 #include "content/modelling/Outline.h"
 
@@ -8,7 +8,7 @@ namespace {
 constexpr float kSameSpot = 1e-5f;  // m
 
 /// Distances from the start of each row and column, taken along the longest of them.
-std::pair<std::vector<float>, std::vector<float>> GridLengths(const Surface::Rows& rows) {
+std::pair<std::vector<float>, std::vector<float>> GridLengths(const Facets::Rows& rows) {
   size_t columns = rows[0].size();
   std::vector<float> u(columns + 1), v(rows.size());
   for (size_t c = 0; c < columns; ++c) {
@@ -27,13 +27,13 @@ Vec2 FlatCoordinates(Vec3 point, Vec3 normal) {
   return {Dot(point, right), Dot(point, Cross(right, normal))};
 }
 
-Surface::Surface(const std::vector<Vec3>& polygon) : points(polygon) {
+Facets::Facets(const std::vector<Vec3>& polygon) : points(polygon) {
   std::vector<Corner> corners;
   for (size_t i = 0; i < polygon.size(); ++i) corners.push_back({static_cast<int>(i)});
   AddFace(std::move(corners), true);
 }
 
-Surface::Surface(const Rows& rows, Ends ends) {
+Facets::Facets(const Rows& rows, Ends ends) {
   if (rows.size() < 2 || rows[0].size() < 2) return;
   size_t columns = rows[0].size();
   std::vector<std::vector<int>> ids(rows.size());
@@ -63,7 +63,7 @@ Surface::Surface(const Rows& rows, Ends ends) {
       AddFace({corner(r, c), corner(r, c + 1), corner(r + 1, c + 1), corner(r + 1, c)}, false);
 }
 
-void Surface::AddFace(std::vector<Corner> corners, bool cap) {
+void Facets::AddFace(std::vector<Corner> corners, bool cap) {
   auto same = [&](Corner a, Corner b) { return Distance(points[a.point], points[b.point]) < kSameSpot; };
   corners.erase(std::unique(corners.begin(), corners.end(), same), corners.end());
   if (corners.size() > 1 && same(corners.front(), corners.back())) corners.pop_back();
@@ -76,7 +76,7 @@ void Surface::AddFace(std::vector<Corner> corners, bool cap) {
   if (length > kSameSpot * kSameSpot) faces.push_back({std::move(corners), sum / length, length / 2, cap});
 }
 
-float Surface::Volume() const {
+float Facets::Volume() const {
   float volume = 0;
   for (const auto* list : {&faces, &missingCaps})
     for (const Face& face : *list)
@@ -84,7 +84,7 @@ float Surface::Volume() const {
   return volume;
 }
 
-Surface& Surface::FaceOutwards() {
+Facets& Facets::FaceOutwards() {
   if (Volume() >= 0) return *this;
   for (Face& face : faces) {
     std::ranges::reverse(face.corners);
@@ -93,13 +93,13 @@ Surface& Surface::FaceOutwards() {
   return *this;
 }
 
-Surface& Surface::Unwrap() {
+Facets& Facets::Unwrap() {
   unwrapped = true;
   return *this;
 }
 
-void Surface::Bake(float creaseAngle, float uvScale, std::vector<Vertex>& vertices,
-                   std::vector<uint32_t>& indices) const {
+void Facets::Bake(float creaseAngle, float uvScale, std::vector<Vertex>& vertices,
+                  std::vector<uint32_t>& indices) const {
   std::vector<std::vector<const Face*>> around(points.size());
   for (const Face& face : faces)
     for (Corner corner : face.corners) around[corner.point].push_back(&face);

@@ -8,20 +8,20 @@
 
 namespace korvo {
 
-class Surface {
+class Facets {
  public:
   using Rows = std::vector<std::vector<Vec3>>;
   enum class Ends { Open, Looped, Capped };
 
   /// One flat face, looking along the turn of its points.
-  explicit Surface(const std::vector<Vec3>& polygon);
+  explicit Facets(const std::vector<Vec3>& polygon);
   /// Quads between rows, looking along Cross(along a row, to the next row). A row may be a single spot.
-  Surface(const Rows& rows, Ends ends);
+  Facets(const Rows& rows, Ends ends);
 
   /// Turns a looped surface inside out if it looks inwards.
-  Surface& FaceOutwards();
+  Facets& FaceOutwards();
   /// Runs the texture round and along the rows, where it would otherwise lie flat on each face.
-  Surface& Unwrap();
+  Facets& Unwrap();
   void Bake(float creaseAngle, float uvScale, std::vector<Vertex>& vertices,
             std::vector<uint32_t>& indices) const;
 
