@@ -20,7 +20,7 @@ namespace korvo {
 
 class MeshRenderer;
 class Object;
-class Surface;
+class Facets;
 
 /// A mesh with the materials of its slots.
 struct Model {
@@ -81,7 +81,7 @@ class MeshBuilder {
   Model Build() const;
 
  private:
-  MeshBuilder& Add(const Surface& surface, float crease);
+  MeshBuilder& Add(const Facets& surface, float crease);
   float CreaseOfRound(int segments) const;
   std::vector<uint32_t>& Slot(const MaterialPtr& slotMaterial);
   uint32_t AddVertices(const std::vector<Vertex>& vertices, const Mat4& placement, Color tint);

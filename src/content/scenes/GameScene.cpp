@@ -38,6 +38,7 @@ void BuildGameScene() {
   services.Add<ScreenshotTaker>();
 
   BuildFreight(scene.hud, scene.zones);
+  BuildMusicScreen(scene);
   BuildPauseScreen(scene);
   BuildDriving(scene);
   BuildWorldOptions(scene);

@@ -28,6 +28,7 @@ struct GameScene {
 };
 
 void BuildSpawnScreen(GameScene& scene);
+void BuildMusicScreen(GameScene& scene);
 void BuildPauseScreen(GameScene& scene);
 void BuildDriving(GameScene& scene);
 /// After the two above.

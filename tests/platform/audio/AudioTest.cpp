@@ -1,21 +1,13 @@
-#include <sndfile.h>
-
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Random.h"
 #include "platform/render/Camera.h"
 #include "platform/storage/Files.h"
 #include "support/EngineTest.h"
+#include "support/Tones.h"
 
 namespace korvo {
 namespace {
-
-std::vector<float> Tone(float hertz, float seconds) {
-  std::vector<float> samples(static_cast<size_t>(seconds * AudioClip::kRate));
-  for (size_t i = 0; i < samples.size(); ++i)
-    samples[i] = 0.5f * std::sin(2 * M_PI * hertz * i / AudioClip::kRate);
-  return samples;
-}
 
 class AudioTest : public EngineTest {
  protected:
@@ -24,13 +16,7 @@ class AudioTest : public EngineTest {
     RunFor(0.1);
     TakeRecording();
     RunFor(0.5);
-    std::vector<float> mix = TakeRecording();
-    Vec2 sum;
-    for (size_t i = 0; i < mix.size(); ++i) {
-      double angle = 2 * M_PI * hertz * i / AudioClip::kRate;
-      sum += Vec2(std::cos(angle), std::sin(angle)) * mix[i];
-    }
-    return Length(sum) * 2 / mix.size();
+    return Tones::Strength(TakeRecording(), hertz);
   }
 
   ClipPtr Load(const std::string& path) {
@@ -40,13 +26,9 @@ class AudioTest : public EngineTest {
     return loaded;
   }
 
-  std::string WriteFile(int format, const std::vector<float>& samples) {
-    std::string path = profile.Path() + "/sound" + std::to_string(format);
-    SF_INFO info{.samplerate = AudioClip::kRate, .channels = 1, .format = format};
-    SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
-    for (size_t at = 0; at < samples.size(); at += 4096)
-      sf_write_float(file, &samples[at], std::min<size_t>(4096, samples.size() - at));
-    sf_close(file);
+  std::string WriteFile(const std::string& format, const std::vector<float>& samples) {
+    std::string path = profile.Path() + "/sound." + format;
+    Tones::Write(path, samples);
     return path;
   }
 
@@ -72,7 +54,7 @@ TEST_F(AudioTest, KeepsTimeWithoutADeviceAndWhilePaused) {
 TEST_F(AudioTest, PitchFadersAndDistanceReachTheMix) {
   StartRecording();
   Make<Camera>();
-  source.clip = AudioClip::From("tone", Tone(400, 1));
+  source.clip = AudioClip::From("tone", Tones::Make(400, 1));
   source.loop = source.positional = true;
   source.pitch = 2;
   source.group = Assets::Create<MixerGroup>("Fader");
@@ -89,10 +71,9 @@ TEST_F(AudioTest, PitchFadersAndDistanceReachTheMix) {
 
 TEST_F(AudioTest, LongFilesOfEveryKindStreamAndSeek) {
   StartRecording();
-  std::vector<float> song = Tone(400, 20);
-  std::ranges::copy(Tone(1000, 5), std::back_inserter(song));
-  for (int format : {SF_FORMAT_WAV | SF_FORMAT_PCM_16, SF_FORMAT_AIFF | SF_FORMAT_PCM_16,
-                     SF_FORMAT_OGG | SF_FORMAT_VORBIS, SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III}) {
+  std::vector<float> song = Tones::Make(400, 20);
+  std::ranges::copy(Tones::Make(1000, 5), std::back_inserter(song));
+  for (const char* format : {"wav", "aiff", "ogg", "mp3"}) {
     SCOPED_TRACE(format);
     source.clip = Load(WriteFile(format, song));
     ASSERT_TRUE(source.clip);
@@ -110,9 +91,8 @@ TEST_F(AudioTest, DamagedFilesAreRefusedOrPlayWhatIsThere) {
   EXPECT_FALSE(Load(profile.Path() + "/absent"));
   EXPECT_FALSE(Load(profile.Path() + "/settings.db"));
   Random random(3);
-  for (int format : {SF_FORMAT_WAV | SF_FORMAT_FLOAT, SF_FORMAT_OGG | SF_FORMAT_VORBIS,
-                     SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III}) {
-    std::string path = WriteFile(format, Tone(400, 0.3f)), whole = Files::Read(path).value();
+  for (const char* format : {"wav", "ogg", "mp3"}) {
+    std::string path = WriteFile(format, Tones::Make(400, 0.3f)), whole = Files::Read(path).value();
     for (int round = 0; round < 30; ++round) {
       std::string bytes = whole.substr(0, random.Range(100, static_cast<int>(whole.size())));
       for (int flip = 0; flip < 4; ++flip) bytes[random.Range(0, 100)] = static_cast<char>(random.Next());
