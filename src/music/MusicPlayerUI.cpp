@@ -2,7 +2,7 @@
 
 #include "music/MusicPlayer.h"
 #include "platform/core/Log.h"
-#include "platform/input/Input.h"
+#include "platform/ui/Shortcut.h"
 
 namespace korvo {
 namespace {
@@ -134,12 +134,8 @@ void MusicPlayerUI::AtualizarEstado() {
 
 void MusicPlayerUI::OnFrame() {
   if (!player || !Aberto()) return;
-  // The file picker may lie on top, and then the key is for that.
-  if (Input::KeyDown("Escape")) {
-    Object* front = ui::HitTest(root->Get<ui::Rect>()->ScreenCenter());
-    if (front && front->IsUnder(*root)) modal->ActiveSelf() ? FecharModal() : Fechar();
-    return;
-  }
+  if (ui::TakeShortcut("Escape", *root->Get<ui::Rect>()))
+    return modal->ActiveSelf() ? FecharModal() : Fechar();
   if (MusicPlayer::Idioma() != idiomaAtual) {
     WriteFixedTexts();
     ReconstruirLista();

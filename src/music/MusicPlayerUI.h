@@ -62,8 +62,6 @@ class MusicPlayerUI : public Component {
  protected:
   void OnStart() override;
   void OnFrame() override;
-  /// After the screens underneath have found themselves covered, so that one Escape does one thing.
-  int Order() const override { return 10; }
 
  private:
   static constexpr float Margem = 30, Espaco = 15, AlturaBotao = 100;

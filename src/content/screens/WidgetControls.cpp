@@ -1,8 +1,8 @@
 #include "content/screens/Widgets.h"
 #include "content/sounds/Sounds.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/input/Input.h"
 #include "platform/ui/Shapes.h"
+#include "platform/ui/Shortcut.h"
 
 namespace korvo::Widgets {
 namespace {
@@ -73,12 +73,8 @@ class KeyShortcut : public Component {
 
  protected:
   void OnFrame() override {
-    static int64_t lastUsed = -1;  // one press must not also work the screen that it uncovers
-    if (!Input::KeyDown(key) || lastUsed == Time::FrameCount() || !Get<ui::Button>()->Usable()) return;
-    Object* hit = ui::HitTest(RectOf(Owner()).ScreenCenter());
-    if (!hit || !hit->IsUnder(Owner())) return;
-    lastUsed = Time::FrameCount();
-    Get<ui::Button>()->onClick.Raise();
+    auto& button = *Get<ui::Button>();
+    if (button.Usable() && ui::TakeShortcut(key, RectOf(button))) button.onClick.Raise();
   }
 
  private:

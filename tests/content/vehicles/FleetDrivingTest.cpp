@@ -76,6 +76,7 @@ TEST_F(FleetDriving, EveryTrailerStandsHitchesAndFollowsThroughABend) {
     // The tractor reverses under it, as the player does.
     Vehicle& truck = Spawn(TruckTemplate(*tractors[design.index % tractors.size()]), design.index, 14);
     Vec3 parked = trailer.Owner().Position();
+    Frames(2);
     truck.engine.Start();
     truck.Get<CambioAuto>()->EngataR();
     ASSERT_TRUE(RunUntil(

@@ -13,6 +13,7 @@ const PlayProbe probes[] = {
     {"renderScale", [] { return Graphics::Settings().renderScale; }},
     {"frameCap", [] { return Graphics::Settings().frameCap; }},
     {"shadowDistance", [] { return Graphics::Settings().shadowDistance; }},
+    {"frames", [] { return Time::FrameCount(); }},
     {"triangles", [] { return Graphics::LastFrame().triangles; }},
     {"steeringRate", [] { return Ref(Vehicle::Current())->steering.degreesPerSecondLimit; }},
     {"returnsToCentre", [] { return Ref(Vehicle::Current())->steering.returnToCenter; }}};
