@@ -81,6 +81,7 @@ void BuildMenuScene() {
 
   BuildHomePage(scene);
   BuildShopPages(scene);
+  BuildDriversPanel(scene);
   BuildOptionsPage(scene);
   BuildProfile(scene);
   BuildOnboarding(scene);

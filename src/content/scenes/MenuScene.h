@@ -39,6 +39,7 @@ inline constexpr float kMenuHeaderHeight = 160;
 Showroom BuildShowroom();
 void BuildHomePage(MenuScene& scene);
 void BuildShopPages(MenuScene& scene);
+void BuildDriversPanel(MenuScene& scene);
 void BuildOptionsPage(MenuScene& scene);
 void BuildProfile(MenuScene& scene);
 void BuildOnboarding(MenuScene& scene);

@@ -24,6 +24,7 @@ void RewardedAdapter::RequestAD() {
 void RewardedAdapter::Receive(FullScreenAd::Ptr ad, const std::string& error) {
   if (!ad) {
     ++falhas;
+    OnLoadFailed();
     return Log::Error("Rewarded ad failed to load an ad with error : {}", error);
   }
   rewarded = std::move(ad);

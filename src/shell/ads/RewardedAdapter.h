@@ -22,15 +22,17 @@ class RewardedAdapter : public Component {
   /// Called twice a second, to keep the buttons usable exactly while there is an ad.
   virtual void RefreshButton() = 0;
   virtual void OnLoaded(const FullScreenAd&) {}
+  virtual void OnLoadFailed() {}
+  void RequestAD();
+
+  FullScreenAd::Ptr rewarded;
+  uint8_t falhas = 0;
 
  private:
-  void RequestAD();
   void Receive(FullScreenAd::Ptr ad, const std::string& error);
 
   const char* unitSetting;
   const char* loadingLine;
-  FullScreenAd::Ptr rewarded;
-  uint8_t falhas = 0;
 };
 
 }  // namespace korvo
