@@ -25,6 +25,7 @@ Sky& BuildSky() {
 Camera& BuildCamera() {
   auto& camera = Object::Create("Main Camera").Add<Camera>();
   camera.cullingMask = ~MaskOf(Layers::kMap, Layers::kStudio);
+  camera.farPlane = 4500;  // the far mountains must not be cut
   return camera;
 }
 

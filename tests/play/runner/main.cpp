@@ -89,6 +89,8 @@ int main(int argc, char** argv) {
   app.add_flag("--hurry", hurry, "With a window: simulate time, and draw only for screenshots");
   app.add_flag("--verbose", verbose, "Print the whole log");
   app.add_option("--data-dir", options.dataDir, "The profile; a fresh one by default");
+  app.add_option("--width", options.width, "Of the window");
+  app.add_option("--height", options.height, "Of the window");
   app.add_option("--seed", options.seed, "Of the game's randomness");
   app.add_option("script", script, "A file, or - for standard input")->required();
   CLI11_PARSE(app, argc, argv);
