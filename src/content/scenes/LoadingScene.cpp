@@ -4,6 +4,7 @@
 #include "shell/language/LanguageApplier.h"
 #include "shell/startup/LoadGame.h"
 #include "shell/startup/LoadingScreenPicks.h"
+#include "shell/widgets/ScreenEffects.h"
 
 namespace korvo {
 
@@ -22,7 +23,9 @@ void BuildLoadingScene() {
 
   Object& strip = Row(screen, 28);
   RectOf(strip).Place({0.5f, 0}, {0, 40}, {1760, 100});
-  Icon(strip, "lightbulb-outline", 56, Style::kAccent);
+  auto& blink = screen.Add<PiscarImage>();
+  blink.image = Icon(strip, "lightbulb-outline", 56, Style::kAccent);
+  blink.velocidade = 1.2f;
   auto& tips = screen.Add<KorvoTips>();
   tips.languageApplier = language;
   tips.Text = Stretchy(Paragraph(strip, {}));

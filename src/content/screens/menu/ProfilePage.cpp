@@ -73,6 +73,12 @@ void AddBackup(Object& screen, Object& panel) {
   Pin(*cloud.painelFeedback, {0.5f, 1}, {0, -Style::kMargin});
   cloud.painelFeedback->SetActive(false);
   cloud.textoFeedback = Paragraph(*cloud.painelFeedback, {});
+  cloud.textoFeedback->wrap = false;
+  cloud.painelFeedback->Get<ui::Stack>()->controlWidth = false;
+  auto& fitter = cloud.painelFeedback->Add<TextContainerFitter>();
+  fitter.textLabel = cloud.textoFeedback;
+  fitter.textLabelRect = RectOf(*cloud.textoFeedback);
+  fitter.MainContentRect = RectOf(*cloud.painelFeedback);
 }
 
 }  // namespace
