@@ -8,6 +8,7 @@
 #include "platform/render/WorldGraphics.h"
 #include "platform/ui/Shapes.h"
 #include "shell/Layers.h"
+#include "world/time/CameraFPSLimiter.h"
 
 namespace korvo {
 namespace {
@@ -64,6 +65,7 @@ Camera& BuildCamera(Object& root) {
   camera.background = Color::Hex(0x2B3A31);
   camera.shadows = false;
   camera.target = Texture::Target(kPixels, kPixels);
+  eye->Add<CameraFPSLimiter>().cameraComponent = camera;
   return camera;
 }
 

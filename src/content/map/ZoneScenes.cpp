@@ -2,6 +2,7 @@
 
 #include "content/freight/ZoneServices.h"
 #include "content/map/ZoneSpawns.h"
+#include "content/world/Weather.h"
 #include "platform/scene/Scenes.h"
 
 namespace korvo {
@@ -12,6 +13,7 @@ void Wire(const BuiltZone& zone) {
   WireSpawns(zone);
   WireDetailAreas(zone);
   WireServices(zone);
+  WireDayAndNight(zone);
 }
 
 }  // namespace

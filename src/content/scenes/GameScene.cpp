@@ -3,6 +3,7 @@
 #include "content/freight/FreightScreens.h"
 #include "content/scenes/Scenes.h"
 #include "content/screens/Hud.h"
+#include "content/world/Weather.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
 #include "platform/sky/Sky.h"
@@ -43,6 +44,7 @@ void BuildGameScene() {
   BuildPauseScreen(scene);
   BuildDriving(scene);
   BuildWorldOptions(scene);
+  BuildWeather(scene);
   BuildSpawnScreen(scene);
 }
 

@@ -1,6 +1,7 @@
 #include "content/vehicles/Wiring.h"
 
 #include "content/freight/CargoHolders.h"
+#include "content/world/Weather.h"
 
 #include "content/vehicles/Drivetrain.h"
 
@@ -11,6 +12,7 @@ namespace korvo {
 void WireTruck(const BuiltTruck& truck) {
   WireDrivetrain(truck);
   WireFreight(truck);
+  WireRain(truck);
 }
 
 void WireTrailer(const BuiltTrailer& trailer) {
