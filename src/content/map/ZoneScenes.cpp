@@ -3,6 +3,7 @@
 #include "content/freight/ZoneServices.h"
 #include "content/map/ZoneSpawns.h"
 #include "content/world/Weather.h"
+#include "content/traffic/ZoneTraffic.h"
 #include "platform/scene/Scenes.h"
 
 namespace korvo {
@@ -14,6 +15,7 @@ void Wire(const BuiltZone& zone) {
   WireDetailAreas(zone);
   WireServices(zone);
   WireDayAndNight(zone);
+  WireTraffic(zone);
 }
 
 }  // namespace

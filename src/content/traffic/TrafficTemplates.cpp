@@ -1,0 +1,120 @@
+#include "content/traffic/TrafficTemplates.h"
+
+#include "content/vehicles/TrafficModels.h"
+#include "content/vehicles/parts/Parts.h"
+#include "platform/core/Random.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/traffic/TrafficLights.h"
+#include "shell/Layers.h"
+
+namespace korvo {
+namespace {
+
+constexpr float kBodyDrawDistance = 380, kWheelDrawDistance = 140;  ///< m
+constexpr float kGroundClearance = 0.25f;                           ///< m
+
+struct Design {
+  const char* name;
+  TrafficKind kind;
+  int share;
+  float mass;      ///< kg
+  float maxSpeed;  ///< km/h
+};
+
+constexpr Design kDesigns[] = {
+    {"Hatchback", TrafficKind::Hatchback, 3, 1000, 90}, {"Saloon", TrafficKind::Saloon, 3, 1300, 100},
+    {"Pickup", TrafficKind::Pickup, 2, 1700, 90},       {"Minibus", TrafficKind::Minibus, 1, 1600, 70},
+    {"Box lorry", TrafficKind::BoxLorry, 1, 7000, 70},  {"Farm lorry", TrafficKind::FarmLorry, 1, 9000, 50},
+};
+
+const MaterialPtr& Glow(const char* name, Color color) {
+  return Parts("traffic").GetMaterial(name, [&] {
+    MaterialPtr material = Material::Make(Shading::Lit, color);
+    material->Set("_EmissionColor", color);
+    material->SetKeyword("_EMISSION", true);
+    return material;
+  });
+}
+
+std::vector<TrafficLamp> AddGlows(const LampRig& rig) {
+  std::vector<TrafficLamp> lamps;
+  auto list = [&](MeshRenderer& glow, TrafficLightType type) {
+    glow.castShadows = false;
+    glow.Owner().SetActive(false);
+    lamps.push_back({glow.Owner(), type});
+  };
+  auto cover = [&](const MeshRenderer* lens, const MaterialPtr& glow, TrafficLightType type) {
+    if (!lens) return;
+    Object& lit = lens->Owner().AddChild("Lit");
+    lit.SetLocalScale(Vec3(1.006f));  // just proud of the unlit lens
+    list(lit.Add<MeshRenderer>(lens->mesh, std::vector(lens->materials.size(), glow)), type);
+  };
+  const MaterialPtr amber = Glow("Amber glow", Color::Hex(0xFFA010));
+  cover(rig.blinkers[0], amber, TrafficLightType::LeftIndicator);
+  cover(rig.blinkers[1], amber, TrafficLightType::RightIndicator);
+  cover(rig.lowBeam, Glow("White glow", Color::Hex(0xFFF6DC)), TrafficLightType::Headlight);
+  for (Object* point : rig.brakePoints)
+    list(Parts("traffic").Add(*point, "Brake glow",
+                              [](MeshBuilder& kit) {
+                                kit.Use(Glow("Red glow", Color::Hex(0xFF1408))).Box({}, {1.1f, 0.65f, 0.2f});
+                              }),
+         TrafficLightType::Brake);
+  return lamps;
+}
+
+/// The model, with a body and a box round it.
+TrafficRig AddSolidModel(Object& root, TrafficKind kind, float mass) {
+  root.layer = Layers::kTraffic;
+  TrafficRig rig = BuildTrafficModel(root, kind, Random::Shared().Range(0, kTrafficColors));
+  for (MeshRenderer* part : root.GetAllInChildren<MeshRenderer>(Search::All))
+    part->drawDistance = part == rig.body || part == rig.livery ? kBodyDrawDistance : kWheelDrawDistance;
+  root.Add<Body>().mass = mass;
+  Bounds box = rig.bounds;
+  box.min.y = kGroundClearance;
+  root.Add<Collider>(BoxShape{box.Size()}, box.Center());
+  return rig;
+}
+
+/// Reaches ahead, so that a toll gate is up before the car gets there.
+void AddGateOpener(Object& root, const TrafficCarController& car) {
+  constexpr float kLead = 6;  // m
+  Object& opener = root.AddChild("CheckCancela");
+  opener.tag = "CheckCancela";
+  opener.layer = Layers::kDefault;
+  opener
+      .Add<Collider>(BoxShape{{1, 1, car.front + kLead - car.rear}},
+                     Vec3(0, 1.2f, (car.front + kLead + car.rear) / 2))
+      .SetTrigger();
+}
+
+void BuildVehicle(Object& root, const Design& design) {
+  using namespace Layers;
+  TrafficRig rig = AddSolidModel(root, design.kind, design.mass);
+  auto& car = root.Add<TrafficCarController>();
+  if (design.kind >= TrafficKind::BoxLorry) {
+    car.vehicleType = TrafficVehicleType::Heavy;
+    car.acceleration = 1.6f;
+  }
+  car.maxSpeed = design.maxSpeed;
+  car.front = rig.bounds.max.z;
+  car.rear = rig.bounds.min.z;
+  car.rayMask = MaskOf(kTraffic, kVehicle, kWalker);
+  car.yieldMask = MaskOf(kVehicle);
+  car.wheels.assign(rig.wheels.begin(), rig.wheels.end());
+  car.wheelRadius = rig.wheelRadius;
+  root.Add<TrafficLights>().lamps = AddGlows(rig.lamps);
+  AddGateOpener(root, car);
+}
+
+}  // namespace
+
+std::vector<Template> TrafficTemplates() {
+  std::vector<Template> templates;
+  for (const Design& design : kDesigns)
+    templates.insert(templates.end(), design.share,
+                     {design.name, [&design](Object& root) { BuildVehicle(root, design); }});
+  return templates;
+}
+
+}  // namespace korvo

@@ -1,0 +1,96 @@
+#include "platform/traffic/TrafficSpawner.h"
+
+#include "platform/core/Random.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Camera.h"
+#include "platform/sky/Sky.h"
+
+namespace korvo {
+namespace {
+
+constexpr double kPeriod = 0.2;  ///< s
+// Distances from the camera, in m. Mirrors look back, so the nearest cars count as seen all round.
+constexpr float kDetailed = 90, kAlwaysSeen = 150, kNeverSeen = 380, kFarthestStart = 500, kFarthest = 560;
+constexpr float kStartRoom = 35;    ///< m to any other vehicle
+constexpr float kStartSpeed = 35;   ///< km/h
+constexpr float kGiveUpTime = 60;   ///< s of standing
+constexpr float kLingerTime = 30;   ///< s more for a stuck or wrecked car that is being watched
+constexpr int kRunUp = 8;           ///< waypoints of plain road ahead of a start
+
+bool HasRunUp(const Waypoint& start) {
+  const Waypoint* at = &start;
+  for (int i = 0; i < kRunUp; ++i, at = at->next)
+    if (!at->active || at->waitTime > 0 || !at->next) return false;
+  return true;
+}
+
+}  // namespace
+
+void TrafficSpawner::OnStart() {
+  Every(kPeriod, kPeriod, [this] { Tend(); });
+}
+
+std::vector<TrafficCarController*> TrafficSpawner::Cars() const {
+  std::vector<TrafficCarController*> cars;
+  for (TrafficCarController* car : pool)
+    if (car && car->Live()) cars.push_back(car);
+  return cars;
+}
+
+bool TrafficSpawner::InPlainView(Vec3 point) const {
+  constexpr float kRoofHeight = 4.5f;  // m
+  float distance = Distance(point, eye.position);
+  if (distance < kAlwaysSeen || distance > kNeverSeen) return distance < kAlwaysSeen;
+  return Dot(point - eye.position, eye.rotation * kForward) > 0 &&
+         !Physics::Linecast(eye.position, point + kUp * kRoofHeight, {.layers = coverMask, .sceneryOnly = true});
+}
+
+bool TrafficSpawner::Spent(const TrafficCarController& car, bool surplus) const {
+  Vec3 position = car.Owner().Position();
+  float overdue = car.crashed ? -car.crashClock : car.standingTime - kGiveUpTime;
+  if (car.reachedEnd || overdue > kLingerTime || Distance(position, eye.position) > kFarthest) return true;
+  return (surplus || overdue > 0) && !InPlainView(position);
+}
+
+Waypoint* TrafficSpawner::FindStart() const {
+  constexpr int kTries = 6;
+  std::vector<Waypoint*> inRange;
+  for (TrafficLane* lane : TrafficLane::All()) {
+    if (lane->junction) continue;
+    for (Waypoint& waypoint : lane->waypoints)
+      if (Distance(waypoint.position, eye.position) < kFarthestStart) inRange.push_back(&waypoint);
+  }
+  for (int i = 0; i < kTries && !inRange.empty(); ++i) {
+    Waypoint* start = Random::Shared().Pick(inRange);
+    if (HasRunUp(*start) && !InPlainView(start->position) &&
+        Physics::OverlapSphere(start->position, kStartRoom, {.layers = vehicleMask}).empty())
+      return start;
+  }
+  return nullptr;
+}
+
+TrafficCarController& TrafficSpawner::TakeCar() {
+  const Template& recipe = Random::Shared().Pick(templates);
+  for (TrafficCarController* car : pool)
+    if (car && !car->Live() && car->Owner().name == recipe.name) return *car;
+  return *pool.emplace_back(Instantiate(recipe, Owner()).Get<TrafficCarController>());
+}
+
+void TrafficSpawner::Tend() {
+  const Camera* camera = Camera::Main();
+  if (!camera || !Live()) return;
+  eye = {camera->Owner().Position(), camera->Owner().Rotation()};
+  int wanted = carsByDensity[std::clamp<int>(density->Value(), 0, std::ssize(carsByDensity) - 1)];
+  std::vector<TrafficCarController*> cars = Cars();
+  int count = static_cast<int>(cars.size());
+  for (TrafficCarController* car : cars) {
+    car->detailed = Distance(car->Owner().Position(), eye.position) < kDetailed;
+    car->night = Sky::Instance() && Sky::Instance()->IsNight();
+    if (wanted > 0 && !Spent(*car, count > wanted)) continue;
+    car->Despawn();
+    --count;
+  }
+  if (Waypoint* start = count < wanted ? FindStart() : nullptr) TakeCar().Spawn(*start, kStartSpeed);
+}
+
+}  // namespace korvo
