@@ -7,12 +7,15 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/traffic/TrafficLights.h"
 #include "shell/Layers.h"
+#include "world/traffic/TrafficOvertake.h"
+#include "world/traffic/TrafficTrailerFollower.h"
 
 namespace korvo {
 namespace {
 
 constexpr float kBodyDrawDistance = 380, kWheelDrawDistance = 140;  ///< m
 constexpr float kGroundClearance = 0.25f;                           ///< m
+constexpr float kJunctionSpeed = 45;  ///< km/h
 
 struct Design {
   const char* name;
@@ -26,6 +29,7 @@ constexpr Design kDesigns[] = {
     {"Hatchback", TrafficKind::Hatchback, 3, 1000, 90}, {"Saloon", TrafficKind::Saloon, 3, 1300, 100},
     {"Pickup", TrafficKind::Pickup, 2, 1700, 90},       {"Minibus", TrafficKind::Minibus, 1, 1600, 70},
     {"Box lorry", TrafficKind::BoxLorry, 1, 7000, 70},  {"Farm lorry", TrafficKind::FarmLorry, 1, 9000, 50},
+    {"Semi", TrafficKind::Tractor, 2, 16000, 70},
 };
 
 const MaterialPtr& Glow(const char* name, Color color) {
@@ -88,6 +92,25 @@ void AddGateOpener(Object& root, const TrafficCarController& car) {
       .SetTrigger();
 }
 
+/// Returns how far back it reaches along the tractor.
+float AddSemiTrailer(Object& tractor, Object& fifthWheel) {
+  Object& root = tractor.AddChild("Trailer");
+  TrafficRig rig = AddSolidModel(root, TrafficKind::SemiTrailer, 1);
+  root.SetLocalPosition(fifthWheel.LocalPosition() - rig.coupling->LocalPosition());
+  auto& follower = root.Add<TrafficTrailerFollower>();
+  Vec3 axle(0);
+  for (Object* wheel : rig.wheels) {
+    follower.wheels.push_back({wheel, rig.wheelRadius});
+    axle += wheel->LocalPosition() / static_cast<float>(rig.wheels.size());
+  }
+  follower.hitchPoint = fifthWheel;
+  follower.kingpin = rig.coupling;
+  follower.rearAxle = root.AddChild("Rear axle", axle);
+  follower.groundMask = MaskOf(Layers::kDefault, Layers::kRoad);
+  follower.lights = AddGlows(rig.lamps);
+  return root.LocalPosition().z + rig.bounds.min.z;
+}
+
 void BuildVehicle(Object& root, const Design& design) {
   using namespace Layers;
   TrafficRig rig = AddSolidModel(root, design.kind, design.mass);
@@ -98,13 +121,16 @@ void BuildVehicle(Object& root, const Design& design) {
   }
   car.maxSpeed = design.maxSpeed;
   car.front = rig.bounds.max.z;
-  car.rear = rig.bounds.min.z;
+  car.rear = rig.coupling ? AddSemiTrailer(root, *rig.coupling) : rig.bounds.min.z;
   car.rayMask = MaskOf(kTraffic, kVehicle, kWalker);
   car.yieldMask = MaskOf(kVehicle);
   car.wheels.assign(rig.wheels.begin(), rig.wheels.end());
   car.wheelRadius = rig.wheelRadius;
   root.Add<TrafficLights>().lamps = AddGlows(rig.lamps);
   AddGateOpener(root, car);
+  auto& driver = root.Add<TrafficOvertake>();
+  driver.vehicleMask = MaskOf(kTraffic, kVehicle);
+  driver.laneEndSpeed = kJunctionSpeed;
 }
 
 }  // namespace

@@ -1,0 +1,191 @@
+#include <set>
+
+#include "content/traffic/TrafficTemplates.h"
+#include "platform/physics/Collider.h"
+#include "shell/Layers.h"
+#include "support/EngineTest.h"
+#include "world/traffic/TrafficOvertake.h"
+#include "world/traffic/TrafficTrailer.h"
+#include "world/traffic/TrafficTrailerFollower.h"
+
+namespace korvo {
+namespace {
+
+using enum TrafficOvertake::State;
+using Car = TrafficCarController;
+
+class Traffic : public EngineTest {
+ protected:
+  /// With a waypoint every 5 m.
+  static TrafficLane& Lane(Vec3 from, Vec3 to) {
+    std::vector<Vec3> points;
+    for (float along = 0; along <= Distance(from, to); along += 5) points.push_back(MoveTowards(from, to, along));
+    return Object::Create("Lane").Add<TrafficLane>(points);
+  }
+  static TrafficLane& Oncoming() { return Lane({-3.5f, 0, 2000}, {-3.5f, 0, 0}); }
+
+  static Car& Put(const std::string& kind, TrafficLane& lane, int metres, float maxKmh = 90) {
+    std::vector<Template> templates = TrafficTemplates();
+    Car& car = *Instantiate(*std::ranges::find(templates, kind, &Template::name), {0, -100, 0}).Get<Car>();
+    car.maxSpeed = maxKmh;
+    car.Spawn(lane.waypoints[metres / 5], std::min(maxKmh, 40.f));
+    return car;
+  }
+
+  /// A 10 m vehicle that is not of the traffic.
+  static Body& Park(float rearAt) {
+    Object& truck = Object::Create("Truck");
+    truck.layer = Layers::kVehicle;
+    truck.SetPosition({0, 0, rearAt + 5});
+    truck.Add<Collider>(BoxShape{{2.5f, 3, 10}}, Vec3(0, 1.8f, 0));
+    Body& body = truck.Add<Body>();
+    body.useGravity = false;
+    return body;
+  }
+
+  static float Z(const Component& thing) { return thing.Owner().Position().z; }
+  static float X(const Component& thing) { return thing.Owner().Position().x; }
+
+  std::set<TrafficOvertake::State> StatesOver(const Car& car, double seconds) {
+    std::set<TrafficOvertake::State> states;
+    RunUntil([&] { return states.insert(car.Get<TrafficOvertake>()->CurrentState()), false; }, seconds);
+    return states;
+  }
+
+  TrafficLane& road = Lane({0, 0, 0}, {0, 0, 2000});
+};
+
+TEST_F(Traffic, PassesASlowVehicleInTheOncomingLaneAndReturns) {
+  Oncoming();
+  Car &slow = Put("Farm lorry", road, 60, 30), &car = Put("Saloon", road, 0);
+  EXPECT_EQ(StatesOver(car, 35), (std::set{Following, Waiting, PullingOut, Passing, Returning, Cooldown}));
+  EXPECT_GT(Z(car), Z(slow) + 20);
+  EXPECT_NEAR(X(car), 0, 0.05);
+  EXPECT_FALSE(car.crashed || slow.crashed);
+}
+
+TEST_F(Traffic, WaitsForOncomingTrafficBeforePassing) {
+  Car &slow = Put("Farm lorry", road, 40, 30), &car = Put("Saloon", road, 0);
+  Car& oncoming = Put("Saloon", Oncoming(), 1700, 60);
+  ASSERT_TRUE(RunUntil([&] { return X(car) < -0.5f; }));
+  EXPECT_LT(Z(oncoming), Z(car));
+  EXPECT_TRUE(RunUntil([&] { return Z(car) > Z(slow); }));
+}
+
+TEST_F(Traffic, AbortsWhenSomethingComesTheOtherWay) {
+  TrafficLane& other = Oncoming();
+  Car &slow = Put("Farm lorry", road, 60, 30), &car = Put("Saloon", road, 0);
+  ASSERT_TRUE(RunUntil([&] { return X(car) < -1; }));
+  Car& oncoming = Put("Saloon", other, 2000 - RoundToInt(Z(car)) - 130, 60);
+  EXPECT_TRUE(StatesOver(car, 6).contains(Aborting));
+  EXPECT_NEAR(X(car), 0, 0.05);
+  EXPECT_LT(Z(car), Z(slow));
+  EXPECT_FALSE(car.crashed || oncoming.crashed);
+}
+
+TEST_F(Traffic, DoesNotPassAConvoyOrACrawler) {
+  Oncoming();
+  for (int metres : {60, 80, 100}) Put("Hatchback", road, metres, 30);
+  Put("Hatchback", road, 1030, 6);
+  Car &behindConvoy = Put("Saloon", road, 20), &behindCrawler = Put("Saloon", road, 1000);
+  EXPECT_FALSE(RunUntil([&] { return X(behindConvoy) < -0.1f || X(behindCrawler) < -0.1f; }, 30));
+}
+
+TEST_F(Traffic, ChangesLanesToPassAndKeepsRightAfterwards) {
+  Lane({-3.5f, 0, 0}, {-3.5f, 0, 2000});
+  Car &slow = Put("Farm lorry", road, 60, 30), &car = Put("Box lorry", road, 0);
+  ASSERT_TRUE(RunUntil([&] { return X(car) < -3.4f; }));
+  EXPECT_TRUE(RunUntil([&] { return X(car) > -0.1f; }));
+  EXPECT_GT(Z(car), Z(slow));
+  EXPECT_EQ(car.currentWaypoint->lane, &road);
+}
+
+TEST_F(Traffic, StopsBehindAParkedTruckThenBacksUpAndGoesRoundIt) {
+  Body& truck = Park(150);
+  Car& car = Put("Saloon", road, 0);
+  auto& driver = *car.Get<TrafficOvertake>();
+  driver.passStoppedVehicles = false;
+  RunFor(40);
+  EXPECT_NEAR(150 - Z(car) - car.front, 4, 1.5);
+  Oncoming();
+  driver.SetEnabled(false);  // forgets that there was no lane beside it
+  driver.SetEnabled(true);
+  driver.passStoppedVehicles = true;
+  EXPECT_TRUE(StatesOver(car, 30).contains(Backing));
+  EXPECT_GT(Z(car), 180);
+  EXPECT_NEAR(X(car), 0, 0.05);
+  EXPECT_EQ(truck.Owner().Position(), Vec3(0, 0, 155)) << "it was touched";
+}
+
+TEST_F(Traffic, QueuesAtAWaitingPointWithoutPassing) {
+  Oncoming();
+  road.waypoints[30].waitTime = 10;
+  Car &first = Put("Hatchback", road, 40), &second = Put("Saloon", road, 0);
+  ASSERT_TRUE(RunUntil([&] { return first.waitedTime > 9; }));
+  EXPECT_NEAR(Z(first), 150, 2.5);
+  EXPECT_LT(second.Speed(), 3);
+  EXPECT_EQ(X(second), 0);
+  EXPECT_TRUE(RunUntil([&] { return Z(second) > 170; }));
+}
+
+TEST_F(Traffic, ASideRoadGivesWayAtACrossing) {
+  auto crossing = [](Vec3 heading, bool yields) -> std::pair<TrafficLane*, TrafficLane*> {
+    Vec3 center(500, 0, 0);
+    TrafficLane &in = Lane(center - heading * 120.f, center - heading * 20.f),
+                &way = Lane(center - heading * 15.f, center + heading * 20.f);
+    way.junction = true;
+    way.yields = yields;
+    in.LeadTo(way);
+    way.LeadTo(Lane(center + heading * 25.f, center + heading * 400.f));
+    return {&in, &way};
+  };
+  auto [mainRoad, through] = crossing(kForward, false);
+  auto [sideRoad, across] = crossing(kRight, true);
+  TrafficLane::FindConflicts({through, across});
+  Car &main = Put("Saloon", *mainRoad, 0), &side = Put("Saloon", *sideRoad, 10);
+  ASSERT_TRUE(RunUntil([&] { return side.OnJunction(); }));
+  EXPECT_GT(Z(main), 10);
+  EXPECT_TRUE(RunUntil([&] { return X(side) > 540; }));
+  EXPECT_EQ(through->claims + across->claims, 0);
+}
+
+TEST_F(Traffic, ATrailerSnapsOntoItsHitchHoldsItsAngleAndCrashesItsTruck) {
+  Car& truck = Put("Semi", road, 500);
+  auto& trailer = *truck.Owner().GetInChildren<TrafficTrailerFollower>();
+  RunFor(2);
+  truck.Spawn(Oncoming().waypoints[10], 0);
+  Frames();
+  EXPECT_LT(Distance(trailer.kingpin->Position(), trailer.hitchPoint->Position()), 0.01);
+  EXPECT_LT(Angle(trailer.Owner().Forward(), -kForward), 1);
+
+  truck.SetEnabled(false);
+  truck.Owner().SetRotation(Euler(0, 80, 0));
+  Frames();
+  EXPECT_NEAR(Angle(trailer.Owner().Forward(), truck.Owner().Forward()), 75, 0.5);
+
+  Body& other = Park(0);
+  other.Owner().SetPosition(trailer.rearAxle->Position() + Vec3(-8, -0.5f, 6));
+  other.SetVelocity({10, 0, 0});
+  EXPECT_TRUE(RunUntil([&] { return truck.crashed; }, 2));
+}
+
+TEST_F(Traffic, ATrailerWithoutItsPointsSwitchesItselfOff) {
+  EXPECT_FALSE(Make<TrafficTrailerFollower>().Enabled());
+  EXPECT_TRUE(TakeLog("[Subject] TrafficTrailerFollower: faltam referências"));
+}
+
+TEST_F(Traffic, AJointTrailerCouplesToTheBodyAboveTheHookOrNotAtAll) {
+  Body& truck = Park(0);
+  auto& trailer = Make<TrafficTrailer>([](TrafficTrailer& made) { made.CreateHooks(); });
+  Frames();
+  EXPECT_TRUE(TakeLog("não pertence a um corpo"));
+  EXPECT_FALSE(trailer.joint);
+
+  trailer.truckHook->SetParent(&truck.Owner());
+  trailer.CreateJoint();
+  ASSERT_TRUE(trailer.joint);
+  EXPECT_EQ(trailer.joint->connected.Get(), &truck);
+}
+
+}  // namespace
+}  // namespace korvo
