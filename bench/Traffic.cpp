@@ -11,7 +11,7 @@ namespace {
 void TrafficStep(benchmark::State& state) {
   TempFolder profile;
   Engine engine({.dataDir = profile.Path()});
-  BusyZone zone(0);
+  BusyZone zone(8);  // the city has room for them all
   zone.spawner->carsByDensity = {static_cast<int>(state.range(0))};
   engine.RunFor(60);
   double cars = 0;

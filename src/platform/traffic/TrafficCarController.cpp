@@ -36,9 +36,9 @@ void TrafficCarController::Spawn(Waypoint& at, float kmh) {
   velocity = kmh / kKmhPerMps;
   direction = 1;
   along = lateral = swerve = hitDistance = closingSpeed = waitedTime = stoppedTime = standingTime = 0;
-  holdSpeedUntil = 0;
+  holdSpeedUntil = takeoverLeft = 0;
   stepsToCast = 0;
-  crashed = reachedEnd = stoppedForReason = false;
+  crashed = reachedEnd = stoppedForReason = ignoreInputs = false;
   hitCar = squeezingPast = nullptr;
   Owner().SetPose(at.position, LookRotation(laneHeading));
   Owner().SetActive(true);
@@ -115,7 +115,7 @@ void TrafficCarController::Travel() {
   pastJunction = OnJunction() ? 0 : pastJunction + travel;
   if (pastJunction > -rear) Claim(crossing, nullptr);
 
-  float shift = ignoreInputs ? steering * SteepestSwerve() * travel
+  float shift = !DrivesItself() ? steering * SteepestSwerve() * travel
                              : MoveTowards(lateral, laneOffset, SteepestSwerve() * distance) - lateral;
   lateral += shift;
   Vec3 onLine = PointAhead(0);
@@ -156,7 +156,7 @@ void TrafficCarController::OnStep() {
   if (crashed) return Slide();
   Sense();
   float desired = DesiredSpeed();
-  if (!ignoreInputs) WorkPedals(desired);
+  if (DrivesItself()) WorkPedals(desired);
   Recover();
   Travel();
 }

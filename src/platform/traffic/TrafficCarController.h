@@ -93,6 +93,7 @@ class TrafficCarController : public Component {
   Waypoint* After(const Waypoint& waypoint) const;
   /// On the lane's line, so many metres on.
   Vec3 PointAhead(float distance) const;
+  bool DrivesItself() const { return !ignoreInputs || takeoverLeft > 0; }
   float SegmentLength() const;
   float SteepestSwerve() const;
   void Advance();
@@ -126,6 +127,7 @@ class TrafficCarController : public Component {
   float pastJunction = 0;  ///< m
   int turnAhead = 0;
   Ref<TrafficCarController> squeezingPast;
+  float takeoverLeft = 0;  ///< s
 };
 
 }  // namespace korvo

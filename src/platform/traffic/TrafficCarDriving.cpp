@@ -93,7 +93,7 @@ bool TrafficCarController::MayEnter(TrafficLane& way, float distance) {
                 (hitCar ? !hitCar->entering && !hitCar->crossing : std::abs(velocity) < kStanding);
   if (queued && velocity * velocity < 2 * kEasyBraking * distance) Claim(entering, nullptr);
   if (entering == &way) return true;
-  if (queued || distance > (way.yields ? kYieldingClaim : kThroughClaim) || !way.Free()) return false;
+  if (queued || distance > (way.yields ? kYieldingClaim : kThroughClaim) || !way.AskWay(standingTime)) return false;
   if (way.yields && OthersApproach(way)) return false;
   Claim(entering, &way);
   return true;
@@ -110,7 +110,7 @@ float TrafficCarController::RouteLimit() {
       float toLine = distance - front;
       if (toLine < 40) turnAhead = way.turn;
       if (MayEnter(way, toLine)) return ApproachSpeed(way.speed, distance);
-      stoppedForReason |= toLine < kYieldingClaim;
+      stoppedForReason |= toLine < kThroughClaim && (way.yields || hitDistance == 0 || toLine < hitDistance);
       return std::min(ApproachSpeed(0, toLine - 1), ApproachSpeed(way.speed, distance));
     }
     distance += Distance(at->position, next->position);
@@ -136,7 +136,7 @@ void TrafficCarController::HoldSpeed(float seconds) {
 float TrafficCarController::DesiredSpeed() {
   WaitAtWaypoint();
   bool told = stopNow || waitedTime > 0 || reachedEnd;
-  stoppedForReason = told || (hitCar && hitCar->stoppedForReason && hitDistance < 3 * followMinGap);
+  stoppedForReason = told || (hitCar && hitCar->stoppedForReason && Dot(hitCar->laneHeading, laneHeading) > 0);
   float desired = told ? 0 : OnJunction() ? currentWaypoint->lane->speed : maxSpeed;
   if (desired > 0 && speedOverride >= 0 && !OnJunction()) desired = speedOverride;
   baseDesiredSpeed = desired;
@@ -177,16 +177,25 @@ void TrafficCarController::WorkPedals(float desired) {
 
 void TrafficCarController::Recover() {
   constexpr int kLongestRing = 12;
+  constexpr float kTakeoverLength = 5;  // s
   bool standing = std::abs(velocity) < kStanding;
   standingTime = standing ? standingTime + Time::kStep : 0;
   stoppedTime = standing && !stoppedForReason ? stoppedTime + Time::kStep : 0;
   if (squeezingPast && Distance(squeezingPast->Owner().Position(), Owner().Position()) > 30)
     squeezingPast = nullptr;
-  if (stoppedTime < kTakeoverTime && standingTime < 2 * kTakeoverTime) return;
+  bool stuck = stoppedTime >= kTakeoverTime || standingTime >= 2 * kTakeoverTime;
+  if (takeoverLeft > 0 && (takeoverLeft -= Time::kStep) <= 0) ignoreInputs = false;
+  if (!stuck || ignoreInputs) return;
+  Claim(crossing, nullptr);
   // Cars that wait for each other in a ring would wait for ever, so one of them squeezes by.
   const TrafficCarController* blocker = hitCar;
   for (int i = 0; i < kLongestRing && blocker && blocker != this; ++i) blocker = blocker->hitCar;
   if (blocker == this) squeezingPast = std::exchange(hitCar, nullptr);
+  // Stranded in mid-manoeuvre or held back for nothing, it calls the manoeuvre off and drives by itself.
+  if (blocker == this || laneOffset != 0 || (holdBrake && hitDistance == 0)) {
+    ignoreInputs = true;
+    takeoverLeft = kTakeoverLength;
+  }
 }
 
 }  // namespace korvo

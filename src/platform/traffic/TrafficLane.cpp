@@ -40,8 +40,17 @@ void TrafficLane::FindConflicts(const std::vector<TrafficLane*>& lanes) {
       if (lane->junction && other->junction && lane->Meets(*other)) lane->conflicts.emplace_back(other);
 }
 
-bool TrafficLane::Free() const {
-  return std::ranges::none_of(conflicts, [](const TrafficLane* other) { return other && other->claims > 0; });
+bool TrafficLane::AskWay(float waited) {
+  constexpr float kPatience = 6;  // s
+  if (waited > kPatience) {
+    askerWaited = waited;
+    askedAt = Time::Now();
+  }
+  return std::ranges::none_of(conflicts, [&](const TrafficLane* other) {
+    if (!other) return false;
+    bool stillAsked = Time::Now() - other->askedAt < 2 * Time::kStep;
+    return other->claims > 0 || (stillAsked && other->askerWaited > waited + Time::kStep * 2);
+  });
 }
 
 }  // namespace korvo

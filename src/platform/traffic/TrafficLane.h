@@ -39,8 +39,9 @@ class TrafficLane : public Component {
   const std::vector<Ref<TrafficLane>>& Connections() const { return connections; }
   /// Finds the ways through junctions that cross or merge; once, when all are linked.
   static void FindConflicts(const std::vector<TrafficLane*>& lanes);
-  /// No car has claimed a way that meets this one.
-  bool Free() const;
+  /// For the first car at the line, every step until it may go: no car has claimed a way that meets this one,
+  /// and none has been kept waiting for such a way too long and longer than `waited` seconds.
+  bool AskWay(float waited);
 
  protected:
   void OnEnable() override;
@@ -51,6 +52,8 @@ class TrafficLane : public Component {
 
   std::vector<Ref<TrafficLane>> connections, conflicts;
   Ref<TrafficLane> approach;
+  float askerWaited = 0;  ///< s
+  double askedAt = 0;
 };
 
 }  // namespace korvo

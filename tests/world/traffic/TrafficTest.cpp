@@ -66,7 +66,7 @@ TEST_F(Traffic, PassesASlowVehicleInTheOncomingLaneAndReturns) {
 
 TEST_F(Traffic, WaitsForOncomingTrafficBeforePassing) {
   Car &slow = Put("Farm lorry", road, 40, 30), &car = Put("Saloon", road, 0);
-  Car& oncoming = Put("Saloon", Oncoming(), 1700, 60);
+  Car& oncoming = Put("Saloon", Oncoming(), 1800, 60);
   ASSERT_TRUE(RunUntil([&] { return X(car) < -0.5f; }));
   EXPECT_LT(Z(oncoming), Z(car));
   EXPECT_TRUE(RunUntil([&] { return Z(car) > Z(slow); }));
