@@ -2,8 +2,8 @@
 
 #include "content/freight/ZoneServices.h"
 #include "content/map/ZoneSpawns.h"
-#include "content/world/Weather.h"
 #include "content/traffic/ZoneTraffic.h"
+#include "content/world/Weather.h"
 #include "platform/scene/Scenes.h"
 
 namespace korvo {

@@ -15,7 +15,7 @@ namespace {
 
 constexpr float kBodyDrawDistance = 380, kWheelDrawDistance = 140;  ///< m
 constexpr float kGroundClearance = 0.25f;                           ///< m
-constexpr float kJunctionSpeed = 45;  ///< km/h
+constexpr float kJunctionSpeed = 45;                                ///< km/h
 
 struct Design {
   const char* name;

@@ -81,7 +81,8 @@ void StopAtBooth(const std::vector<TrafficLane*>& lanes, const TollBoothPlan& bo
 void WireTraffic(const BuiltZone& zone) {
   using namespace Layers;
   // The cars are carried by their lanes, so only the players' vehicles need to touch them.
-  for (int layer : {kDefault, kRoad, kWall, kTraffic, kDetail, kBoundary}) Physics::IgnoreLayers(kTraffic, layer);
+  for (int layer : {kDefault, kRoad, kWall, kTraffic, kDetail, kBoundary})
+    Physics::IgnoreLayers(kTraffic, layer);
 
   Object& root = zone.root.AddChild("Traffic");
   std::vector<TrafficLane*> lanes = AddLanes(root.AddChild("Lanes"), zone.plan.index);

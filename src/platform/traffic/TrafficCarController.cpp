@@ -116,7 +116,7 @@ void TrafficCarController::Travel() {
   if (pastJunction > -rear) Claim(crossing, nullptr);
 
   float shift = !DrivesItself() ? steering * SteepestSwerve() * travel
-                             : MoveTowards(lateral, laneOffset, SteepestSwerve() * distance) - lateral;
+                                : MoveTowards(lateral, laneOffset, SteepestSwerve() * distance) - lateral;
   lateral += shift;
   Vec3 onLine = PointAhead(0);
   if (distance > 1e-5f) {

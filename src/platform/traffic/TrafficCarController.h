@@ -15,9 +15,9 @@ class TrafficCarController : public Component {
   static inline Event<TrafficCarController&> onSpawned, onDespawned;
 
   TrafficVehicleType vehicleType = TrafficVehicleType::Light;
-  float maxSpeed = 90;        ///< km/h
-  float acceleration = 2.8f;  ///< m/s^2 at full throttle
-  float front = 2, rear = -2;  ///< m along its forward axis, trailer included
+  float maxSpeed = 90;             ///< km/h
+  float acceleration = 2.8f;       ///< m/s^2 at full throttle
+  float front = 2, rear = -2;      ///< m along its forward axis, trailer included
   LayerMask rayMask = kAllLayers;  ///< what it brakes for
   LayerMask yieldMask = 0;         ///< other road users, for whom it waits before turning
   bool canCrash = true;

@@ -77,13 +77,14 @@ bool TrafficCarController::OthersApproach(const TrafficLane& way) const {
   constexpr float kWatched = 80, kInside = 25;  // m
   if (yieldMask == 0) return false;
   Vec3 center = way.bounds.Center();
-  return std::ranges::any_of(Physics::OverlapSphere(center, kWatched, {.layers = yieldMask}), [&](Collider* other) {
-    const Body* mover = other->AttachedBody();
-    if (!mover || Length(mover->Velocity()) < 1) return false;
-    Vec3 toCenter = center - mover->Owner().Position();
-    bool following = Dot(mover->Owner().Forward(), laneHeading) > 0.7f;
-    return !following && (Length(toCenter) < kInside || Dot(mover->Velocity(), toCenter) > 0);
-  });
+  return std::ranges::any_of(
+      Physics::OverlapSphere(center, kWatched, {.layers = yieldMask}), [&](Collider* other) {
+        const Body* mover = other->AttachedBody();
+        if (!mover || Length(mover->Velocity()) < 1) return false;
+        Vec3 toCenter = center - mover->Owner().Position();
+        bool following = Dot(mover->Owner().Forward(), laneHeading) > 0.7f;
+        return !following && (Length(toCenter) < kInside || Dot(mover->Velocity(), toCenter) > 0);
+      });
 }
 
 bool TrafficCarController::MayEnter(TrafficLane& way, float distance) {
@@ -93,7 +94,8 @@ bool TrafficCarController::MayEnter(TrafficLane& way, float distance) {
                 (hitCar ? !hitCar->entering && !hitCar->crossing : std::abs(velocity) < kStanding);
   if (queued && velocity * velocity < 2 * kEasyBraking * distance) Claim(entering, nullptr);
   if (entering == &way) return true;
-  if (queued || distance > (way.yields ? kYieldingClaim : kThroughClaim) || !way.AskWay(standingTime)) return false;
+  if (queued || distance > (way.yields ? kYieldingClaim : kThroughClaim) || !way.AskWay(standingTime))
+    return false;
   if (way.yields && OthersApproach(way)) return false;
   Claim(entering, &way);
   return true;
@@ -136,7 +138,8 @@ void TrafficCarController::HoldSpeed(float seconds) {
 float TrafficCarController::DesiredSpeed() {
   WaitAtWaypoint();
   bool told = stopNow || waitedTime > 0 || reachedEnd;
-  stoppedForReason = told || (hitCar && hitCar->stoppedForReason && Dot(hitCar->laneHeading, laneHeading) > 0);
+  stoppedForReason =
+      told || (hitCar && hitCar->stoppedForReason && Dot(hitCar->laneHeading, laneHeading) > 0);
   float desired = told ? 0 : OnJunction() ? currentWaypoint->lane->speed : maxSpeed;
   if (desired > 0 && speedOverride >= 0 && !OnJunction()) desired = speedOverride;
   baseDesiredSpeed = desired;

@@ -11,11 +11,11 @@ namespace {
 constexpr double kPeriod = 0.2;  ///< s
 // Distances from the camera, in m. Mirrors look back, so the nearest cars count as seen all round.
 constexpr float kDetailed = 90, kAlwaysSeen = 150, kNeverSeen = 380, kFarthestStart = 500, kFarthest = 560;
-constexpr float kStartRoom = 35;    ///< m to any other vehicle
-constexpr float kStartSpeed = 35;   ///< km/h
-constexpr float kGiveUpTime = 60;   ///< s of standing
-constexpr float kLingerTime = 30;   ///< s more for a stuck or wrecked car that is being watched
-constexpr int kRunUp = 8;           ///< waypoints of plain road ahead of a start
+constexpr float kStartRoom = 35;   ///< m to any other vehicle
+constexpr float kStartSpeed = 35;  ///< km/h
+constexpr float kGiveUpTime = 60;  ///< s of standing
+constexpr float kLingerTime = 30;  ///< s more for a stuck or wrecked car that is being watched
+constexpr int kRunUp = 8;          ///< waypoints of plain road ahead of a start
 
 bool HasRunUp(const Waypoint& start) {
   const Waypoint* at = &start;
@@ -42,7 +42,8 @@ bool TrafficSpawner::InPlainView(Vec3 point) const {
   float distance = Distance(point, eye.position);
   if (distance < kAlwaysSeen || distance > kNeverSeen) return distance < kAlwaysSeen;
   return Dot(point - eye.position, eye.rotation * kForward) > 0 &&
-         !Physics::Linecast(eye.position, point + kUp * kRoofHeight, {.layers = coverMask, .sceneryOnly = true});
+         !Physics::Linecast(eye.position, point + kUp * kRoofHeight,
+                            {.layers = coverMask, .sceneryOnly = true});
 }
 
 bool TrafficSpawner::Spent(const TrafficCarController& car, bool surplus) const {

@@ -29,7 +29,9 @@ float TrafficOvertake::OvertakeSpeed() const {
   return (stoppedMode ? stoppedPassSpeed : car->baseDesiredSpeed + Bonus()) / kKmhPerMps;
 }
 
-float TrafficOvertake::RightLaneSpeed() const { return laneSpeedControl ? RightLaneCap() : car->baseDesiredSpeed; }
+float TrafficOvertake::RightLaneSpeed() const {
+  return laneSpeedControl ? RightLaneCap() : car->baseDesiredSpeed;
+}
 
 float TrafficOvertake::PassFront() const {
   return passRoot && passRoot->Active() ? passFrontOffset + Along(*passRoot) : kNoFront;
@@ -42,7 +44,8 @@ void TrafficOvertake::SetPassFront(Object& root, float far) {
 
 float TrafficOvertake::PassTime(const Obj& target) const {
   float toGain = std::max(target.far, PassFront()) - myRear + returnGap + returnRearGap;
-  return laneChangeTime + toGain / std::max(OvertakeSpeed() - target.speed, 2.f) * (1.4f - 0.4f * Aggressiveness());
+  return laneChangeTime +
+         toGain / std::max(OvertakeSpeed() - target.speed, 2.f) * (1.4f - 0.4f * Aggressiveness());
 }
 
 float TrafficOvertake::RemainingPassTime() const {
@@ -92,7 +95,9 @@ bool TrafficOvertake::BuildPassGroup(const Obj& target) {
 bool TrafficOvertake::OncomingSafe(float passTime) {
   const float own = std::max(OwnSpeed(), 0.8f * OvertakeSpeed());
   const float margin = safetyMargin * (1.5f - 0.9f * Aggressiveness());
-  auto meets = [&](float distance, float speed) { return distance - myFront < margin + (own + speed) * passTime; };
+  auto meets = [&](float distance, float speed) {
+    return distance - myFront < margin + (own + speed) * passTime;
+  };
   auto obstructs = [&](float near, float far, float speed) {
     return (far > myRear - 8 && near < myFront + 15) ||
            (speed < own - 1 && near > myFront && near - myFront < own * passTime);
@@ -106,12 +111,14 @@ bool TrafficOvertake::OncomingSafe(float passTime) {
     Vec3 away = other->Owner().Position() - Owner().Position();
     float ahead = Dot(away, Owner().Forward()), speed = other->Speed() / kKmhPerMps;
     bool oncoming = Dot(other->Owner().Forward(), Owner().Forward()) < 0;
-    if (oncoming ? ahead >= myRear - 5 && meets(Length(away), speed) : obstructs(ahead, ahead, speed)) return false;
+    if (oncoming ? ahead >= myRear - 5 && meets(Length(away), speed) : obstructs(ahead, ahead, speed))
+      return false;
   }
-  return std::ranges::none_of(
-      Scan(curSideDist * curSide, myRear - 20, myFront + oncomingLookDistance), [&](const Obj& other) {
-        return other.speed < -1 ? meets(other.near, -other.speed) : obstructs(other.near, other.far, other.speed);
-      });
+  return std::ranges::none_of(Scan(curSideDist * curSide, myRear - 20, myFront + oncomingLookDistance),
+                              [&](const Obj& other) {
+                                return other.speed < -1 ? meets(other.near, -other.speed)
+                                                        : obstructs(other.near, other.far, other.speed);
+                              });
 }
 
 bool TrafficOvertake::CanStart(const Obj& target) {
@@ -128,7 +135,8 @@ void TrafficOvertake::Decide(const Obj& target) {
     if (LaneChangeSafe(side, passing.dist)) ChangeLane(passing, true);
   } else if (other.kind == LaneKind::SameDir) {
     bool worthwhile = stoppedMode || RightLaneSpeed() - target.speed * kKmhPerMps >= minSpeedDiff;
-    if (worthwhile && LaneFlowsFaster(-side, other.dist, target.speed + 2) && LaneChangeSafe(-side, other.dist))
+    if (worthwhile && LaneFlowsFaster(-side, other.dist, target.speed + 2) &&
+        LaneChangeSafe(-side, other.dist))
       ChangeLane(other, false);
   }
 }

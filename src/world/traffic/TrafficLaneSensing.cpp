@@ -1,4 +1,5 @@
-// What a traffic car knows of the lanes: who is in them, which lie beside it, and how fast they may be driven.
+// What a traffic car knows of the lanes: who is in them, which lie beside it, and how fast they may be
+// driven.
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "world/traffic/TrafficOvertake.h"
@@ -40,7 +41,8 @@ void TrafficOvertake::Note(const Collider& collider, Obj found) {
   known->far = std::max(known->far, found.far);
 }
 
-const std::vector<TrafficOvertake::Obj>& TrafficOvertake::Scan(float lateral, float from, float to, float width) {
+const std::vector<TrafficOvertake::Obj>& TrafficOvertake::Scan(float lateral, float from, float to,
+                                                               float width) {
   results.clear();
   if (to <= from) return results;
   Vec3 forward = Owner().Forward();
@@ -49,7 +51,8 @@ const std::vector<TrafficOvertake::Obj>& TrafficOvertake::Scan(float lateral, fl
   Vec3 half{(width > 0 ? width : laneCheckWidth) / 2, 2.5f, (to - from) / 2};
   Quat rotation = LookRotation(direction);
 
-  for (Collider* collider : CollidersIn(foot + kUp * 1.2f, half, rotation, {.layers = vehicleMask, .ignore = &Owner()})) {
+  for (Collider* collider :
+       CollidersIn(foot + kUp * 1.2f, half, rotation, {.layers = vehicleMask, .ignore = &Owner()})) {
     auto* vehicle = collider->Owner().GetInParents<TrafficCarController>();
     if (!collider->AttachedBody()) continue;
     const Body& body = vehicle ? vehicle->Rigid() : *collider->AttachedBody();
@@ -60,7 +63,8 @@ const std::vector<TrafficOvertake::Obj>& TrafficOvertake::Scan(float lateral, fl
   for (Collider* collider : CollidersIn(foot + kUp * 1.4f, half, rotation, {.layers = obstacleMask})) {
     const Body* body = collider->AttachedBody();
     Object* root = body ? &body->Owner() : &collider->Owner();
-    if ((!body || body->Kinematic()) && !root->GetInParents<TrafficCarController>()) Note(*collider, {.root = root});
+    if ((!body || body->Kinematic()) && !root->GetInParents<TrafficCarController>())
+      Note(*collider, {.root = root});
   }
   return results;
 }
@@ -88,8 +92,8 @@ TrafficOvertake::SideLane TrafficOvertake::ProbeSide(int s) const {
       Vec3 closest = a + direction * Clamp(along, 0, length);
       if (Length(Flat(closest - probe)) >= best) continue;
       best = Length(Flat(closest - probe));
-      found = {facing > 0 ? LaneKind::SameDir : LaneKind::Oncoming, std::abs(Dot(closest - laneOrigin, laneRight)),
-               &waypoint, waypoint.next};
+      found = {facing > 0 ? LaneKind::SameDir : LaneKind::Oncoming,
+               std::abs(Dot(closest - laneOrigin, laneRight)), &waypoint, waypoint.next};
     }
   }
   return found;
@@ -103,9 +107,13 @@ TrafficOvertake::SideLane TrafficOvertake::GetSide(int s) {
   return s < 0 ? leftLane : rightLane;
 }
 
-bool TrafficOvertake::OwnLaneClear(float from, float to, float width) { return Scan(0, from, to, width).empty(); }
+bool TrafficOvertake::OwnLaneClear(float from, float to, float width) {
+  return Scan(0, from, to, width).empty();
+}
 
-bool TrafficOvertake::RoomBeside() { return OwnLaneClear(myRear - returnRearGap, myFront + 3, returnCheckWidth); }
+bool TrafficOvertake::RoomBeside() {
+  return OwnLaneClear(myRear - returnRearGap, myFront + 3, returnCheckWidth);
+}
 
 bool TrafficOvertake::ReturnClear(bool full) {
   return OwnLaneClear(myRear - (returnRearGap + OwnSpeed() * returnTimeGap * (full ? 1 : 0.5f)),
@@ -189,7 +197,8 @@ TrafficOvertake::RoadLimits TrafficOvertake::CurveSpeedLimit() const {
     if (length < kShortestSegment) continue;
     if (float turn = Angle(heading, segment) * kDegToRad; turn > 0.02f) {
       float radius = (lastLength + length) / 2 / turn;
-      limits.curve = std::min(limits.curve, slowingTo(std::sqrt(ByClass(lateralAccel, heavyLateralAccel) * radius)));
+      limits.curve =
+          std::min(limits.curve, slowingTo(std::sqrt(ByClass(lateralAccel, heavyLateralAccel) * radius)));
     }
     heading = segment;
     lastLength = length;

@@ -115,15 +115,24 @@ void TrafficOvertake::OnFrame() {
 
 void TrafficOvertake::Act() {
   switch (state) {
-    case Following: return Follow();
-    case Waiting: return Wait();
-    case Backing: return Back();
-    case PullingOut: return PullOut();
-    case Passing: return Pass();
-    case Returning: return Return();
-    case Aborting: return DropBack();
-    case LaneChanging: return SettleInLane();
-    case Cooldown: return CoolDown();
+    case Following:
+      return Follow();
+    case Waiting:
+      return Wait();
+    case Backing:
+      return Back();
+    case PullingOut:
+      return PullOut();
+    case Passing:
+      return Pass();
+    case Returning:
+      return Return();
+    case Aborting:
+      return DropBack();
+    case LaneChanging:
+      return SettleInLane();
+    case Cooldown:
+      return CoolDown();
   }
 }
 
@@ -150,8 +159,9 @@ void TrafficOvertake::Follow() {
       queued = target->queued;
       backups = 0;
       roadOk = false;
-      timer = stoppedMode ? -stoppedTargetTime
-                          : -Random::Shared().Range(waitTime.x, waitTime.y) * (1.6f - 1.1f * Aggressiveness());
+      timer = stoppedMode
+                  ? -stoppedTargetTime
+                  : -Random::Shared().Range(waitTime.x, waitTime.y) * (1.6f - 1.1f * Aggressiveness());
       state = Waiting;
     } else if (keepRightTimer <= 0) {
       keepRightTimer = Random::Shared().Range(0.8f, 1.5f);
@@ -265,7 +275,8 @@ void TrafficOvertake::CoolDown() {
   if (boostTimer > 0)
     boostTimer -= Time::Delta();
   else
-    car->speedBonus = MoveTowards(car->speedBonus, 0, Bonus() / std::max(bonusDecayTime, 0.1f) * Time::Delta());
+    car->speedBonus =
+        MoveTowards(car->speedBonus, 0, Bonus() / std::max(bonusDecayTime, 0.1f) * Time::Delta());
   if (timer >= 0 && car->speedBonus <= 0) state = Following;
 }
 

@@ -12,7 +12,17 @@ namespace korvo {
 
 class TrafficOvertake : public Component {
  public:
-  enum class State { Following, Waiting, Backing, PullingOut, Passing, Returning, Aborting, LaneChanging, Cooldown };
+  enum class State {
+    Following,
+    Waiting,
+    Backing,
+    PullingOut,
+    Passing,
+    Returning,
+    Aborting,
+    LaneChanging,
+    Cooldown
+  };
   enum class LaneKind { None, SameDir, Oncoming };
   enum class VehicleClass { Auto, Light, Heavy };
 

@@ -5,7 +5,8 @@
 namespace korvo {
 
 void TrafficTrailer::OnStart() {
-  if (!truckHook || !trailerHook) return Log::Error("🚨 Ponto de engate do caminhão ou trailer não está definido!");
+  if (!truckHook || !trailerHook)
+    return Log::Error("🚨 Ponto de engate do caminhão ou trailer não está definido!");
   CreateJoint();
 }
 
@@ -22,7 +23,8 @@ void TrafficTrailer::CreateJoint() {
     joint = Owner().Add<Joint>();
     joint->connected = truck;
     joint->anchor = Owner().ToLocalPoint(trailerHook->Position());
-    if (useConfigurableJoint) std::ranges::fill(joint->angular, JointAxis::Within(swingLimit, kSpring, kDamper));
+    if (useConfigurableJoint)
+      std::ranges::fill(joint->angular, JointAxis::Within(swingLimit, kSpring, kDamper));
   });
   Log::Info("✅ Trailer engatado ao caminhão!");
 }

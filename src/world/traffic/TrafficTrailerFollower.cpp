@@ -44,7 +44,8 @@ void TrafficTrailerFollower::OnCreate() {
   localHitchToAxle = kingpinOffset - axleOffset;
   flatLength = Length(Flat(localHitchToAxle));
   fullLength = Length(localHitchToAxle);
-  for (const TrailerWheel& wheel : wheels) wheelLocal.push_back(wheel.model ? wheel.model->LocalPosition() : Vec3());
+  for (const TrailerWheel& wheel : wheels)
+    wheelLocal.push_back(wheel.model ? wheel.model->LocalPosition() : Vec3());
   DetachFromPhysics();
 }
 
@@ -59,17 +60,19 @@ Vec3 TrafficTrailerFollower::TrailingDirection(Vec3 hitch) const {
 
 Quat TrafficTrailerFollower::RotationFor(Vec3 axleToHitch) const {
   Vec3 up = ProjectOnPlane(smoothedUp, Normalized(axleToHitch));
-  return LookRotation(axleToHitch, Length(up) < kTooShort ? kUp : up) * Inverse(LookRotation(localHitchToAxle));
+  return LookRotation(axleToHitch, Length(up) < kTooShort ? kUp : up) *
+         Inverse(LookRotation(localHitchToAxle));
 }
 
 std::optional<RayHit> TrafficTrailerFollower::GroundAt(Vec3 point) const {
-  for (const RayHit& hit :
-       Physics::RaycastAll(point + kUp * rayUp, -kUp, rayUp + rayDown, {.layers = groundMask, .ignore = &Owner()}))
+  for (const RayHit& hit : Physics::RaycastAll(point + kUp * rayUp, -kUp, rayUp + rayDown,
+                                               {.layers = groundMask, .ignore = &Owner()}))
     if (!hit.collider->Owner().GetInParents<TrafficCarController>()) return hit;
   return {};
 }
 
-std::optional<TrafficTrailerFollower::Footing> TrafficTrailerFollower::FootingOfWheels(Vec3 hitch, Vec3 direction) {
+std::optional<TrafficTrailerFollower::Footing> TrafficTrailerFollower::FootingOfWheels(Vec3 hitch,
+                                                                                       Vec3 direction) {
   if (Distance(hitch, axlePos) < kTooShort) return {};
   Quat rotation = RotationFor(hitch - axlePos);
   Vec3 contacts[2] = {Vec3(0), Vec3(0)};  // left and right
@@ -111,7 +114,8 @@ Vec3 TrafficTrailerFollower::SettleAxle(Vec3 hitch, Vec3 direction) {
     if (!footing) break;
     up = footing->up;
     float drop = Clamp(hitch.y - footing->axleHeight, -0.9f * fullLength, 0.9f * fullLength);
-    axlePos = Flat(hitch - direction * std::sqrt(fullLength * fullLength - drop * drop)) + kUp * footing->axleHeight;
+    axlePos = Flat(hitch - direction * std::sqrt(fullLength * fullLength - drop * drop)) +
+              kUp * footing->axleHeight;
   }
   if (passes == 0) axlePos.y = hitch.y - localHitchToAxle.y;
   return up;
@@ -124,7 +128,8 @@ void TrafficTrailerFollower::MoveWheels() {
     if (!model) continue;
     Vec3 rest = Owner().ToWorldPoint(wheelLocal[i]);
     bool sprung = wheelSuspension && !std::isnan(wheelGround[i]);
-    model->SetPosition(rest + Owner().Up() * (sprung ? Clamp(wheelGround[i] + radius - rest.y, -maxTravel, maxTravel) : 0));
+    model->SetPosition(
+        rest + Owner().Up() * (sprung ? Clamp(wheelGround[i] + radius - rest.y, -maxTravel, maxTravel) : 0));
     if (radius > 0) model->Rotate(AngleAxis(rolled / radius * kRadToDeg, kRight));
   }
 }

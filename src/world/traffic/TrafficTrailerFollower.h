@@ -1,4 +1,5 @@
-// A traffic truck's semi-trailer, placed by geometry: the kingpin on the hitch, the axle trailing on the road.
+// A traffic truck's semi-trailer, placed by geometry: the kingpin on the hitch, the axle trailing on the
+// road.
 #pragma once
 
 #include <optional>
@@ -21,9 +22,9 @@ class TrafficTrailerFollower : public Component {
   float maxAngle = 75;  ///< degrees of yaw
   bool alignToGround = true;
   LayerMask groundMask = MaskOf(0);
-  float upSmooth = 8;                ///< 1/s
-  float rayUp = 1.5f, rayDown = 4;   ///< m
-  float fallbackAxleHeight = 0.5f;   ///< m
+  float upSmooth = 8;               ///< 1/s
+  float rayUp = 1.5f, rayDown = 4;  ///< m
+  float fallbackAxleHeight = 0.5f;  ///< m
   bool wheelSuspension = true;
   float maxTravel = 0.15f;  ///< m
   std::vector<TrailerWheel> wheels;

@@ -12,7 +12,8 @@ namespace {
 class TrafficSoak : public EngineTest, public testing::WithParamInterface<int> {};
 
 bool OnRoad(Vec3 position) {
-  auto ground = Physics::Raycast(position + kUp, -kUp, 1.4f, {.layers = MaskOf(Layers::kDefault, Layers::kRoad)});
+  auto ground =
+      Physics::Raycast(position + kUp, -kUp, 1.4f, {.layers = MaskOf(Layers::kDefault, Layers::kRoad)});
   return ground && ground->collider->ground != Ground::Grass && ground->distance > 0.6f;
 }
 

@@ -51,10 +51,11 @@ std::vector<Mark> PlanCourse(std::vector<Vec3> points, float topSpeed) {
 
 /// The speed (m/s) from which the truck can still stop behind the traffic on its course.
 float SpeedForTraffic(const std::vector<Mark>& course, size_t at) {
-  constexpr size_t kReach = 90, kStride = 2;  // marks
+  constexpr size_t kReach = 90, kStride = 2;   // marks
   constexpr float kGap = 9, kFirmBraking = 2;  // m, m/s^2
   for (size_t ahead = kStride; ahead < kReach && at + ahead < course.size(); ahead += kStride)
-    if (!Physics::OverlapSphere(course[at + ahead].position + kUp, 1.4f, {.layers = MaskOf(Layers::kTraffic)}).empty())
+    if (!Physics::OverlapSphere(course[at + ahead].position + kUp, 1.4f, {.layers = MaskOf(Layers::kTraffic)})
+             .empty())
       return std::sqrt(2 * kFirmBraking * std::max(ahead * kSpacing - kGap, 0.f));
   return INFINITY;
 }
@@ -160,8 +161,8 @@ void Autopilot::Follow(const std::vector<Vec3>& points, float topSpeed, const st
     float bearing = SignedAngle(Flat(truck->Owner().Forward()), Length(aim) > 2 ? aim : ahead.direction, kUp);
     // Pointing the wheels at the mark is right at a walk, and too eager on the open road.
     Steer(bearing * std::min(1.f, 1.6f * Distance(nose, Axle(false)) / std::max(Length(aim), 1.f)));
-    float planned = std::max(std::min(course[at].speed, course[std::min(at + static_cast<size_t>(speed), last)].speed),
-                  0.8f);
+    float planned = std::max(
+        std::min(course[at].speed, course[std::min(at + static_cast<size_t>(speed), last)].speed), 0.8f);
     float allowed = SpeedForTraffic(course, at);
     if (allowed == 0) lastMoved = Time::Now();
     Hold(std::min(planned, allowed));

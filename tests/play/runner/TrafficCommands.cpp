@@ -36,7 +36,11 @@ PlayCommand follow("follow", [](Player&, const std::string& kind) {
 
 const PlayProbe probes[] = {
     {"cars", [] { return Spawner().Cars().size(); }},
-    {"wrecks", [] { return std::ranges::count(Object::FindAll<TrafficCarController>(), true, &TrafficCarController::crashed); }},
+    {"wrecks",
+     [] {
+       return std::ranges::count(Object::FindAll<TrafficCarController>(), true,
+                                 &TrafficCarController::crashed);
+     }},
     {"followerAhead", [] { return FindTruck::TruckObject->ToLocalPoint(follower->Owner().Position()).z; }},
     {"followerOffset", [] { return follower->laneOffset; }},
 };

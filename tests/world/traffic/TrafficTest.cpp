@@ -19,7 +19,8 @@ class Traffic : public EngineTest {
   /// With a waypoint every 5 m.
   static TrafficLane& Lane(Vec3 from, Vec3 to) {
     std::vector<Vec3> points;
-    for (float along = 0; along <= Distance(from, to); along += 5) points.push_back(MoveTowards(from, to, along));
+    for (float along = 0; along <= Distance(from, to); along += 5)
+      points.push_back(MoveTowards(from, to, along));
     return Object::Create("Lane").Add<TrafficLane>(points);
   }
   static TrafficLane& Oncoming() { return Lane({-3.5f, 0, 2000}, {-3.5f, 0, 0}); }
