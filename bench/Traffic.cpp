@@ -13,6 +13,7 @@ void TrafficStep(benchmark::State& state) {
   Engine engine({.dataDir = profile.Path()});
   BusyZone zone(8);  // the city has room for them all
   zone.spawner->carsByDensity = {static_cast<int>(state.range(0))};
+  zone.camera.SetPosition(TheMap().zones[8].towns.front().center.position + kUp * 3.f);
   engine.RunFor(60);
   double cars = 0;
   for (auto _ : state) {

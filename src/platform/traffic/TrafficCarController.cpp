@@ -2,6 +2,7 @@
 
 #include "platform/core/Random.h"
 #include "platform/physics/Collider.h"
+#include "platform/sky/Sky.h"
 
 namespace korvo {
 namespace {
@@ -163,6 +164,7 @@ void TrafficCarController::OnStep() {
 
 void TrafficCarController::OnFrame() {
   int side = forcedIndicator != 0 ? forcedIndicator : OnJunction() ? currentWaypoint->lane->turn : turnAhead;
+  night = Sky::Instance() && Sky::Instance()->IsNight();
   wantsLeft = side < 0;
   wantsRight = side > 0;
   indicatorTimer = Repeat(indicatorTimer + Time::Delta() * kBlinkRate, 1);

@@ -3,7 +3,6 @@
 #include "platform/core/Random.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
-#include "platform/sky/Sky.h"
 
 namespace korvo {
 namespace {
@@ -86,7 +85,6 @@ void TrafficSpawner::Tend() {
   int count = static_cast<int>(cars.size());
   for (TrafficCarController* car : cars) {
     car->detailed = Distance(car->Owner().Position(), eye.position) < kDetailed;
-    car->night = Sky::Instance() && Sky::Instance()->IsNight();
     if (wanted > 0 && !Spent(*car, count > wanted)) continue;
     car->Despawn();
     --count;
