@@ -4,6 +4,10 @@
 #include "platform/dynamics/Hitch.h"
 #include "platform/physics/Body.h"
 #include "vehicle/FindCarga.h"
+#include "vehicle/camera/CinematicCarCamera.h"
+#include "vehicle/camera/ControladorDeMovimentoUI.h"
+#include "vehicle/camera/FollowCameraHeight.h"
+#include "vehicle/dirt/Lameiro.h"
 #include "vehicle/camera/VehicleCameraController.h"
 #include "vehicle/onfoot/SetPlayer.h"
 
@@ -54,8 +58,12 @@ void FindTruck::OnStart() {
   Dashboard::OnTruckSpawn(truck);
   Tell(&VehicleCameraController::OnTruckSpawn, truck);
   Tell(&SetPlayer::OnTruckSpawn, truck);
+  Tell(&Lameiro::OnTruckSpawn, truck);
+  Tell(&ControladorDeMovimentoUI::OnTruckSpawn, truck);
   ToFuelStation.Raise(truck);
   ToGameSettings.Raise(truck);
+  Tell(&CinematicCarCamera::Init, truck);
+  Tell(&FollowCameraHeight::Init, truck);
 }
 
 float FindTruck::Speed() const { return Length(allrb.at(0)->Velocity()); }

@@ -1,6 +1,7 @@
 // One way of placing the camera rig. `camera` is the rig, `target` may be null, and `z` is a roll in degrees.
 #pragma once
 
+#include "platform/core/Time.h"
 #include "platform/scene/Object.h"
 
 namespace korvo {
@@ -9,6 +10,9 @@ class Camera;
 
 /// Whether the cameras follow the mouse rather than fingers, as they do on every desktop.
 inline constexpr bool kMouseLook = true;
+
+/// The share of a gap that closes this frame, at `rate` a second.
+inline float FollowShare(float rate) { return 1 - std::exp(-rate * Time::Delta()); }
 
 class CameraMode {
  public:

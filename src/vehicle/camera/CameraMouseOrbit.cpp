@@ -66,7 +66,10 @@ void CameraMouseOrbit::Turn(Vec2 drag) {
 
 void CameraMouseOrbit::ReadMouse() {
   if (Input::MouseHeld() && orbitArea && orbitArea->pressing) Turn(MouseAxes());
-  distance -= MouseScrollAxis() * distanceSpeed;
+  if (MouseScrollAxis() == 0) return;
+  // Over a list, the wheel is the list's.
+  const Object* under = ui::HitTest(Input::MousePosition());
+  if (!under || under->Get<OrbitTouchArea>()) distance -= MouseScrollAxis() * distanceSpeed;
 }
 
 void CameraMouseOrbit::ReadFingers() {

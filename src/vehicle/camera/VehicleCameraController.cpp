@@ -40,7 +40,7 @@ void VehicleCameraController::TrailerMenu(Object& trailer) {
 }
 
 void VehicleCameraController::NextCameraMode() {
-  if (!Enabled() || std::exchange(steppedAt, Time::FrameCount()) == Time::FrameCount()) return;
+  if (std::exchange(steppedAt, Time::FrameCount()) == Time::FrameCount() || !Enabled()) return;
   int next = static_cast<int>(mode) + 1;
   mode = static_cast<Mode>(next < std::ssize(m_cameraModes) ? next : 0);
 }
