@@ -10,7 +10,8 @@ namespace korvo {
 void MobileInput::OnFrame() {
   const Vec2 keys = DirectionKeys();
   fps->RunAxis = keys == Vec2() ? Vec2(joyStick->InputDirection) : Normalized(keys);
-  fps->LookAxis = freeCam->LookAxis = {TouchField->x, TouchField->y};
+  fps->LookAxis = {TouchField->x, TouchField->y};
+  if (freeCam) freeCam->LookAxis = fps->LookAxis;
 }
 
 }  // namespace korvo

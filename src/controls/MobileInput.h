@@ -14,7 +14,7 @@ class MobileInput : public Component {
  public:
   Ref<JoyStick> joyStick;
   Ref<FixedTouchField> TouchField;
-  Ref<FreeCam> freeCam;
+  Ref<FreeCam> freeCam;  ///< the menu has none
   Ref<CharacterControl> fps;
 
  protected:

@@ -8,6 +8,7 @@ namespace korvo {
 class Camera;
 class GameOptions;
 class Hud;
+class SetPlayer;
 class Sky;
 class ZoneManager;
 
@@ -17,6 +18,8 @@ struct GameScene {
   Sky& sky;
   Camera& camera;  ///< the main one
   Hud& hud;        ///< everything that is up while driving or walking
+
+  Ref<SetPlayer> door;  ///< filled by BuildDriving; its `player` is the walker
 
   // Filled by BuildPauseScreen.
   Ref<GameOptions> pause;
@@ -30,8 +33,11 @@ struct GameScene {
 void BuildSpawnScreen(GameScene& scene);
 void BuildMusicScreen(GameScene& scene);
 void BuildPauseScreen(GameScene& scene);
+/// Begins with the two below.
 void BuildDriving(GameScene& scene);
-/// After the two above.
+void BuildOnFoot(GameScene& scene);
+void BuildCameras(GameScene& scene);
+/// After the pause screen and the driving.
 void BuildWorldOptions(GameScene& scene);
 
 }  // namespace korvo

@@ -82,10 +82,12 @@ void BuildMenuScene() {
   BuildHomePage(scene);
   BuildShopPages(scene);
   BuildDriversPanel(scene);
+  BuildMenuWalk(scene);
   BuildOptionsPage(scene);
   BuildProfile(scene);
   BuildOnboarding(scene);
   AddServices(scene);
+  FrameMenuPages(scene);
 }
 
 }  // namespace korvo

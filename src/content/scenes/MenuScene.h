@@ -8,11 +8,13 @@ namespace korvo {
 class Camera;
 class MenuManager;
 class TruckManager;
+class VehicleCameraController;
 
 struct Showroom {
   Object& pivot;      ///< where the truck stands
   Object& walkSpawn;  ///< where a walk begins
   Camera& camera;
+  VehicleCameraController& rig;  ///< orbits whichever truck spawned last
 };
 
 struct MenuScene {
@@ -37,6 +39,10 @@ struct MenuScene {
 inline constexpr float kMenuHeaderHeight = 160;
 
 Showroom BuildShowroom();
+VehicleCameraController& BuildMenuRig();
+void BuildMenuWalk(MenuScene& scene);
+/// Gives each page its lens shift; after every page has been added.
+void FrameMenuPages(MenuScene& scene);
 void BuildHomePage(MenuScene& scene);
 void BuildShopPages(MenuScene& scene);
 void BuildDriversPanel(MenuScene& scene);

@@ -11,6 +11,8 @@
 #include "platform/render/Graphics.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/sky/Sky.h"
+#include "content/scenes/Walker.h"
+#include "vehicle/camera/VehicleCameraController.h"
 #include "shell/Layers.h"
 
 namespace korvo {
@@ -98,13 +100,8 @@ Showroom BuildShowroom() {
   sky.light->kind = Light::Kind::Sun;
   sky.light->shadows = Shadows::Soft;
 
-  auto& camera = Object::Create("cameraMenu").Add<Camera>();
-  camera.Owner().SetPosition({9.5f, 2.4f, 11});
-  camera.Owner().LookAt({0, 1.5f, 0.5f});
-  camera.fieldOfView = 38;
-  camera.lensShift = {-0.1f, 0};
-  camera.cullingMask = ~MaskOf(Layers::kMap, Layers::kStudio);
-  return {root.AddChild("pivot"), root.AddChild("spawn", {7, 0.1f, 8}, Euler(0, 220, 0)), camera};
+  VehicleCameraController& rig = BuildMenuRig();
+  return {root.AddChild("pivot"), root.AddChild("spawn", {7, kWalkerHalfHeight + 0.05f, 8}, Euler(0, 220, 0)), *rig.Owner().GetInChildren<Camera>(), rig};
 }
 
 }  // namespace korvo

@@ -1,13 +1,15 @@
-// The camera that follows the truck, and the driving screen's gear selector and cruise panel.
+// The driving screen's gear selector, cruise panel and optional equipment, and the tow service.
 #include "content/scenes/GameScene.h"
 #include "content/screens/Hud.h"
 #include "controls/TouchDrivingInput.h"
-#include "platform/render/Camera.h"
-#include "shell/Layers.h"
 #include "vehicle/FindTruck.h"
-#include "vehicle/camera/OrbitTouchArea.h"
-#include "vehicle/camera/VehicleCameraController.h"
 #include "vehicle/gearbox/CruiseControlUI.h"
+#include "content/map/MapPlan.h"
+#include "content/screens/HudIcons.h"
+#include "platform/core/Text.h"
+#include "shell/zones/ZoneManager.h"
+#include "vehicle/Guincho.h"
+#include "vehicle/dirt/Lameiro.h"
 #include "vehicle/gearbox/SeletorDNR.h"
 
 namespace korvo {
@@ -15,18 +17,6 @@ namespace korvo {
 using namespace Widgets;
 
 namespace {
-
-void AddCameraRig(GameScene& scene) {
-  auto& area = Backdrop(HudCanvas(*scene.hud.screens, "Orbit", 1), "orbitArea", kClear).Add<OrbitTouchArea>();
-  auto& rig = scene.camera.Owner().Add<VehicleCameraController>();
-  rig.attachTo.orbitArea = rig.mouseOrbit.orbitArea = area;
-  rig.mouseOrbit.collisionLayers = MaskOf(Layers::kDefault, Layers::kRoad);
-  rig.mouseOrbit.distance = 14;
-  rig.mouseOrbit.initialY = 12;
-  scene.camera.sensorHeight = 12;
-  scene.camera.lensShift.y = -0.1f;  // lifts the truck clear of the instruments
-  scene.hud.sceneInput->changeCameraButton->onClick.Bind(rig, &VehicleCameraController::NextCameraMode);
-}
 
 ui::Button& AddKey(Object& column, const char* name, const char* caption, float size) {
   Object& key = ui::AddRect(column, name).Owner();
@@ -69,10 +59,42 @@ void AddCruisePanel(Hud& hud) {
   cruise.cruiseControlSpeedIncrease = HudButton(panel, "cruiseControlSpeedIncrease", "plus", 56);
 }
 
+/// Each truck shows those that it has.
+void AddOptionalEquipment(Hud& hud) {
+  hud.AddEquipment("btnAxleSuspended", "axle", "hud.liftAxle").Owner().SetActive(false);
+  hud.AddEquipment("btnRideHeight", "suspension", "hud.rideHeight").Owner().SetActive(false);
+  hud.input->buttonSusp->Owner().SetActive(false);
+  hud.input->eixoBtn->Owner().SetActive(false);
+}
+
+void BuildTowPanel(Object& root) {
+  Object& canvas = HudCanvas(root, "Canvas", Style::kPauseOrder - 1);
+  Object& column = Column(Backdrop(canvas, "Backdrop", Style::kBackdrop), 20);
+  Pin(column, Vec2(0.5f), {}, 900);
+  Illustration(column, "Icon", HudIcons::Icon("tow"), Vec2(180)).keepAspect = true;
+  Title(column, Say("tow.title").Now()).align = ui::Align::Center;
+  Paragraph(column, Say("tow.fee").Now() + ": " + Text::Currency(Guincho::kFee), Style::kTextSize, Style::kAccent)
+      .align = ui::Align::Center;
+}
+
+void AddTowService(ZoneManager& zones) {
+  auto& tow = Object::Create("Guincho").Add<Guincho>();
+  tow.panelTeleportingPrefab = {"Towing", BuildTowPanel};
+  zones.onLoadZone.Bind(tow, [&tow](int zone) {
+    for (Object* point : std::exchange(tow.localcidades, {})) point->Destroy();
+    for (const Spot& spot : TheMap().zones.at(zone).towPoints)
+      tow.localcidades.emplace_back(tow.Owner().AddChild("Point", spot.position + kUp * 0.05f, spot.Rotation()));
+  });
+}
+
 }  // namespace
 
 void BuildDriving(GameScene& scene) {
-  AddCameraRig(scene);
+  BuildOnFoot(scene);
+  BuildCameras(scene);
+  AddOptionalEquipment(scene.hud);
+  AddTowService(scene.zones);
+  Object::Create("Lameiro").Add<Lameiro>();
   AddSelector(scene.hud);
   AddCruisePanel(scene.hud);
 }

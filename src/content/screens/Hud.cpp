@@ -66,30 +66,13 @@ void BuildTopButtons(Hud& hud) {
   hud.sceneInput->changeVehicleButton->Owner().SetActive(false);
 }
 
-JoyStick& AddJoystick(Object& canvas, std::string name) {
-  Object& base = kJoystick.In(canvas, std::move(name));
-  ui::Rect& rect = *base.Get<ui::Rect>();
-  rect.position += rect.size / 2.f;
-  rect.pivot = Vec2(0.5f);
-  auto& ring = base.Add<ui::Image>();
-  ring.sprite = HudIcons::Badge("");
-  ring.color.a = 0.6f;
-  HudPicture(ui::AddRect(base, "Handle").Place(Vec2(0.5f), {}, rect.size * 0.4f), ui::Circle(),
-             kWhite.WithAlpha(0.7f));
-  canvas.SetActive(false);
-  return base.Add<JoyStick>();
-}
-
 void BuildOnFootControls(Hud& hud) {
-  Object& look = Layer(HudCanvas(hud.Owner(), "Look", kLookOrder), "touchField");
-  look.Add<ui::Image>().color = kClear;
-  hud.lookArea = look.Add<FixedTouchField>();
-  hud.lookArea->sensi = 0.08f;
-  look.SetActive(false);
+  hud.lookArea = HudLookArea(HudCanvas(hud.Owner(), "Look", kLookOrder));
   hud.walking = HudCanvas(hud.Owner(), "Walking", kDrivingOrder);
-  hud.walkStick = AddJoystick(*hud.walking, "joyStick");
+  hud.walkStick = HudJoystick(*hud.walking, "joyStick");
   hud.flying = HudCanvas(hud.Owner(), "Flying", kDrivingOrder);
-  hud.flyStick = AddJoystick(*hud.flying, "joyStick2");
+  hud.flyStick = HudJoystick(*hud.flying, "joyStick2");
+  for (Object* object : {&hud.lookArea->Owner(), hud.walking.Get(), hud.flying.Get()}) object->SetActive(false);
 }
 
 }  // namespace

@@ -69,10 +69,7 @@ void BuildWashButtons(Hud& hud) {
 }  // namespace
 
 TouchButton& Hud::AddEquipment(std::string name, const std::string& icon, const std::string& caption) {
-  TouchButton& button = HudButton(*drawer, std::move(name), icon);
-  ui::Rect& below = ui::AddRect(button.Owner(), "Caption").Place({0.5f, 0}, {0, -28}, {kDrawerCell.x, 26});
-  HudCaption(below, caption, 19);
-  return button;
+  return CaptionedHudButton(*drawer, std::move(name), icon, caption);
 }
 
 Object& AddSidePanel(Hud& hud, std::string name, ui::Button& opener) {

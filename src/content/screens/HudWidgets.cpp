@@ -3,6 +3,8 @@
 #include "content/modelling/Palette.h"
 #include "content/screens/HudIcons.h"
 #include "content/screens/Widgets.h"
+#include "controls/FixedTouchField.h"
+#include "controls/JoyStick.h"
 #include "platform/ui/Shapes.h"
 
 namespace korvo {
@@ -59,6 +61,31 @@ Object& HudCanvas(Object& parent, std::string name, int sortOrder) {
   canvas.fit = true;
   canvas.navigable = false;
   return object;
+}
+
+JoyStick& HudJoystick(Object& canvas, std::string name) {
+  Object& base = HudLayout::kJoystick.In(canvas, std::move(name));
+  ui::Rect& rect = *base.Get<ui::Rect>();
+  rect.position += rect.size / 2.f;
+  rect.pivot = Vec2(0.5f);
+  auto& ring = base.Add<ui::Image>();
+  ring.sprite = HudIcons::Badge("");
+  ring.color.a = 0.6f;
+  HudPicture(ui::AddRect(base, "Handle").Place(Vec2(0.5f), {}, rect.size * 0.4f), ui::Circle(),
+             kWhite.WithAlpha(0.7f));
+  return base.Add<JoyStick>();
+}
+
+FixedTouchField& HudLookArea(Object& canvas) {
+  auto& field = Widgets::Backdrop(canvas, "touchField", kClear).Add<FixedTouchField>();
+  field.sensi = 0.08f;
+  return field;
+}
+
+TouchButton& CaptionedHudButton(Object& parent, std::string name, const std::string& icon, const std::string& caption) {
+  TouchButton& button = HudButton(parent, std::move(name), icon);
+  HudCaption(ui::AddRect(button.Owner(), "Caption").Place({0.5f, 0}, {0, -28}, {124, 26}), caption, 19);
+  return button;
 }
 
 }  // namespace korvo

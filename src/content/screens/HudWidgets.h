@@ -7,6 +7,9 @@
 
 namespace korvo {
 
+class FixedTouchField;
+class JoyStick;
+
 /// A round button with one of HudIcons' icons. Its own image is the icon, so its colour can show a state.
 TouchButton& HudButton(Object& parent, std::string name, const std::string& icon,
                        float size = HudLayout::kButton);
@@ -22,5 +25,11 @@ ui::Image& HudPicture(ui::Rect& rect, SpritePtr sprite, Color color = kWhite);
 void HudHighlight(ui::Control& control, SpritePtr shape);
 /// A screen that is up during play: always whole on the window, and deaf to the arrows and the d-pad.
 Object& HudCanvas(Object& parent, std::string name, int sortOrder);
+
+/// A HudButton with a text from data/texts under it.
+TouchButton& CaptionedHudButton(Object& parent, std::string name, const std::string& icon, const std::string& caption);
+JoyStick& HudJoystick(Object& canvas, std::string name);
+/// Covers the canvas, for looking around on foot.
+FixedTouchField& HudLookArea(Object& canvas);
 
 }  // namespace korvo

@@ -9,20 +9,11 @@
 #include "vehicle/cab/VehicleExtras.h"
 #include "vehicle/dirt/DirtControl.h"
 #include "vehicle/gearbox/CambioAuto.h"
+#include "content/vehicles/equipment/Equipment.h"
 #include "vehicle/trailer/FreioDeMaoCarreta.h"
 
 namespace korvo {
 namespace {
-
-AudioSource& AddSound(Object& root, const char* name, ClipPtr clip, bool loop = false) {
-  auto& source = root.AddChild(name).Add<AudioSource>();
-  source.clip = std::move(clip);
-  source.loop = loop;
-  source.positional = true;
-  source.minDistance = 8;
-  source.group = Sounds::VehicleGroup();
-  return source;
-}
 
 void AddGearbox(const BuiltTruck& truck) {
   auto& gearbox = truck.rig.root->Add<CambioAuto>();
@@ -46,15 +37,25 @@ void AddExtras(const BuiltTruck& truck) {
   extras.internalCamPosition = truck.rig.insideCamera->LocalPosition();
   extras.useEngineBrake = !truck.design.IsLight();
   extras.engineBrakeTorque = 600;
-  extras.engineBrakeSound = AddSound(root, "engineBrakeSound", Sounds::EngineBrake(), true);
-  extras.turbineSound = AddSound(root, "turbineSound", Sounds::TurboWhistle());
-  extras.handbrakeSound = AddSound(root, "handbrakeSound", nullptr);
+  extras.engineBrakeSound = AddVehicleSound(root, "engineBrakeSound", Sounds::EngineBrake(), true);
+  extras.turbineSound = AddVehicleSound(root, "turbineSound", Sounds::TurboWhistle());
+  extras.handbrakeSound = AddVehicleSound(root, "handbrakeSound", nullptr);
   extras.handbrakeOn = truck.design.IsLight() ? Sounds::GearShift() : Sounds::HandbrakeOn();
   extras.handbrakeOff = truck.design.IsLight() ? Sounds::GearShift() : Sounds::HandbrakeOff();
   extras.wiper = truck.rig.cab.wipers;
 }
 
 }  // namespace
+
+AudioSource& AddVehicleSound(Object& root, const char* name, ClipPtr clip, bool loop) {
+  auto& source = root.AddChild(name).Add<AudioSource>();
+  source.clip = std::move(clip);
+  source.loop = loop;
+  source.positional = true;
+  source.minDistance = 8;
+  source.group = Sounds::VehicleGroup();
+  return source;
+}
 
 void WireDrivetrain(const BuiltTruck& truck) {
   truck.rig.root->Add<FindTruck>();

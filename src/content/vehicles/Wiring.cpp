@@ -3,6 +3,7 @@
 #include "content/freight/CargoHolders.h"
 #include "content/world/Weather.h"
 
+#include "content/vehicles/equipment/Equipment.h"
 #include "content/vehicles/Drivetrain.h"
 
 namespace korvo {
@@ -11,12 +12,17 @@ namespace korvo {
 
 void WireTruck(const BuiltTruck& truck) {
   WireDrivetrain(truck);
+  WireCab(truck);
+  WireLights(truck);
+  WireChassis(truck);
   WireFreight(truck);
   WireRain(truck);
 }
 
 void WireTrailer(const BuiltTrailer& trailer) {
   WireDrivetrain(trailer);
+  WireLights(trailer);
+  WireChassis(trailer);
   WireFreight(trailer);
 }
 

@@ -79,7 +79,7 @@ std::optional<Vec2> CinematicOrbitCamera::Drag() const {
   if (Input::Touches().empty()) return {};
   const Touch& finger = Input::Touches().front();
   if (finger.phase != Touch::Phase::Moved && finger.phase != Touch::Phase::Still) return {};
-  float screenScale = normalizeByScreenHeight ? 1080 / std::max<float>(Graphics::WindowSize().y, 1) : 1;
+  float screenScale = normalizeByScreenHeight ? 1080 / std::max<float>(Graphics::ScreenSize().y, 1) : 1;
   return finger.delta * screenScale;
 }
 

@@ -2,6 +2,8 @@
 // dragged a little, and springs back.
 #pragma once
 
+#include <optional>
+
 #include "platform/scene/Component.h"
 
 namespace korvo {

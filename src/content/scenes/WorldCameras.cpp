@@ -1,0 +1,221 @@
+// The cameras that follow the truck, the panel that chooses among them, and the cab view's editor.
+#include "content/scenes/GameScene.h"
+#include "content/screens/HudParts.h"
+#include "platform/render/Camera.h"
+#include "shell/Layers.h"
+#include "shell/widgets/ScreenEffects.h"
+#include "controls/TouchDrivingInput.h"
+#include "vehicle/FindTruck.h"
+#include "vehicle/camera/CinematicCarCamera.h"
+#include "vehicle/camera/CinematicOrbitCamera.h"
+#include "vehicle/camera/ControladorDeMovimentoUI.h"
+#include "vehicle/camera/FollowCameraHeight.h"
+#include "vehicle/camera/OrbitTouchArea.h"
+#include "vehicle/camera/VehicleCameraController.h"
+#include "content/scenes/Walker.h"
+#include "vehicle/onfoot/SetPlayer.h"
+
+namespace korvo {
+
+using namespace Widgets;
+
+namespace {
+
+using Editor = ControladorDeMovimentoUI;
+
+constexpr float kSensor = 8;     // mm; the cab's usual 5.5 mm lens then sees 72 degrees
+constexpr float kOrbitLens = 8;  // mm
+constexpr float kPanelWidth = 540;
+
+/// The three views that take over from the rig, one at a time.
+class SpecialViews : public Component {
+ public:
+  Ref<VehicleCameraController> rig;
+  Ref<FollowCameraHeight> overhead;
+  Ref<CinematicOrbitCamera> front;
+  Ref<CinematicCarCamera> circling;
+
+  void Leave() {
+    overhead->Owner().SetActive(false);
+    front->SetEnabled(false);
+    circling->Owner().SetActive(false);
+  }
+  void ToggleOverhead() {
+    if (!Toggle(overhead->Owner())) return;
+    overhead->offset.z = -TrailerLength() / 2;
+    overhead->extraHeight = TrailerLength();
+  }
+  void ToggleCircling() {
+    if (!FindTruck::TruckObject || !Toggle(circling->Owner())) return;
+    circling->distance = rig->mouseOrbit.minDistance + 4 + 0.75f * TrailerLength();
+    circling->Init(*FindTruck::TruckObject);
+  }
+  void ToggleFront() {
+    if (front->Enabled()) return front->HandoffToGameplay();
+    Leave();
+    front->distance = rig->mouseOrbit.minDistance + 5;
+    front->SetEnabled(true);
+  }
+
+ private:
+  bool Toggle(Object& view) {
+    bool on = !view.ActiveSelf();
+    Leave();
+    view.SetActive(on);
+    return on;
+  }
+  float TrailerLength() const {
+    return rig->mouseOrbit.isTrailerAttached ? rig->mouseOrbit.trailerMinDistance : 0;
+  }
+};
+
+VehicleCameraController& AddRig(GameScene& scene) {
+  auto& area = Backdrop(HudCanvas(*scene.hud.screens, "Orbit", 1), "orbitArea", kClear).Add<OrbitTouchArea>();
+  auto& rig = scene.camera.Owner().Add<VehicleCameraController>();
+  rig.attachTo.orbitArea = rig.mouseOrbit.orbitArea = area;
+  rig.mouseOrbit.collisionLayers = MaskOf(Layers::kDefault, Layers::kRoad);
+  rig.mouseOrbit.initialY = 12;
+  rig.mouseOrbit.focalLength = kOrbitLens;
+  rig.mouseOrbit.nearClip = 0.5f;
+  scene.camera.sensorHeight = kSensor;
+  scene.camera.lensShift.y = -0.1f;  // lifts the truck clear of the instruments
+  scene.hud.sceneInput->changeCameraButton->onClick.Bind(rig, &VehicleCameraController::NextCameraMode);
+  return rig;
+}
+
+SpecialViews& AddSpecialViews(GameScene& scene, VehicleCameraController& rig) {
+  auto& views = rig.Owner().Add<SpecialViews>();
+  views.rig = rig;
+  // Active, so that the spawn finds it, which also switches it off.
+  views.overhead = AddOtherCamera(Object::Create("Overhead"), 1).Owner().Add<FollowCameraHeight>();
+  views.overhead->offset = {0, 26, 0};
+  // Inactive, or it would take the view at the spawn.
+  views.circling = AddOtherCamera(Object::Create("Circling"), 1).Owner().Add<CinematicCarCamera>();
+  views.circling->Owner().SetActive(false);
+  views.circling->vehicleCamera = rig;
+  views.circling->height = 2.5f;
+
+  views.front = rig.Owner().Add<CinematicOrbitCamera>();
+  views.front->SetEnabled(false);
+  views.front->touchArea = rig.mouseOrbit.orbitArea;
+  views.front->lookOffset = {};
+  views.front->basePitch = 3;
+  views.front->minPitch = -6;  // stays above the road
+  views.front->startYaw = 205;
+  views.front->focalLength = 7;
+  views.front->gameplayFocalLength = kOrbitLens;
+  views.front->gameplayNearClip = rig.mouseOrbit.nearClip;
+  scene.hud.sceneInput->changeCameraButton->onClick.Bind(views, &SpecialViews::Leave);
+  return views;
+}
+
+Object& WidePanel(Hud& hud, const char* name, ui::Button& opener) {
+  Object& panel = AddSidePanel(hud, name, opener);
+  RectOf(panel).size.x = kPanelWidth;
+  return panel;
+}
+
+Object& ButtonRow(Object& panel, float spacing) {
+  Object& row = Row(panel, spacing);
+  row.Get<ui::Stack>()->align = ui::Align::Center;
+  return row;
+}
+
+void AddEditor(Hud& hud, VehicleCameraController& rig, ui::Button& opener) {
+  // On the rig, because the spawn must find it while its panel is closed.
+  auto& editor = rig.Owner().Add<Editor>();
+  editor.vehicleCamera = rig;
+  editor.velocidade = 0.02f;
+  editor.limitePositivoX = editor.limitePositivoZ = 0.3f;
+  editor.limitePositivoY = 0.14f;
+  editor.limiteNegativoX = editor.limiteNegativoY = editor.limiteNegativoZ = -0.2f;
+
+  Object& panel = WidePanel(hud, "SeatPanel", opener);
+  panel.Add<ActEnable>()._OnDisable.Bind(editor, &Editor::ExitEditMode);
+  HudCaption(ui::AddRect(panel, "Title"), "camera.seatTitle", 22).color = Color::Grey(0.75f);
+  auto arrow = [&](Object& row, const char* name, const char* icon, void (Editor::*move)(float), float way) {
+    HudButton(row, name, icon, 68).onClick.Bind(editor, [&editor, move, way] { (editor.*move)(way); });
+  };
+  Object& moves = ButtonRow(panel, 14);
+  arrow(moves, "seatLeft", "arrow-left", &Editor::MoverLocalX, -1);
+  arrow(moves, "seatRight", "arrow-right", &Editor::MoverLocalX, 1);
+  arrow(moves, "seatUp", "arrow-up", &Editor::MoverLocalY, 1);
+  arrow(moves, "seatDown", "arrow-down", &Editor::MoverLocalY, -1);
+  arrow(moves, "seatForward", "chevron-double-up", &Editor::MoverLocalZ, 1);
+  arrow(moves, "seatBack", "chevron-double-down", &Editor::MoverLocalZ, -1);
+
+  Object& lens = ButtonRow(panel, 14);
+  arrow(lens, "tiltUp", "arrow-top-right", &Editor::RotacionarX, -1);
+  arrow(lens, "tiltDown", "arrow-bottom-right", &Editor::RotacionarX, 1);
+  Icon(lens, "magnify");
+  editor.sliderFov = Stretchy(SliderBar(lens, "sliderFov", 4, 10));
+  editor.sliderFov->onChanged.Bind(editor, [&editor](float) { editor.Slider(); });
+
+  Object& actions = ButtonRow(panel, 14);
+  Stretchy(Size(TextButton(actions, "seatReset", Say("camera.restore")), -1, 60))
+      .onClick.Bind(editor, &Editor::ResetPosition);
+  ui::Button& save = Stretchy(Size(TextButton(actions, "seatSave", Say("camera.save"), Tone::Primary), -1, 60));
+  save.onClick.Bind(editor, &Editor::SalvarPosicao);
+  Hides(save.onClick, panel);
+}
+
+void AddViewPanel(Hud& hud, SpecialViews& views, ui::Button& opener) {
+  using Mode = VehicleCameraController::Mode;
+  VehicleCameraController& rig = *views.rig;
+  Object& grid = ui::AddRect(WidePanel(hud, "ViewPanel", opener), "Views").Owner();
+  auto& cells = grid.Add<ui::Grid>();
+  cells.cellSize = Vec2(HudLayout::kButton);
+  cells.spacing = {54, 36};
+  cells.padding.bottom = 30;
+  cells.columns = 4;
+  cells.align = ui::Align::Top;
+
+  auto choice = [&](const std::string& name, const char* icon) -> TouchButton& {
+    return CaptionedHudButton(grid, name + "View", icon, "camera." + name);
+  };
+  auto ofRig = [&](const char* name, const char* icon, std::function<void()> action) -> TouchButton& {
+    TouchButton& button = choice(name, icon);
+    button.onClick.Bind(views, &SpecialViews::Leave);
+    button.onClick.Bind(rig, std::move(action));
+    return button;
+  };
+  ofRig("chase", "truck", [&rig] {
+    rig.ResetCamera();
+    rig.ResetZoom();
+    rig.mouseOrbit.m_orbitX = rig.mouseOrbit.initialX;
+    rig.mouseOrbit.m_orbitY = rig.mouseOrbit.initialY;
+  });
+  ofRig("cab", "steering", [&rig] {
+    if (rig.mode == Mode::LookAt) rig.ResetCamera();
+    rig.ModoCameraInterna();
+  });
+  ofRig("roadside", "road-variant", [&rig] { rig.ModeCamera(static_cast<int>(Mode::LookAt)); });
+  choice("overhead", "arrow-collapse-down").onClick.Bind(views, &SpecialViews::ToggleOverhead);
+  choice("front", "movie").onClick.Bind(views, &SpecialViews::ToggleFront);
+  choice("circling", "rotate-3d").onClick.Bind(views, &SpecialViews::ToggleCircling);
+  AddEditor(hud, rig, ofRig("seat", "seat-recline-normal", [&rig] { rig.mode = Mode::AttachTo; }));
+}
+
+}  // namespace
+
+void BuildCameras(GameScene& scene) {
+  VehicleCameraController& rig = AddRig(scene);
+  SpecialViews& views = AddSpecialViews(scene, rig);
+  ui::Button& opener = HudButton(*scene.hud.topButtons, "viewsButton", "video");
+  opener.Owner().SetSiblingIndex(0);
+  AddViewPanel(scene.hud, views, opener);
+
+  SetPlayer& door = *scene.door;
+  door.onExit.Bind(views, [&views, &rig] {
+    views.Leave();
+    rig.attachTo.ExitMode(rig.Owner(), rig.target, {});  // the cab's sound and mirrors must not wait
+    rig.SetEnabled(false);
+  });
+  door.onEnter.Bind(rig, [&rig] { rig.SetEnabled(true); });
+  for (Object* button : {&opener.Owner(), &scene.hud.sceneInput->changeCameraButton->Owner()}) {
+    Hides(door.onExit, *button);
+    Shows(door.onEnter, *button);
+  }
+}
+
+}  // namespace korvo

@@ -1,0 +1,128 @@
+#include "content/modelling/Palette.h"
+#include "content/screens/HudIcons.h"
+#include "content/sounds/Sounds.h"
+#include "content/vehicles/equipment/Equipment.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/dynamics/FuelTank.h"
+#include "platform/physics/Joint.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/WorldGraphics.h"
+#include "shell/Layers.h"
+#include "vehicle/cab/AnimacaoDuasPortas.h"
+#include "vehicle/cab/CabDisplays.h"
+#include "vehicle/cab/SireneController.h"
+#include "vehicle/cab/VehicleMirrors.h"
+#include "vehicle/camera/VehicleCameraController.h"
+
+namespace korvo {
+
+namespace {
+
+constexpr Color kReadout = Color::Hex(0x9FE8FF);
+constexpr float kProud = -0.002f;  // m, of what a display shows
+
+void AddMirror(const MirrorRig& mirror, Ref<Camera>& camera, TexturePtr& picture, MaterialPtr& glass) {
+  camera = mirror.viewpoint->Add<Camera>();
+  camera->SetEnabled(false);
+  camera->target = picture = Texture::Target(112, 224);
+  camera->fieldOfView = 40;
+  camera->farPlane = 250;
+  camera->shadows = false;
+  camera->cullingMask = ~MaskOf(Layers::kMap, Layers::kStudio, Layers::kDetail);
+  glass = mirror.glass->materials[0] = mirror.glass->materials[0]->Clone();
+}
+
+WorldText& AddLine(Object& screen, std::string text, float y, float height, Color color = kReadout) {
+  auto& line = screen.AddChild("Line", {0, y, kProud}).Add<WorldText>();
+  line.text = std::move(text);
+  line.height = height;
+  line.color = color;
+  return line;
+}
+
+void AddComputer(const BuiltTruck& truck) {
+  auto& computer = truck.rig.root->Add<OnBoardComputer>();
+  computer.vc = truck.vehicle;
+  computer.logo = truck.rig.cab.computerScreen->AddChild("logo");
+  computer.main = truck.rig.cab.computerScreen->AddChild("main");
+  AddLine(*computer.logo, truck.design.make, 0, 0.045f, Palette::kAmber);
+  AddLine(*computer.main, truck.design.make, 0.035f, 0.024f, Palette::kAmber);
+  computer.TM = AddLine(*computer.main, "--:--", -0.012f, 0.07f);
+  computer.logo->SetActive(false);
+  computer.main->SetActive(false);
+}
+
+void AddFuelBar(const BuiltTruck& truck) {
+  constexpr Vec2 kBar{0.076f, 0.01f};  // m
+  static const SpritePtr kDot = MakeSprite(Picture(1, 1, kWhite));
+  Object& screen = *truck.rig.cab.fuelScreen;
+  auto& gauge = truck.rig.root->Add<FuelDigitalGauge>();
+  gauge.fuelModule = truck.vehicle.fuel;
+  gauge.txtFuel = AddLine(screen, "", 0.008f, 0.03f);
+  gauge.fuelSlider = screen.AddChild("fuelSlider", {-kBar.x / 2, -0.015f, kProud});
+  Object& fill = gauge.fuelSlider->AddChild("Fill", {kBar.x / 2, 0, 0});
+  fill.SetLocalScale({kBar, 1});
+  auto& sprite = fill.Add<WorldSprite>();
+  sprite.sprite = kDot;
+  sprite.pixelsPerUnit = 1;
+  sprite.color = Palette::kAmber;
+}
+
+/// The driver's head gives a little under braking, in bends and over bumps.
+void SpringTheEye(const BuiltTruck& truck) {
+  Object& eye = *truck.rig.insideCamera;
+  eye.Add<Body>().useGravity = false;
+  auto& neck = eye.Add<Joint>();
+  neck.connected = truck.vehicle.body;
+  for (JointAxis& axis : neck.linear) axis = JointAxis::Within(0.04f, 160, 18);
+}
+
+/// Sets the scene's orbit as far back as a truck of this size needs.
+void FitOrbit(const Bounds& bounds) {
+  auto* rig = Object::FindFirst<VehicleCameraController>();
+  if (!rig) return;
+  rig->mouseOrbit.distance = 2.5f + 0.7f * bounds.Size().z + 1.5f * bounds.max.y;
+  rig->mouseOrbit.minDistance = bounds.Size().z / 2 + 2;
+}
+
+void AddSiren(const TruckRig& rig) {
+  auto& siren = rig.root->Add<SireneController>();
+  AudioSource& wail = AddVehicleSound(*rig.root, "sirene", Sounds::Siren(), true);
+  wail.playOnEnable = true;
+  siren.sirene = wail.Owner();
+  siren.sirene->SetActive(false);
+  siren.giroflex = rig.beacon;
+  siren.icon1 = HudIcons::Icon("alarm-light");
+  siren.icon2 = HudIcons::Icon("bullhorn");
+}
+
+void AddDoors(const TruckRig& rig) {
+  auto& doors = rig.root->Add<AnimacaoDuasPortas>();
+  doors.porta1 = {.transformPorta = rig.doors[0].hinge, .anguloAberta = rig.doors[0].openAngle};
+  doors.porta2 = {.transformPorta = rig.doors[1].hinge, .anguloAberta = rig.doors[1].openAngle};
+  doors.duracao = 1.6f;
+}
+
+}  // namespace
+
+void WireCab(const BuiltTruck& truck) {
+  const CabRig& cab = truck.rig.cab;
+  auto& mirrors = truck.rig.root->Add<VehicleMirrors>();
+  AddMirror(cab.mirrors[0], mirrors.leftCam, mirrors.leftTexture, mirrors.LeftMat);
+  AddMirror(cab.mirrors[1], mirrors.rightCam, mirrors.rightTexture, mirrors.RightMat);
+  AddComputer(truck);
+  AddFuelBar(truck);
+  auto& arrows = truck.rig.root->Add<DashLights>();
+  arrows._vehicleController = truck.vehicle;
+  arrows.iconArrowLeft = cab.blinkerArrows[0];
+  arrows.iconArrowRight = cab.blinkerArrows[1];
+  SpringTheEye(truck);
+  FitOrbit(truck.rig.bounds);
+  // The way back in is offered only near the truck's middle, which a long truck's door is not.
+  truck.rig.doorPoint->SetLocalPosition(glm::min(truck.rig.doorPoint->LocalPosition(), Vec3(0, 1, 2.6f)));
+  if (truck.design.equipment.siren) AddSiren(truck.rig);
+  if (truck.design.equipment.doors) AddDoors(truck.rig);
+}
+
+}  // namespace korvo

@@ -1,0 +1,60 @@
+// Reading the truck's equipment and the cameras, and setting the hour.
+#include "play/runner/Player.h"
+#include "platform/dynamics/Vehicle.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/scene/Animation.h"
+#include "platform/sky/Sky.h"
+#include "vehicle/FindTruck.h"
+#include "vehicle/cab/CabDisplays.h"
+#include "vehicle/cab/VehicleExtras.h"
+#include "vehicle/cab/VehicleMirrors.h"
+#include "vehicle/lights/LightsController.h"
+#include "vehicle/lights/LightsExtra.h"
+#include "vehicle/onfoot/SetPlayer.h"
+
+namespace korvo {
+
+namespace {
+
+template <class T>
+T& InScene() {
+  T* found = Object::FindFirst<T>();
+  if (!found) throw PlayFailure("the scene has no such thing");
+  return *found;
+}
+
+Object& Truck() { return InScene<FindTruck>().Owner(); }
+
+Vec3 ViewFromTruck() { return Truck().ToLocalPoint(Camera::Main()->Owner().Position()); }
+
+double WiperSpeed() {
+  const Animator& wipers = *InScene<VehicleExtras>().wiper;
+  return wipers.GetBool("WipersOn") ? wipers.GetFloat("Speed") : 0;
+}
+
+PlayCommand hour("hour", [](Player& player, const std::string& hour) {
+  InScene<Sky>().SetHour(static_cast<float>(NumberIn(hour)));
+  player.Frame();
+});
+
+const PlayProbe probes[] = {
+    {"headlight", [] { return InScene<LightsController>()._headLightsReal->intensity; }},
+    {"cabinLight", [] { return InScene<LightsController>()._cabinLight->intensity; }},
+    {"lightBar", [] { return InScene<LightsController>().flashRunning; }},
+    {"extraLights", [] { return Truck().Get<LightsExtra>()->extraLights; }},
+    {"mirrors", [] { return InScene<VehicleMirrors>().LeftMat->GetTexture("_BaseMap") != nullptr; }},
+    {"clockShown", [] { return InScene<OnBoardComputer>().main->Active(); }},
+    {"wipers", WiperSpeed},
+    {"bumper", [] { return Truck().ToWorldPoint({0, 0, 4}).y; }},
+    {"lastAxleDown", [] { return Truck().Get<Vehicle>()->wheels.back()->Grounded(); }},
+    {"flap", [] { return DeltaAngle(0, Object::FindByName("Lameiro_Nivel")->LocalEuler().x); }},
+    {"inTruck", [] { return InScene<SetPlayer>().dentro; }},
+    {"viewRight", [] { return ViewFromTruck().x; }},
+    {"viewUp", [] { return ViewFromTruck().y; }},
+    {"viewAhead", [] { return ViewFromTruck().z; }},
+    {"viewAngle", [] { return Camera::Main()->fieldOfView; }}};
+
+}  // namespace
+
+}  // namespace korvo
