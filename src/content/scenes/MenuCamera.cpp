@@ -33,22 +33,22 @@ VehicleCameraController& BuildMenuRig() {
   orbit.cameraMenu = true;
   orbit.collisionLayers = MaskOf(Layers::kRoad);
   orbit.initialX = 221;
-  orbit.initialY = -3;
+  orbit.initialY = -4;
   orbit.minVerticalAngleInitial = -13;
   orbit.maxDistance = 21;  // inside the depot's buildings
-  orbit.focalLength = 10;
+  orbit.focalLength = 12;
   orbit.nearClip = 0.5f;
   return rig;
 }
 
 void FrameMenuPages(MenuScene& scene) {
-  enum Framing { kBesideTheColumn, kBetweenPanels };
+  enum Framing { kBesideTheColumn, kAboveTheList };
   auto& framing = scene.showroom.rig.Owner().Add<CameraMenu>();
   framing.cameraMenu = scene.showroom.camera;
-  framing.lensShifts = {{-0.1f, -0.2f}, {0, -0.24f}};
+  framing.lensShifts = {{-0.07f, -0.2f}, {-0.1f, -0.3f}};
   framing.cameraMenu->lensShift = framing.lensShifts[kBesideTheColumn];
   for (Object* page : scene.pages.menus) {
-    int index = page == scene.home ? kBesideTheColumn : kBetweenPanels;
+    int index = page == scene.home ? kBesideTheColumn : kAboveTheList;
     page->Add<ActEnable>()._OnEnable.Bind(framing, [&framing, index] { framing.SetShiftByIndex(index); });
   }
 }

@@ -4,6 +4,7 @@
 #include "platform/render/Camera.h"
 #include "shell/Layers.h"
 #include "shell/widgets/ScreenEffects.h"
+#include "controls/GamepadInput.h"
 #include "controls/TouchDrivingInput.h"
 #include "vehicle/FindTruck.h"
 #include "vehicle/camera/CinematicCarCamera.h"
@@ -57,6 +58,11 @@ class SpecialViews : public Component {
     front->SetEnabled(true);
   }
 
+ protected:
+  void OnFrame() override {
+    if (GamepadInput::I && GamepadInput::I->Down(GamepadInput::CAMERA)) Leave();
+  }
+
  private:
   bool Toggle(Object& view) {
     bool on = !view.ActiveSelf();
@@ -65,7 +71,7 @@ class SpecialViews : public Component {
     return on;
   }
   float TrailerLength() const {
-    return rig->mouseOrbit.isTrailerAttached ? rig->mouseOrbit.trailerMinDistance : 0;
+    return rig->mouseOrbit.isTrailerAttached ? 0.75f * rig->mouseOrbit.trailerMinDistance : 0;
   }
 };
 
@@ -74,7 +80,7 @@ VehicleCameraController& AddRig(GameScene& scene) {
   auto& rig = scene.camera.Owner().Add<VehicleCameraController>();
   rig.attachTo.orbitArea = rig.mouseOrbit.orbitArea = area;
   rig.mouseOrbit.collisionLayers = MaskOf(Layers::kDefault, Layers::kRoad);
-  rig.mouseOrbit.initialY = 12;
+  rig.mouseOrbit.initialY = 8;
   rig.mouseOrbit.focalLength = kOrbitLens;
   rig.mouseOrbit.nearClip = 0.5f;
   scene.camera.sensorHeight = kSensor;
@@ -182,6 +188,7 @@ void AddViewPanel(Hud& hud, SpecialViews& views, ui::Button& opener) {
   ofRig("chase", "truck", [&rig] {
     rig.ResetCamera();
     rig.ResetZoom();
+    rig.mouseOrbit.distance = std::max(rig.mouseOrbit.distance, 2 * rig.mouseOrbit.minDistance + 3);  // a long truck needs more
     rig.mouseOrbit.m_orbitX = rig.mouseOrbit.initialX;
     rig.mouseOrbit.m_orbitY = rig.mouseOrbit.initialY;
   });
@@ -190,7 +197,7 @@ void AddViewPanel(Hud& hud, SpecialViews& views, ui::Button& opener) {
     rig.ModoCameraInterna();
   });
   ofRig("roadside", "road-variant", [&rig] { rig.ModeCamera(static_cast<int>(Mode::LookAt)); });
-  choice("overhead", "arrow-collapse-down").onClick.Bind(views, &SpecialViews::ToggleOverhead);
+  choice("overhead", "format-vertical-align-bottom").onClick.Bind(views, &SpecialViews::ToggleOverhead);
   choice("front", "movie").onClick.Bind(views, &SpecialViews::ToggleFront);
   choice("circling", "rotate-3d").onClick.Bind(views, &SpecialViews::ToggleCircling);
   AddEditor(hud, rig, ofRig("seat", "seat-recline-normal", [&rig] { rig.mode = Mode::AttachTo; }));
@@ -201,7 +208,7 @@ void AddViewPanel(Hud& hud, SpecialViews& views, ui::Button& opener) {
 void BuildCameras(GameScene& scene) {
   VehicleCameraController& rig = AddRig(scene);
   SpecialViews& views = AddSpecialViews(scene, rig);
-  ui::Button& opener = HudButton(*scene.hud.topButtons, "viewsButton", "video");
+  ui::Button& opener = HudButton(*scene.hud.topButtons, "viewsButton", "eye");
   opener.Owner().SetSiblingIndex(0);
   AddViewPanel(scene.hud, views, opener);
 

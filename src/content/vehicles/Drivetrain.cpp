@@ -82,7 +82,7 @@ void WireDrivetrain(const BuiltTrailer& trailer) {
   brake.rb = lead.body;
   brake.MinDistance = 0;
   for (const TrailerUnitDesign& unit : trailer.design.units)
-    brake.MinDistance += unit.coupling.value_or(unit.tail);
+    brake.MinDistance += 1.4f * unit.coupling.value_or(unit.tail);  // keeps its tail above the instruments
   lead.trailer->onAttach.Bind(brake, &FreioDeMaoCarreta::DesativarFreio);
   lead.trailer->onAttach.Bind(brake, &FreioDeMaoCarreta::CameraTrailer);
   lead.trailer->onDetach.Bind(brake, &FreioDeMaoCarreta::Freiar);

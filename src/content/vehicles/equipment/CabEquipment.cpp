@@ -82,7 +82,7 @@ void SpringTheEye(const BuiltTruck& truck) {
 void FitOrbit(const Bounds& bounds) {
   auto* rig = Object::FindFirst<VehicleCameraController>();
   if (!rig) return;
-  rig->mouseOrbit.distance = 2.5f + 0.7f * bounds.Size().z + 1.5f * bounds.max.y;
+  rig->mouseOrbit.distance = 3.5f + 0.75f * bounds.Size().z + 1.6f * bounds.max.y;
   rig->mouseOrbit.minDistance = bounds.Size().z / 2 + 2;
 }
 
@@ -93,7 +93,7 @@ void AddSiren(const TruckRig& rig) {
   siren.sirene = wail.Owner();
   siren.sirene->SetActive(false);
   siren.giroflex = rig.beacon;
-  siren.icon1 = HudIcons::Icon("alarm-light");
+  siren.icon1 = HudIcons::Icon("white-balance-incandescent");
   siren.icon2 = HudIcons::Icon("bullhorn");
 }
 
