@@ -148,7 +148,8 @@ void AddSounds(Object& root, const TruckDesign& design) {
 
 void AddInstruments(Object& root, const CabRig& cab) {
   auto needle = [](const GaugeRig& gauge) {
-    return Needle{gauge.needle, gauge.fullScale, gauge.zeroRoll, gauge.fullRoll};
+    // It is modelled pointing at zero, and turns from there.
+    return Needle{gauge.needle, gauge.fullScale, 0, gauge.fullRoll - gauge.zeroRoll};
   };
   auto& instruments = root.Add<CabInstruments>();
   instruments.steeringWheel = cab.steeringWheel;

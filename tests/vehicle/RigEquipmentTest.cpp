@@ -20,9 +20,9 @@ namespace korvo {
 
 namespace {
 
-using EquipmentTest = FleetTest;
+using RigEquipmentTest = FleetTest;
 
-TEST_F(EquipmentTest, ATeleportGivesBackAShareOfTheSpeedByTrailer) {
+TEST_F(RigEquipmentTest, ATeleportGivesBackAShareOfTheSpeedByTrailer) {
   Spawn("rodovia");
   for (auto [trailer, speed] : {std::pair{"bau", 5.2f}, {"rodotrem", 13.4f}, {"bitrem", 10.f}}) {
     Instantiate(TrailerTemplate(Named(TrailerDesigns(), trailer)), {50, 0, 0});
@@ -35,7 +35,7 @@ TEST_F(EquipmentTest, ATeleportGivesBackAShareOfTheSpeedByTrailer) {
   }
 }
 
-TEST_F(EquipmentTest, FuelStartsAtHalfAndSurvivesASuddenEnd) {
+TEST_F(RigEquipmentTest, FuelStartsAtHalfAndSurvivesASuddenEnd) {
   Spawn("tropeiro");
   EXPECT_NEAR(truck->fuel->amount, truck->fuel->capacity / 2, 0.1f);
   truck->fuel->amount = 77;
@@ -47,7 +47,7 @@ TEST_F(EquipmentTest, FuelStartsAtHalfAndSurvivesASuddenEnd) {
   EXPECT_NEAR(Store::GetFloat("tropeiro"), 87, 0.1f);
 }
 
-TEST_F(EquipmentTest, TheEngineBrakeSlowsTheTruckShortOfFullThrottle) {
+TEST_F(RigEquipmentTest, TheEngineBrakeSlowsTheTruckShortOfFullThrottle) {
   Spawn("pedreira");
   RunFor(2);
   auto speedLost = [this] {
@@ -64,7 +64,7 @@ TEST_F(EquipmentTest, TheEngineBrakeSlowsTheTruckShortOfFullThrottle) {
   EXPECT_FALSE(Part<VehicleExtras>().isAudioPlaying);
 }
 
-TEST_F(EquipmentTest, TheSirenStepsThroughThreeStatesAndSaysSo) {
+TEST_F(RigEquipmentTest, TheSirenStepsThroughThreeStatesAndSaysSo) {
   Spawn("campeira");
   auto& siren = Part<SireneController>();
   std::pair<bool, bool> told;
@@ -77,7 +77,7 @@ TEST_F(EquipmentTest, TheSirenStepsThroughThreeStatesAndSaysSo) {
   }
 }
 
-TEST_F(EquipmentTest, DoorsTurnBackFromWhereTheyAre) {
+TEST_F(RigEquipmentTest, DoorsTurnBackFromWhereTheyAre) {
   Spawn("urbano");
   auto& doors = Part<AnimacaoDuasPortas>();
   auto opening = [&] { return Angle(doors.porta1.transformPorta->LocalRotation(), doors.porta1.rotacaoFechada); };
@@ -92,7 +92,7 @@ TEST_F(EquipmentTest, DoorsTurnBackFromWhereTheyAre) {
   EXPECT_NEAR(opening(), 0, 0.1f);
 }
 
-TEST_F(EquipmentTest, ATractorLiftsItsLastAxleClear) {
+TEST_F(RigEquipmentTest, ATractorLiftsItsLastAxleClear) {
   Spawn("horizonte");
   for (bool down : {false, true}) {
     Part<VehicleExtras>().ToggleAxleSuspension();
@@ -101,7 +101,7 @@ TEST_F(EquipmentTest, ATractorLiftsItsLastAxleClear) {
   }
 }
 
-TEST_F(EquipmentTest, AWreckedTruckCannotBeKeptRunning) {
+TEST_F(RigEquipmentTest, AWreckedTruckCannotBeKeptRunning) {
   Spawn("tropeiro");
   Rigs::Slab({20, 6, 1}, {0, 6, 12});
   Part<VehicleDamage>().currentDamage = 99.5f;
@@ -114,7 +114,7 @@ TEST_F(EquipmentTest, AWreckedTruckCannotBeKeptRunning) {
   EXPECT_FALSE(truck->engine.Running());
 }
 
-TEST_F(EquipmentTest, TheBeamComesBackAfterFlashesAndGoesOutWhole) {
+TEST_F(RigEquipmentTest, TheBeamComesBackAfterFlashesAndGoesOutWhole) {
   Spawn("soberano");
   auto& lights = Part<LightsController>();
   lights.luzBaixa = truck->Owner().AddChild("luzBaixa");
@@ -136,7 +136,7 @@ TEST_F(EquipmentTest, TheBeamComesBackAfterFlashesAndGoesOutWhole) {
   EXPECT_FALSE(lights.luzBaixa->Active() || truck->lights.brake.Lit() || truck->input.lowBeam);
 }
 
-TEST_F(EquipmentTest, LightValuesArePastedWholeOrNotAtAll) {
+TEST_F(RigEquipmentTest, LightValuesArePastedWholeOrNotAtAll) {
   auto& lights = Make<LightsController>();
   const std::string values = "1.5;40;60;3;120;45;1";
   for (const std::string& text : {values, {"9;9;9;9;9;9"}, {"9;9;9;9;9;9;9;"}, {"9;9;9;x;9;9;9"}}) {
@@ -148,7 +148,7 @@ TEST_F(EquipmentTest, LightValuesArePastedWholeOrNotAtAll) {
   }
 }
 
-TEST_F(EquipmentTest, FlaresAreFittedToTheLampsOfAReceiverAbove) {
+TEST_F(RigEquipmentTest, FlaresAreFittedToTheLampsOfAReceiverAbove) {
   struct Receiver : Component, TrailerLamps {};
   auto& receiver = Make<Receiver>();
   Object& lamp = receiver.Owner().AddChild("Brake");
@@ -159,7 +159,7 @@ TEST_F(EquipmentTest, FlaresAreFittedToTheLampsOfAReceiverAbove) {
   EXPECT_TRUE(lamp.Get<Flare>() && !lamp.Active());
 }
 
-TEST_F(EquipmentTest, ATrailerFollowsTheTrucksLightsOnlyWhileHitched) {
+TEST_F(RigEquipmentTest, ATrailerFollowsTheTrucksLightsOnlyWhileHitched) {
   Spawn("rodovia");
   screen->extraLightsButton->onClick.Raise();
   truck->lights.ToggleLeftBlinker();
@@ -175,7 +175,7 @@ TEST_F(EquipmentTest, ATrailerFollowsTheTrucksLightsOnlyWhileHitched) {
   EXPECT_LT(Length(Flat(trailer.Owner().Position() - parked)), 0.05f);
 }
 
-TEST_F(EquipmentTest, ASteeringAxleTurnsLessAtSpeedAndStraightensAlone) {
+TEST_F(RigEquipmentTest, ASteeringAxleTurnsLessAtSpeedAndStraightensAlone) {
   auto& axle = Make<EixoDirecional>([](EixoDirecional& made) { made.carreta = Object::Create("Trailer"); });
   axle.Desativar();  // before it was ever hitched
   Spawn("rodovia");
@@ -195,7 +195,7 @@ TEST_F(EquipmentTest, ASteeringAxleTurnsLessAtSpeedAndStraightensAlone) {
   EXPECT_NEAR(DeltaAngle(0, axle.Owner().LocalEuler().y), 0, 1e-3f);
 }
 
-TEST_F(EquipmentTest, ATrailersFlapsSwingThroughAPauseAndItsMassFollowsTheOption) {
+TEST_F(RigEquipmentTest, ATrailersFlapsSwingThroughAPauseAndItsMassFollowsTheOption) {
   Spawn("rodovia");
   Vehicle& trailer = Tow("bau");
   float usual = trailer.body->centerOfMass.y;
@@ -213,7 +213,7 @@ TEST_F(EquipmentTest, ATrailersFlapsSwingThroughAPauseAndItsMassFollowsTheOption
   EXPECT_NEAR(flap.LocalEuler().x, 10, 2);
 }
 
-TEST_F(EquipmentTest, SandDirtiesFasterAndDirtDullsTheShineForGood) {
+TEST_F(RigEquipmentTest, SandDirtiesFasterAndDirtDullsTheShineForGood) {
   Spawn("tropeiro");
   auto& dirt = Part<DirtControl>();
   RunFor(3);
