@@ -4,6 +4,7 @@
 
 #include "content/art/Illustrations.h"
 #include "content/freight/FreightCatalogue.h"
+#include "content/garage/WheelParts.h"
 #include "content/vehicles/Templates.h"
 #include "content/vehicles/TruckPicture.h"
 #include "platform/core/Text.h"
@@ -41,9 +42,9 @@ void InstallCatalogue() {
   wallet.dUserIcon = profile.fotos.front();
 
   Assets::Create<TraducaoNomes>("TraducaoNomes");
-  auto& data = Assets::Create<Data>("TruckData/Data");
+  Assets::Create<Data>("TruckData/Data");
   for (const TruckDesign& design : TruckDesigns()) AddTruck(design);
-  for (const TrailerDesign& design : TrailerDesigns()) data.Reboque.push_back(TrailerTemplate(design));
+  InstallWheelParts();
   InstallFreight();
 }
 

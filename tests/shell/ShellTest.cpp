@@ -67,8 +67,8 @@ TEST_F(ShellTest, ABackupRestoresTheRightTrucksPastABetaEntry) {
 
 TEST_F(ShellTest, ATruckThatADriverHoldsIsNeitherListedNorSoldNorSelected) {
   Store::SetInt(TruckKeys::Buyed(3), 1);
-  TruckManager::HeldByDriver = [](int index) { return index == 3; };
   auto& trucks = Open<TruckManager>("Menu");
+  TruckManager::HeldByDriver = [](int index) { return index == 3; };
   int refusals = 0;
   TruckManager::OnRefused.Add(&trucks, [&](const std::string&) { ++refusals; });
   trucks.InitializeGarage();

@@ -81,6 +81,7 @@ void BuildMenuScene() {
 
   BuildHomePage(scene);
   BuildShopPages(scene);
+  BuildWorkshopPages(scene);
   BuildDriversPanel(scene);
   BuildMenuWalk(scene);
   BuildOptionsPage(scene);

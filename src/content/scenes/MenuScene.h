@@ -45,6 +45,7 @@ void BuildMenuWalk(MenuScene& scene);
 void FrameMenuPages(MenuScene& scene);
 void BuildHomePage(MenuScene& scene);
 void BuildShopPages(MenuScene& scene);
+void BuildWorkshopPages(MenuScene& scene);
 void BuildDriversPanel(MenuScene& scene);
 void BuildOptionsPage(MenuScene& scene);
 void BuildProfile(MenuScene& scene);

@@ -41,17 +41,7 @@ void BuildTanks(MeshBuilder& kit, const TruckDesign& design, const CabShape& sha
   if (design.IsLight())
     return Block(kit.Use(Materials::Matte(), kPlastic),
                  {-0.4f, shape.wheelRadius * 0.7f, shape.Back() - 0.4f}, {0.4f, 0.55f, shape.Back()}, 0.04f);
-  Vec2 bay = TankBay(design, shape);
-  float back = bay.x - TankLength(design, bay);
-  Outline section =
-      shape.bonnet ? Circle({0.88f, 0.72f}, 0.31f, 12) : RoundedRectangle({0.86f, 0.7f}, {0.7f, 0.6f}, 0.14f);
-  kit.Mirrored([&] {
-    kit.Use(Materials::Metal(), design.chromeTrim ? kBrightwork : kAluminium)
-        .Extrude(section, back, bay.x, 0.04f);
-    kit.Use(Materials::Matte(), kIron)
-        .Cylinder({1, 0.95f, bay.x - 0.4f}, {1.05f, 1.05f, bay.x - 0.4f}, 0.05f, 0.05f, 6);
-    for (float z : {bay.x - 0.2f, back + 0.2f}) kit.Extrude(Inset(section, -0.008f), z - 0.03f, z + 0.03f);
-  });
+  BuildSaddleTanks(kit, design, shape.bonnet.has_value());
 }
 
 void BuildExhaust(MeshBuilder& kit, const TruckDesign& design, const CabShape& shape) {
@@ -222,6 +212,20 @@ void AddSolids(TruckRig& rig, const TruckDesign& design, const CabShape& shape) 
 }
 
 }  // namespace
+
+void BuildSaddleTanks(MeshBuilder& kit, const TruckDesign& design, bool round) {
+  Vec2 bay = TankBay(design, ShapeOf(design.cab));
+  float back = bay.x - TankLength(design, bay);
+  Outline section =
+      round ? Circle({0.88f, 0.72f}, 0.31f, 12) : RoundedRectangle({0.86f, 0.7f}, {0.7f, 0.6f}, 0.14f);
+  kit.Mirrored([&] {
+    kit.Use(Materials::Metal(), design.chromeTrim ? kBrightwork : kAluminium)
+        .Extrude(section, back, bay.x, 0.04f);
+    kit.Use(Materials::Matte(), kIron)
+        .Cylinder({1, 0.95f, bay.x - 0.4f}, {1.05f, 1.05f, bay.x - 0.4f}, 0.05f, 0.05f, 6);
+    for (float z : {bay.x - 0.2f, back + 0.2f}) kit.Extrude(Inset(section, -0.008f), z - 0.03f, z + 0.03f);
+  });
+}
 
 Vec3 FifthWheelOf(const TruckDesign& design) {
   float ahead = design.axles.size() > 2 ? -0.35f : 0.45f;  // of the driven axle

@@ -2,8 +2,8 @@
 
 #include "content/freight/CargoHolders.h"
 #include "content/world/Weather.h"
-
 #include "content/vehicles/equipment/Equipment.h"
+#include "content/garage/Customisation.h"
 #include "content/vehicles/Drivetrain.h"
 
 namespace korvo {
@@ -17,6 +17,7 @@ void WireTruck(const BuiltTruck& truck) {
   WireChassis(truck);
   WireFreight(truck);
   WireRain(truck);
+  WireCustomisation(truck);
 }
 
 void WireTrailer(const BuiltTrailer& trailer) {
@@ -24,6 +25,7 @@ void WireTrailer(const BuiltTrailer& trailer) {
   WireLights(trailer);
   WireChassis(trailer);
   WireFreight(trailer);
+  WireCustomisation(trailer);
 }
 
 }  // namespace korvo

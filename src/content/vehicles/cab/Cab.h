@@ -17,6 +17,9 @@ void AddCabExterior(TruckRig& rig, const CabJob& job);
 /// Fills the rest of the rig's cab.
 void AddCabInterior(TruckRig& rig, const CabJob& job);
 
+/// A heavy truck's pair of fuel tanks.
+void BuildSaddleTanks(MeshBuilder& kit, const TruckDesign& design, bool round);
+
 /// The cab's stripes and shut lines, laid out as WrapCab maps them.
 TexturePtr CabLivery(const TruckDesign& design, const CabShape& shape);
 /// Wraps one picture round the cab: the right side, the front, then the left side.

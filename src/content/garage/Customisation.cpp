@@ -1,0 +1,159 @@
+#include "content/garage/Customisation.h"
+
+#include "content/garage/Fittings.h"
+#include "content/garage/WheelParts.h"
+#include "garage/parts/CustomTrailer.h"
+#include "garage/parts/CustomTruck.h"
+#include "garage/skins/AccessorySkin.h"
+#include "garage/skins/SkinCustom.h"
+#include "garage/sounds/CustomSounds.h"
+#include "garage/wheels/VisualWheel.h"
+#include "garage/wheels/WCS2.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/ui/Font.h"
+
+namespace korvo {
+namespace {
+
+struct RimOffer {
+  const char* name;
+  RimKind kind;
+  float price;  ///< an axle
+};
+constexpr RimOffer kRims[] = {{"Roda Ferro", RimKind::Steel, 900},
+                              {"Roda Raiada", RimKind::Spoked, 1400},
+                              {"Roda Alcoa", RimKind::Polished, 2600},
+                              {"Roda SpeedLine", RimKind::Alloy, 3200}};
+
+struct HubcapOffer {
+  const char* name;
+  Slot1 style;
+  float price;
+};
+constexpr HubcapOffer kHubcaps[] = {{"Normal", Slot1::Normal, 0},
+                                    {"Americana", Slot1::Americana, 450},
+                                    {"Argentina", Slot1::Argentina, 380},
+                                    {"Belga", Slot1::Belga, 520}};
+
+struct StanceOffer {
+  const char *name, *icon;
+  float price;
+  float frontRise, rearRise;  ///< m, on wheels of the standard size
+};
+constexpr StanceOffer kStances[] = {{"Médio", "minus", 0, 0, 0},
+                                    {"Rebaixado", "arrow-down-bold", 2500, -0.07f, -0.06f},
+                                    {"Alucinado", "arrow-up-bold", 3000, 0.1f, 0.09f},
+                                    {"Arqueado", "trending-up", 3500, -0.06f, 0.1f}};
+
+/// A light vehicle keeps the wheels it comes with, which can only be painted.
+void OfferWheels(CustomVehicle& custom, const AxleRig& axle, RimKind fitted, int number) {
+  int index = static_cast<int>(custom.axisWheels.size());
+  for (bool right : {false, true}) AddVisualWheel(axle, right, index, fitted).vID = static_cast<uint8_t>(number);
+  std::string name = "Eixo" + std::to_string(index + 1);
+  auto& rims = custom.axisWheels.emplace_back(name).wheelsModels;
+  auto& hubcaps = custom.axisScrewCovers.emplace_back(name).coversModels;
+  if (fitted == RimKind::Own) {
+    rims.push_back({{}, "Original", WheelPicture(fitted, false), Slot0::F250});
+    hubcaps.push_back({{}, "Normal", WheelPicture(fitted, false), Slot1::Normal});
+    return;
+  }
+  for (const RimOffer& rim : kRims)
+    rims.insert(rim.kind == fitted ? rims.begin() : rims.end(),
+                {{.price = rim.price}, rim.name, WheelPicture(rim.kind, axle.design.dual), static_cast<Slot0>(rim.kind)});
+  for (const HubcapOffer& cap : kHubcaps)
+    hubcaps.push_back({{.price = cap.price}, cap.name, WheelPicture(RimKind::Steel, false, cap.style), cap.style});
+}
+
+/// A trailer's nose rests on the truck, so all its axles count as rear ones.
+void OfferStances(CustomVehicle& custom, const std::vector<AxleRig>& axles, bool towed) {
+  for (const StanceOffer& stance : kStances) {
+    if (towed && stance.frontRise * stance.rearRise < 0) continue;
+    PresetSuspension& preset = custom.presets.emplace_back();
+    preset.namePreset = stance.name;
+    preset.suspIcon = Font::Icon(stance.icon);
+    preset.price = stance.price;
+    for (const AxleRig& axle : axles) {
+      float along = towed ? 1 : axle.design.offset / axles.back().design.offset;
+      float rise = Lerp(stance.frontRise, stance.rearRise, along) * axle.radius / 0.52f;
+      Object* left = axle.wheels[0].mount;
+      preset.axis.push_back({left, axle.wheels[1].mount, left->LocalPosition().y - rise});
+    }
+  }
+}
+
+void AddSkin(Object& root, const std::string& id, SkinCustom::Tipo tipo, const PaintRig& paint, bool metallic) {
+  if (paint.renderers.empty()) return;
+  bool cab = tipo == SkinCustom::Tipo::Cabine;
+  Object& holder = root.AddChild(cab ? "Cab skin" : "Body skin");
+  auto& view = holder.Add<SkinView>();
+  view.defaultTexture = paint.livery;
+  for (MeshRenderer* renderer : paint.renderers) {
+    view.partes.emplace_back(renderer->Owner().Add<SkinParte>());
+    view.partes.back()->useMetallic = metallic;
+  }
+  auto& skin = holder.Add<SkinCustom>();
+  skin.tipo = tipo;
+  skin.prefsid = id + (cab ? "_cabine" : "_carroceria");
+  skin.DefaultColor = paint.color;
+  skin.skinView = view;
+  skin.ModificaMetalico = metallic;
+}
+
+void WireFittings(const Fittings& fittings, CustomVehicle& custom, int number) {
+  custom.accessories = fittings.accessories;
+  uint8_t count = 0;
+  for (const PictureSpot& spot : fittings.pictures) {
+    auto& skin = spot.renderer->Owner().Add<AccessorySkin>();
+    skin.header = spot.header;
+    skin.vehicle = static_cast<uint8_t>(number);
+    skin.accessory = count++;
+    skin.rend = spot.renderer;
+  }
+  for (const WheelExtra& extra : fittings.wheelExtras) {
+    auto& toggle = extra.object->Add<WCS2>();
+    toggle.tipo = extra.style;
+    toggle.customtruck = dynamic_cast<CustomTruck*>(&custom);
+    toggle.customtrailer = dynamic_cast<CustomTrailer*>(&custom);
+  }
+}
+
+}  // namespace
+
+void WireCustomisation(const BuiltTruck& truck) {
+  const TruckDesign& design = truck.design;
+  Object& root = *truck.rig.root;
+  auto& custom = root.Add<CustomTruck>();
+  custom.truckId = design.id;
+  for (const AxleRig& axle : truck.rig.axles) OfferWheels(custom, axle, design.rims, design.index);
+  OfferStances(custom, truck.rig.axles, false);
+  Fittings fittings = FitTruck(design, truck.rig);
+  WireFittings(fittings, custom, design.index);
+  custom.exhausts = fittings.exhausts;
+  custom.tanks = fittings.tanks;
+  custom.steers = fittings.steers;
+  custom.turbine = {{.price = 1600}, "Pente Na Turbina", Font::Icon("fan")};
+  AddSkin(root, design.id, SkinCustom::Tipo::Cabine, truck.rig.cabPaint, true);
+  AddSkin(root, design.id, SkinCustom::Tipo::Carroceria, truck.rig.bodyPaint, design.IsLight());
+  root.Add<CustomSounds>();
+}
+
+void WireCustomisation(const BuiltTrailer& trailer) {
+  const TrailerDesign& design = trailer.design;
+  const int number = kFirstTrailerNumber + design.index;
+  Object& root = *trailer.rig.units.front().root;
+  auto& custom = root.Add<CustomTrailer>();
+  custom.tarilerId = design.id;
+  std::vector<AxleRig> axles;
+  PaintRig paint = trailer.rig.units.front().bodyPaint;
+  paint.renderers.clear();
+  for (const TrailerUnitRig& unit : trailer.rig.units) {
+    std::ranges::copy(unit.axles, std::back_inserter(axles));
+    std::ranges::copy(unit.bodyPaint.renderers, std::back_inserter(paint.renderers));
+  }
+  for (const AxleRig& axle : axles) OfferWheels(custom, axle, design.rims, number);
+  OfferStances(custom, axles, true);
+  WireFittings(FitTrailer(design, trailer.rig), custom, number);
+  AddSkin(root, design.id, SkinCustom::Tipo::Carroceria, paint, design.units.front().body == BodyKind::Tank);
+}
+
+}  // namespace korvo
