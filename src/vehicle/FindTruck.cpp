@@ -7,8 +7,8 @@
 #include "vehicle/camera/CinematicCarCamera.h"
 #include "vehicle/camera/ControladorDeMovimentoUI.h"
 #include "vehicle/camera/FollowCameraHeight.h"
-#include "vehicle/dirt/Lameiro.h"
 #include "vehicle/camera/VehicleCameraController.h"
+#include "vehicle/dirt/Lameiro.h"
 #include "vehicle/onfoot/SetPlayer.h"
 
 namespace korvo {

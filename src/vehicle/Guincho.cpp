@@ -40,7 +40,8 @@ void Guincho::Teleport() {
   if (!truck) return;
   const Object* point = GetNearestCity();
   if (!point) return Log::Error("There is no tow point to take the truck to");
-  Vec3 offset = FindCarga::Current ? truck->ToLocalPoint(FindCarga::Current->Main->Owner().Position()) : Vec3();
+  Vec3 offset =
+      FindCarga::Current ? truck->ToLocalPoint(FindCarga::Current->Main->Owner().Position()) : Vec3();
   FindTruck::SetPosRot(point->Position(), point->Rotation());
   FindCarga::SetPosRot(truck->ToWorldPoint(offset), point->Rotation());
   FindCarga::InvokeResetTrailer();

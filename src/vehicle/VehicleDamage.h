@@ -13,7 +13,8 @@ class VehicleDamage : public VehicleModule {
   float currentDamage = 0;
 
   void OnCollisionEnter(const Collision& collision) override {
-    currentDamage = Clamp(currentDamage + Length(collision.relativeVelocity) * multiplierDamage, 0, maxDamage);
+    currentDamage =
+        Clamp(currentDamage + Length(collision.relativeVelocity) * multiplierDamage, 0, maxDamage);
   }
 
  protected:

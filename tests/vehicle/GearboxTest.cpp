@@ -28,13 +28,15 @@ class GearboxTest : public EngineTest {
     truck->brakes.handbrake = 0;
     truck->input.throttle = 1;
   }
-  /// The engine's speed as it leaves the gear that it is in.
+  /// The road speed in engine revolutions at the next upshift. Downshifts on the way are passed over.
   float NextShiftRpm() {
     float rpm = 0;
     int gear = gearbox->MarchaAtual();
     RunUntil([&] {
-      if (gearbox->MarchaAtual() == gear) rpm = truck->engine.Rpm();
-      return gearbox->MarchaAtual() != gear;
+      if (gearbox->MarchaAtual() > gear) return true;
+      gear = gearbox->MarchaAtual();
+      rpm = truck->Speed() / truck->wheels.back()->radius * kRpmPerRadian * truck->transmission.RatioOf(gear);
+      return false;
     });
     return rpm;
   }

@@ -80,7 +80,9 @@ TEST_F(RigEquipmentTest, TheSirenStepsThroughThreeStatesAndSaysSo) {
 TEST_F(RigEquipmentTest, DoorsTurnBackFromWhereTheyAre) {
   Spawn("urbano");
   auto& doors = Part<AnimacaoDuasPortas>();
-  auto opening = [&] { return Angle(doors.porta1.transformPorta->LocalRotation(), doors.porta1.rotacaoFechada); };
+  auto opening = [&] {
+    return Angle(doors.porta1.transformPorta->LocalRotation(), doors.porta1.rotacaoFechada);
+  };
   screen->animations->onClick.Raise();
   RunFor(doors.duracao / 2);
   float half = opening();
@@ -228,9 +230,9 @@ TEST_F(RigEquipmentTest, SandDirtiesFasterAndDirtDullsTheShineForGood) {
   dirt.currentDirtLevel = 0.6f;
   dirt.pretinhoLevel = 0.8f;
   RunFor(0.5);
-  EXPECT_TRUE(std::ranges::any_of(truck->Owner().GetAllInChildren<MeshRenderer>(), [](const MeshRenderer* part) {
-    return part->materials[0]->GetFloat("_DirtLevel") >= 0.6f;
-  }));
+  EXPECT_TRUE(std::ranges::any_of(
+      truck->Owner().GetAllInChildren<MeshRenderer>(),
+      [](const MeshRenderer* part) { return part->materials[0]->GetFloat("_DirtLevel") >= 0.6f; }));
   dirt.currentDirtLevel = 0;
   RunFor(0.5);
   EXPECT_NEAR(dirt.pretinhoLevel, 0.5f, 0.01f);

@@ -48,7 +48,8 @@ constexpr StanceOffer kStances[] = {{"Médio", "minus", 0, 0, 0},
 /// A light vehicle keeps the wheels it comes with, which can only be painted.
 void OfferWheels(CustomVehicle& custom, const AxleRig& axle, RimKind fitted, int number) {
   int index = static_cast<int>(custom.axisWheels.size());
-  for (bool right : {false, true}) AddVisualWheel(axle, right, index, fitted).vID = static_cast<uint8_t>(number);
+  for (bool right : {false, true})
+    AddVisualWheel(axle, right, index, fitted).vID = static_cast<uint8_t>(number);
   std::string name = "Eixo" + std::to_string(index + 1);
   auto& rims = custom.axisWheels.emplace_back(name).wheelsModels;
   auto& hubcaps = custom.axisScrewCovers.emplace_back(name).coversModels;
@@ -58,10 +59,13 @@ void OfferWheels(CustomVehicle& custom, const AxleRig& axle, RimKind fitted, int
     return;
   }
   for (const RimOffer& rim : kRims)
-    rims.insert(rim.kind == fitted ? rims.begin() : rims.end(),
-                {{.price = rim.price}, rim.name, WheelPicture(rim.kind, axle.design.dual), static_cast<Slot0>(rim.kind)});
+    rims.insert(rim.kind == fitted ? rims.begin() : rims.end(), {{.price = rim.price},
+                                                                 rim.name,
+                                                                 WheelPicture(rim.kind, axle.design.dual),
+                                                                 static_cast<Slot0>(rim.kind)});
   for (const HubcapOffer& cap : kHubcaps)
-    hubcaps.push_back({{.price = cap.price}, cap.name, WheelPicture(RimKind::Steel, false, cap.style), cap.style});
+    hubcaps.push_back(
+        {{.price = cap.price}, cap.name, WheelPicture(RimKind::Steel, false, cap.style), cap.style});
 }
 
 /// A trailer's nose rests on the truck, so all its axles count as rear ones.
@@ -81,7 +85,8 @@ void OfferStances(CustomVehicle& custom, const std::vector<AxleRig>& axles, bool
   }
 }
 
-void AddSkin(Object& root, const std::string& id, SkinCustom::Tipo tipo, const PaintRig& paint, bool metallic) {
+void AddSkin(Object& root, const std::string& id, SkinCustom::Tipo tipo, const PaintRig& paint,
+             bool metallic) {
   if (paint.renderers.empty()) return;
   bool cab = tipo == SkinCustom::Tipo::Cabine;
   Object& holder = root.AddChild(cab ? "Cab skin" : "Body skin");

@@ -30,25 +30,28 @@ Accessories& Fitter::List(const std::string& name, float price, Object& part, co
   accessory.accName = name;
   accessory.price = price;
   accessory.active = {part};
-  accessory.forceFactoryIfNoneActive = std::ranges::any_of(fittings.accessories, [&](const Accessories& other) {
-    return other.id == group && other.isFactoryAccessory;
-  });
+  accessory.forceFactoryIfNoneActive = std::ranges::any_of(
+      fittings.accessories,
+      [&](const Accessories& other) { return other.id == group && other.isFactoryAccessory; });
   if (part.Get<MeshRenderer>()) accessory.accIcon = PictureOf(part);
   return accessory;
 }
 
-Accessories& Fitter::Sell(const std::string& name, float price, const Parts::Build& build, const std::string& group) {
+Accessories& Fitter::Sell(const std::string& name, float price, const Parts::Build& build,
+                          const std::string& group) {
   return List(name, price, Hang(name, build).Owner(), group);
 }
 
-void Fitter::SellWithPicture(const std::string& name, const std::string& header, float price, const Parts::Build& build) {
+void Fitter::SellWithPicture(const std::string& name, const std::string& header, float price,
+                             const Parts::Build& build) {
   fittings.pictures.push_back({header, Sell(name, price, build).active[0]->Get<MeshRenderer>()});
 }
 
 void Fitter::SellForWheels(const std::string& name, float price, Slot2 style) {
   Object& token = frame.AddChild(name);
   token.SetActive(false);
-  List(name, price, token, {}).accIcon = WheelPicture(RimKind::Steel, style == Slot2::Rodoar, Slot1::None, style);
+  List(name, price, token, {}).accIcon =
+      WheelPicture(RimKind::Steel, style == Slot2::Rodoar, Slot1::None, style);
   fittings.wheelExtras.push_back({&token, style});
 }
 
@@ -61,7 +64,10 @@ void Fitter::Include(const std::string& name, Object& part, const std::string& g
 const MaterialPtr& SignFace(const std::string& lettering, Color ground, Color ink) {
   return kPictures.GetMaterial(lettering, [&] {
     auto paint = [=] {
-      return Painter(512, 64, ink).Rectangle({4, 4}, {504, 56}, ground, 6).Text(lettering, {256, 32}, 42, ink, 470).Finish();
+      return Painter(512, 64, ink)
+          .Rectangle({4, 4}, {504, 56}, ground, 6)
+          .Text(lettering, {256, 32}, 42, ink, 470)
+          .Finish();
     };
     return Material::Make(Shading::Lit, kWhite, Texture::Lazy(512, 64, paint, {.repeat = false}));
   });
@@ -81,7 +87,8 @@ const MaterialPtr& FlagCloth() {
 }
 
 void TwoFaced(MeshBuilder& kit, Vec3 center, Vec3 facing, Vec2 size) {
-  for (float way : {-1.f, 1.f}) Sticker(kit, center + facing * way * 0.003f, facing * way, size, {0, 0, 1, 1});
+  for (float way : {-1.f, 1.f})
+    Sticker(kit, center + facing * way * 0.003f, facing * way, size, {0, 0, 1, 1});
 }
 
 void BuildFlagPole(MeshBuilder& kit, Vec3 foot, float height) {
@@ -92,7 +99,8 @@ void BuildFlagPole(MeshBuilder& kit, Vec3 foot, float height) {
 }
 
 void BuildBulb(MeshBuilder& kit, Vec3 center, float radius, Color color) {
-  kit.Use(Materials::Chrome()).Cylinder(center - kUp * radius * 1.3f, center - kUp * radius * 0.3f, radius * 0.6f, radius * 1.05f, 6);
+  kit.Use(Materials::Chrome())
+      .Cylinder(center - kUp * radius * 1.3f, center - kUp * radius * 0.3f, radius * 0.6f, radius * 1.05f, 6);
   kit.Use(Materials::Unlit(), color).Ellipsoid(center, Vec3(radius), 6);
 }
 

@@ -47,9 +47,11 @@ class Fitter {
   MeshRenderer& Hang(const std::string& name, const Parts::Build& build, Object* parent = nullptr) const;
   SpritePtr PictureOf(const Object& part) const;
   /// Without a group it excludes nothing.
-  Accessories& Sell(const std::string& name, float price, const Parts::Build& build, const std::string& group = {});
+  Accessories& Sell(const std::string& name, float price, const Parts::Build& build,
+                    const std::string& group = {});
   /// The first material that `build` uses is the picture's.
-  void SellWithPicture(const std::string& name, const std::string& header, float price, const Parts::Build& build);
+  void SellWithPicture(const std::string& name, const std::string& header, float price,
+                       const Parts::Build& build);
   void SellForWheels(const std::string& name, float price, Slot2 style);
   /// The part that a vehicle comes with, and that returns when the rest of its group is taken off.
   void Include(const std::string& name, Object& part, const std::string& group);

@@ -18,14 +18,19 @@ void FitMudFlaps(Fitter& fitter, Object& standard) {
   Vec3 hinge = standard.LocalPosition();
   fitter.Include("Lameiro Normal", standard, "flaps");
   auto sell = [&](const char* name, float price, Color color, float outerDrop, float innerDrop) {
-    fitter.Sell(name, price, [&](Kit kit) {
-      kit.At(hinge, {}, [&] {
-        kit.Mirrored([&] {
-          kit.Use(Materials::Matte(), color).Extrude({{0, 0}, {0, -innerDrop}, {1.22f, -outerDrop}, {1.22f, 0}}, -0.01f, 0.01f);
-          kit.Use(Materials::Chrome(), kBrightwork).Beam({0, -innerDrop, 0}, {1.22f, -outerDrop, 0}, Vec2(0.04f));
-        });
-      });
-    }, "flaps");
+    fitter.Sell(
+        name, price,
+        [&](Kit kit) {
+          kit.At(hinge, {}, [&] {
+            kit.Mirrored([&] {
+              kit.Use(Materials::Matte(), color)
+                  .Extrude({{0, 0}, {0, -innerDrop}, {1.22f, -outerDrop}, {1.22f, 0}}, -0.01f, 0.01f);
+              kit.Use(Materials::Chrome(), kBrightwork)
+                  .Beam({0, -innerDrop, 0}, {1.22f, -outerDrop, 0}, Vec2(0.04f));
+            });
+          });
+        },
+        "flaps");
   };
   sell("Lameiro Curto", 300, Palette::kBlue, 0.2f, 0.2f);
   sell("Lameiro Cortado", 420, Palette::kRed, 0.42f, 0.14f);
@@ -34,18 +39,22 @@ void FitMudFlaps(Fitter& fitter, Object& standard) {
 
 void FitLanterns(Fitter& fitter, Vec3 hinge) {
   auto sell = [&](const char* name, float price, const std::vector<Color>& lenses, bool round) {
-    fitter.Sell(name, price, [&](Kit kit) {
-      kit.Mirrored([&] {
-        Vec3 center = hinge + Vec3(0.8f, 0.16f, -0.06f);
-        kit.Use(Materials::Chrome(), kBrightwork).Box(center, {0.8f, 0.2f, 0.08f}, 0.02f);
-        float pitch = 0.74f / static_cast<float>(lenses.size()), x = (pitch - 0.74f) / 2;
-        for (Color lens : lenses) {
-          Vec3 at = center + Vec3(std::exchange(x, x + pitch), 0, -0.044f);
-          kit.Use(Materials::Unlit(), lens);
-          round ? RoundSticker(kit, at, -kForward, 0.07f, {}, 10) : Sticker(kit, at, -kForward, {pitch - 0.025f, 0.14f}, {});
-        }
-      });
-    }, "lanterns");
+    fitter.Sell(
+        name, price,
+        [&](Kit kit) {
+          kit.Mirrored([&] {
+            Vec3 center = hinge + Vec3(0.8f, 0.16f, -0.06f);
+            kit.Use(Materials::Chrome(), kBrightwork).Box(center, {0.8f, 0.2f, 0.08f}, 0.02f);
+            float pitch = 0.74f / static_cast<float>(lenses.size()), x = (pitch - 0.74f) / 2;
+            for (Color lens : lenses) {
+              Vec3 at = center + Vec3(std::exchange(x, x + pitch), 0, -0.044f);
+              kit.Use(Materials::Unlit(), lens);
+              round ? RoundSticker(kit, at, -kForward, 0.07f, {}, 10)
+                    : Sticker(kit, at, -kForward, {pitch - 0.025f, 0.14f}, {});
+            }
+          });
+        },
+        "lanterns");
   };
   const Color red = Color::Hex(0xD8261C), amber = Palette::kAmber, clear = Color::Grey(0.9f);
   sell("Lantena Guerrilha", 680, {red, red, red, red, amber}, true);
@@ -67,19 +76,24 @@ Fittings FitTrailer(const TrailerDesign& design, const TrailerRig& rig) {
     kit.Mirrored([&] {
       float x = kHeavyReach + 0.04f;
       kit.Use(Materials::Chrome(), kBrightwork)
-          .Tube({{x - 0.3f, 0.6f, bayFront}, {x, 0.44f, bayFront - 0.1f}, {x, 0.44f, bayBack + 0.1f}, {x - 0.3f, 0.6f, bayBack}}, 0.05f);
-      for (float z : Spaced(bayFront - 0.2f, bayBack + 0.2f, 0.9f)) BuildBulb(kit, {x + 0.04f, 0.48f, z}, 0.035f, Palette::kAmber);
+          .Tube({{x - 0.3f, 0.6f, bayFront},
+                 {x, 0.44f, bayFront - 0.1f},
+                 {x, 0.44f, bayBack + 0.1f},
+                 {x - 0.3f, 0.6f, bayBack}},
+                0.05f);
+      for (float z : Spaced(bayFront - 0.2f, bayBack + 0.2f, 0.9f))
+        BuildBulb(kit, {x + 0.04f, 0.48f, z}, 0.035f, Palette::kAmber);
     });
   });
-  fitter.SellWithPicture("Bandeira", "Bandeira Externa", 260, [&](Kit kit) {
-    BuildFlagPole(kit, hinge + Vec3(1.18f, 0.1f, -0.08f), 2.2f);
-  });
+  fitter.SellWithPicture("Bandeira", "Bandeira Externa", 260,
+                         [&](Kit kit) { BuildFlagPole(kit, hinge + Vec3(1.18f, 0.1f, -0.08f), 2.2f); });
   fitter.SellForWheels("Rodoar", 1100, Slot2::Rodoar);
 
   fitter.view = kFromBehind;
   fitter.SellWithPicture("Prancha", "Prancha", 540, [&](Kit kit) {
     Vec3 center = hinge + Vec3(0, 0.95f, -0.1f);
-    Sticker(kit.Use(SignFace("MANTENHA DISTÂNCIA", Palette::kAmber, Palette::kCharcoal)), center - kForward * 0.03f, -kForward, {2, 0.26f}, {0, 0, 1, 1});
+    Sticker(kit.Use(SignFace("MANTENHA DISTÂNCIA", Palette::kAmber, Palette::kCharcoal)),
+            center - kForward * 0.03f, -kForward, {2, 0.26f}, {0, 0, 1, 1});
     kit.Use(Materials::Matte(), kIron).Box(center, {2.06f, 0.32f, 0.05f}).Mirrored([&] {
       kit.Beam(hinge + Vec3(0.3f, 0.1f, 0), center + Vec3(0.3f, 0, 0.03f), Vec2(0.04f));
     });

@@ -16,47 +16,70 @@ Kit Chrome(Kit kit) { return kit.Use(Materials::Chrome(), kBrightwork); }
 
 void FitRoof(Fitter& fitter, const TruckDesign& design, const CabShape& cab) {
   const Shell::Level& crown = cab.body.Levels().back();
-  float roof = cab.Roof(), side = cab.body.LevelAt(cab.header).halfWidth, middle = (crown.front + crown.back) / 2;
+  float roof = cab.Roof(), side = cab.body.LevelAt(cab.header).halfWidth,
+        middle = (crown.front + crown.back) / 2;
   fitter.Sell("Antena PX", 280, [&](Kit kit) {
     Vec3 foot = cab.body.At({Shell::kCornerEnd, cab.header + 0.04f}, 0.03f);
     kit.Mirrored([&] {
       Chrome(kit).Cylinder(foot, foot + kUp * 0.22f, 0.03f, 0.022f, 6);
-      kit.Use(Materials::Matte(), kWhite).Tube({foot, foot + Vec3(0, 0.7f, 0.04f), foot + Vec3(0, 1.2f, 0.2f)}, 0.012f, 4);
+      kit.Use(Materials::Matte(), kWhite)
+          .Tube({foot, foot + Vec3(0, 0.7f, 0.04f), foot + Vec3(0, 1.2f, 0.2f)}, 0.012f, 4);
     });
   });
   fitter.Sell("Buzinas", 650, [&](Kit kit) {
     Chrome(kit).Mirrored([&] {
       Vec3 back(side * 0.68f, roof + 0.08f, crown.front - 0.3f);
       kit.At(back, Euler(90, 0, 0), [&] {
-        kit.Lathe({{0, 0}, {0.055f, 0.01f}, {0.05f, 0.08f}, {0.02f, 0.1f}, {0.032f, 0.5f}, {0.095f, 0.66f}, {0, 0.56f}}, 8);
+        kit.Lathe({{0, 0},
+                   {0.055f, 0.01f},
+                   {0.05f, 0.08f},
+                   {0.02f, 0.1f},
+                   {0.032f, 0.5f},
+                   {0.095f, 0.66f},
+                   {0, 0.56f}},
+                  8);
       });
       for (float z : {0.05f, 0.4f}) kit.Beam(back + Vec3(0, -0.24f, z), back + kForward * z, Vec2(0.03f));
     });
   });
   if (cab.Light()) return;
-  fitter.Sell("Climatizador", 2400, [&](Kit kit) {
-    kit.Use(Materials::Glossy(), Palette::kWhitewash)
-        .ExtrudeSide({{middle + 0.42f, roof - 0.06f}, {middle + 0.3f, roof + 0.13f}, {middle - 0.34f, roof + 0.22f}, {middle - 0.4f, roof - 0.06f}}, -0.36f, 0.36f, 0.04f);
-    for (float way : {-1.f, 1.f})
-      Sticker(kit.Use(Details()), {way * 0.365f, roof + 0.07f, middle - 0.05f}, kRight * way, {0.4f, 0.1f}, UvOf(Detail::Slats));
-  }, "roof");
+  fitter.Sell(
+      "Climatizador", 2400,
+      [&](Kit kit) {
+        kit.Use(Materials::Glossy(), Palette::kWhitewash)
+            .ExtrudeSide({{middle + 0.42f, roof - 0.06f},
+                          {middle + 0.3f, roof + 0.13f},
+                          {middle - 0.34f, roof + 0.22f},
+                          {middle - 0.4f, roof - 0.06f}},
+                         -0.36f, 0.36f, 0.04f);
+        for (float way : {-1.f, 1.f})
+          Sticker(kit.Use(Details()), {way * 0.365f, roof + 0.07f, middle - 0.05f}, kRight * way,
+                  {0.4f, 0.1f}, UvOf(Detail::Slats));
+      },
+      "roof");
   if (design.cab != CabKind::Highroof) {
-    fitter.Sell("Defletor Alto", 1900, [&](Kit kit) {
-      float back = cab.Back() + 0.1f;
-      auto ring = [&](float z, float width, float height) {
-        std::vector<Vec3> points;
-        for (Vec2 point : RoundedRectangle({0, roof - 0.12f + height / 2}, {2 * side * width, height}, height * 0.3f))
-          points.emplace_back(point, z);
-        return points;
-      };
-      kit.Use(Materials::Glossy(), design.cabLivery.stripe)
-          .Loft({ring(back, 0.9f, 0.8f), ring(middle, 0.8f, 0.6f), ring(crown.front + 0.2f, 0.55f, 0.12f)});
-    }, "roof");
+    fitter.Sell(
+        "Defletor Alto", 1900,
+        [&](Kit kit) {
+          float back = cab.Back() + 0.1f;
+          auto ring = [&](float z, float width, float height) {
+            std::vector<Vec3> points;
+            for (Vec2 point :
+                 RoundedRectangle({0, roof - 0.12f + height / 2}, {2 * side * width, height}, height * 0.3f))
+              points.emplace_back(point, z);
+            return points;
+          };
+          kit.Use(Materials::Glossy(), design.cabLivery.stripe)
+              .Loft(
+                  {ring(back, 0.9f, 0.8f), ring(middle, 0.8f, 0.6f), ring(crown.front + 0.2f, 0.55f, 0.12f)});
+        },
+        "roof");
   }
   fitter.Sell("Defletor Lateral", 1200, [&](Kit kit) {
     float z = cab.Back(), low = cab.belt - 0.5f, top = cab.header + 0.1f;
     kit.Use(Materials::Glossy(), design.cabLivery.stripe).Mirrored([&] {
-      kit.ExtrudeSide({{z + 0.2f, low}, {z + 0.2f, top}, {z - 0.2f, top}, {z - 0.2f, low + 0.25f}}, cab.Waist().halfWidth - 0.02f, cab.Waist().halfWidth + 0.03f, 0.015f);
+      kit.ExtrudeSide({{z + 0.2f, low}, {z + 0.2f, top}, {z - 0.2f, top}, {z - 0.2f, low + 0.25f}},
+                      cab.Waist().halfWidth - 0.02f, cab.Waist().halfWidth + 0.03f, 0.015f);
     });
   });
 }
@@ -64,23 +87,40 @@ void FitRoof(Fitter& fitter, const TruckDesign& design, const CabShape& cab) {
 void FitFront(Fitter& fitter, const CabShape& cab) {
   const Bumper& bumper = cab.bumper;
   float z = bumper.front + 0.08f, reach = bumper.halfWidth;
-  fitter.Sell("Parachoque", 2800, [&](Kit kit) {
-    float top = cab.grilles.front().top + 0.03f, x = reach * 0.52f;
-    Chrome(kit).Mirrored([&] {
-      kit.Tube({{x, bumper.bottom + 0.05f, z - 0.15f}, {x, bumper.bottom + 0.08f, z}, {x, top - 0.1f, z}, {x - 0.1f, top, z}, {0, top, z}}, 0.04f);
-      kit.Tube({{0, bumper.top + 0.04f, z}, {reach - 0.2f, bumper.top + 0.04f, z}, {reach - 0.02f, bumper.top - 0.02f, z - 0.25f}}, 0.032f);
-    });
-  }, "bumper");
-  fitter.Sell("Bigodinho", 900, [&](Kit kit) {
-    float y = bumper.bottom - 0.05f;
-    Chrome(kit).Mirrored([&] {
-      kit.Tube({{0, y, z - 0.06f}, {reach - 0.25f, y, z - 0.08f}, {reach - 0.03f, y + 0.05f, z - 0.3f}}, 0.04f);
-      for (float x : Spread(0.12f, reach - 0.35f, 3)) BuildBulb(kit, {x, y + 0.02f, z}, 0.03f, Palette::kAmber);
-      Chrome(kit);
-    });
-  }, "bumper");
+  fitter.Sell(
+      "Parachoque", 2800,
+      [&](Kit kit) {
+        float top = cab.grilles.front().top + 0.03f, x = reach * 0.52f;
+        Chrome(kit).Mirrored([&] {
+          kit.Tube({{x, bumper.bottom + 0.05f, z - 0.15f},
+                    {x, bumper.bottom + 0.08f, z},
+                    {x, top - 0.1f, z},
+                    {x - 0.1f, top, z},
+                    {0, top, z}},
+                   0.04f);
+          kit.Tube({{0, bumper.top + 0.04f, z},
+                    {reach - 0.2f, bumper.top + 0.04f, z},
+                    {reach - 0.02f, bumper.top - 0.02f, z - 0.25f}},
+                   0.032f);
+        });
+      },
+      "bumper");
+  fitter.Sell(
+      "Bigodinho", 900,
+      [&](Kit kit) {
+        float y = bumper.bottom - 0.05f;
+        Chrome(kit).Mirrored([&] {
+          kit.Tube({{0, y, z - 0.06f}, {reach - 0.25f, y, z - 0.08f}, {reach - 0.03f, y + 0.05f, z - 0.3f}},
+                   0.04f);
+          for (float x : Spread(0.12f, reach - 0.35f, 3))
+            BuildBulb(kit, {x, y + 0.02f, z}, 0.03f, Palette::kAmber);
+          Chrome(kit);
+        });
+      },
+      "bumper");
   fitter.Sell("Foguinho", 350, [&](Kit kit) {
-    Vec3 foot(reach - 0.04f, bumper.top - 0.03f, bumper.front - 0.18f), tip = foot + Vec3(0.08f, 0.8f * cab.cockpit, 0.04f);
+    Vec3 foot(reach - 0.04f, bumper.top - 0.03f, bumper.front - 0.18f),
+        tip = foot + Vec3(0.08f, 0.8f * cab.cockpit, 0.04f);
     kit.Mirrored([&] {
       Chrome(kit).Cylinder(foot, tip, 0.014f, 0.01f, 5);
       BuildBulb(kit, tip, 0.045f, Color::Hex(0xFF7A1E));
@@ -88,7 +128,8 @@ void FitFront(Fitter& fitter, const CabShape& cab) {
   });
   for (float way : {1.f, -1.f}) {
     fitter.Sell(way > 0 ? "Corujinha Direita" : "Corujinha Esquerda", 220, [&](Kit kit) {
-      BuildBulb(kit, cab.body.At({way * 3.5f, cab.header + 0.08f}, 0.05f) + kUp * 0.06f, 0.065f, Color::Hex(0x58C8FF));
+      BuildBulb(kit, cab.body.At({way * 3.5f, cab.header + 0.08f}, 0.05f) + kUp * 0.06f, 0.065f,
+                Color::Hex(0x58C8FF));
     });
   }
 }
@@ -96,11 +137,13 @@ void FitFront(Fitter& fitter, const CabShape& cab) {
 void FitMudFlaps(Fitter& fitter, const CabShape& cab) {
   auto flaps = [&](float bottom, bool cut) {
     return [&cab, bottom, cut](Kit kit) {
-      float outer = cab.wheelReach + 0.02f, inner = outer - cab.wheelRadius * 0.8f, top = cab.wheelRadius * 1.35f, z = -cab.wheelRadius * 1.24f;
+      float outer = cab.wheelReach + 0.02f, inner = outer - cab.wheelRadius * 0.8f,
+            top = cab.wheelRadius * 1.35f, z = -cab.wheelRadius * 1.24f;
       float low = cab.wheelRadius * bottom;
       kit.Mirrored([&] {
         kit.Use(Materials::Matte(), cut ? Palette::kRed : kRubber)
-            .Extrude({{inner, top}, {inner, low}, {outer, low + (cut ? 0.14f : 0)}, {outer, top}}, z - 0.015f, z);
+            .Extrude({{inner, top}, {inner, low}, {outer, low + (cut ? 0.14f : 0)}, {outer, top}}, z - 0.015f,
+                     z);
         Chrome(kit).Beam({inner, low, z}, {outer, low + (cut ? 0.14f : 0), z}, Vec2(0.035f));
       });
     };
@@ -116,19 +159,24 @@ void FitSigns(Fitter& fitter, const CabShape& cab) {
   fitter.SellWithPicture("Letreiro Parasol", "Letreiro Parassol", 750, [&](Kit kit) {
     Vec3 center = body.At({0, cab.header}) + Vec3(0, 0.02f, 0.14f);
     Vec2 size(body.LevelAt(cab.header).halfWidth * 1.7f, band * 1.6f);
-    Sticker(kit.Use(SignFace("REI DA ESTRADA", Palette::kCharcoal, Palette::kAmber)), center, kForward, size, whole);
-    kit.Use(Materials::Glossy(), kPlastic).Box(center + Vec3(0, 0.02f, -0.155f), {size.x + 0.04f, size.y + 0.05f, 0.3f}, 0.02f);
+    Sticker(kit.Use(SignFace("REI DA ESTRADA", Palette::kCharcoal, Palette::kAmber)), center, kForward, size,
+            whole);
+    kit.Use(Materials::Glossy(), kPlastic)
+        .Box(center + Vec3(0, 0.02f, -0.155f), {size.x + 0.04f, size.y + 0.05f, 0.3f}, 0.02f);
   });
   // These lie on the glass and face outwards only, so they never block the driver's view.
   fitter.SellWithPicture("Letreiro Interno Cima", "Letreiro Interno Cima", 320, [&](Kit kit) {
-    body.Patch(kit.Use(SignFace("FÉ NA ESTRADA", Palette::kBlue, kWhite)), {-1.5f, 1.5f, cab.header - 2 * band, cab.header - band}, 0.012f, whole);
+    body.Patch(kit.Use(SignFace("FÉ NA ESTRADA", Palette::kBlue, kWhite)),
+               {-1.5f, 1.5f, cab.header - 2 * band, cab.header - band}, 0.012f, whole);
   });
   fitter.SellWithPicture("Letreiro Interno Baixo", "Letreiro Interno Baixo", 320, [&](Kit kit) {
-    body.Patch(kit.Use(SignFace("SAUDADE DE CASA", Palette::kRed, kWhite)), {-1.5f, 1.5f, cab.belt + 0.05f, cab.belt + 0.05f + band}, 0.012f, whole);
+    body.Patch(kit.Use(SignFace("SAUDADE DE CASA", Palette::kRed, kWhite)),
+               {-1.5f, 1.5f, cab.belt + 0.05f, cab.belt + 0.05f + band}, 0.012f, whole);
   });
   fitter.SellWithPicture("Bandeira Interna", "Bandeira Interna", 180, [&](Kit kit) {
     Vec3 eye = cab.Eye();
-    TwoFaced(kit.Use(FlagCloth()), {-eye.x, cab.header - 0.2f, body.LevelAt(cab.header).front - 0.12f}, kForward, Vec2(0.4f, 0.28f) * cab.cockpit);
+    TwoFaced(kit.Use(FlagCloth()), {-eye.x, cab.header - 0.2f, body.LevelAt(cab.header).front - 0.12f},
+             kForward, Vec2(0.4f, 0.28f) * cab.cockpit);
   });
   fitter.SellWithPicture("Bandeira Externa", "Bandeira Externa", 260, [&](Kit kit) {
     BuildFlagPole(kit, body.At({7, cab.header}, 0.02f), cab.Roof() - cab.header + 0.65f);
@@ -136,7 +184,8 @@ void FitSigns(Fitter& fitter, const CabShape& cab) {
   fitter.SellWithPicture("Prancha", "Prancha", 540, [&](Kit kit) {
     Vec3 center(0, cab.Roof() + 0.2f, body.Levels().back().front + 0.12f);
     Vec2 size(body.LevelAt(cab.header).halfWidth * 1.15f, 0.22f);
-    Sticker(kit.Use(SignFace("BOA VIAGEM", Palette::kWhitewash, Palette::kRed)), center + kForward * 0.045f, kForward, size, whole);
+    Sticker(kit.Use(SignFace("BOA VIAGEM", Palette::kWhitewash, Palette::kRed)), center + kForward * 0.045f,
+            kForward, size, whole);
     Chrome(kit).Box(center, {size + 0.05f, 0.08f}, 0.02f).Mirrored([&] {
       kit.Beam(center + Vec3(size.x * 0.35f, -0.3f, 0), center + Vec3(size.x * 0.35f, 0, 0), Vec2(0.035f));
     });
@@ -155,7 +204,8 @@ void FitWindowStickers(Fitter& fitter, const CabShape& cab) {
     renderer.Owner().SetActive(true);
     fitter.fittings.pictures.push_back({header, &renderer});
   };
-  Shell::Area strip{5.05f, 5.6f, cab.header - 0.2f, cab.header - 0.05f}, quarter{5.65f, 5.95f, cab.belt + 0.05f, cab.header - 0.05f};
+  Shell::Area strip{5.05f, 5.6f, cab.header - 0.2f, cab.header - 0.05f},
+      quarter{5.65f, 5.95f, cab.belt + 0.05f, cab.header - 0.05f};
   sticker("Vidros", {strip, strip.Mirrored()});
   sticker("Vidros frontal", {{-2, 2, cab.header - 0.13f * cab.cockpit, cab.header - 0.02f}});
   sticker("Vidro traseiro esquerdo", {quarter.Mirrored()});
@@ -164,7 +214,9 @@ void FitWindowStickers(Fitter& fitter, const CabShape& cab) {
 
 void BuildDog(Kit kit) {
   constexpr Color kCaramel = Color::Hex(0xC98A45);
-  kit.Use(Materials::Matte(), kCaramel).Ellipsoid({0, 0.27f, 0.1f}, {0.14f, 0.29f, 0.16f}, 8).Ellipsoid({0, 0.62f, 0.18f}, Vec3(0.11f), 8);
+  kit.Use(Materials::Matte(), kCaramel)
+      .Ellipsoid({0, 0.27f, 0.1f}, {0.14f, 0.29f, 0.16f}, 8)
+      .Ellipsoid({0, 0.62f, 0.18f}, Vec3(0.11f), 8);
   kit.Cylinder({0, 0.6f, 0.24f}, {0, 0.58f, 0.37f}, 0.06f, 0.04f, 6).Mirrored([&] {
     kit.Tint(kCaramel).Cylinder({0.07f, 0.35f, 0.2f}, {0.07f, 0, 0.29f}, 0.045f, 0.035f, 5);
     kit.Tint(kCaramel.Shaded(0.6f)).Ellipsoid({0.11f, 0.61f, 0.15f}, {0.025f, 0.09f, 0.05f}, 5);
@@ -175,28 +227,41 @@ void BuildDog(Kit kit) {
 
 void FitInterior(Fitter& fitter, const TruckRig& rig, const CabShape& cab) {
   fitter.Sell("Cachorro", 600, [&](Kit kit) {
-    kit.At(rig.cab.passengerSeat->LocalPosition(), {}, [&] { BuildDog(kit); }, Vec3(cab.cockpit));
+    kit.At(
+        rig.cab.passengerSeat->LocalPosition(), {}, [&] { BuildDog(kit); }, Vec3(cab.cockpit));
   });
   fitter.view = kFromBehind;
   auto onDash = [&](const char* name, float price, Vec3 fromEye, Vec3 size, Color screen) {
     fitter.Sell(name, price, [&](Kit kit) {
-      kit.At(cab.Eye() + fromEye * cab.cockpit, Euler(0, 20, 0), [&] {
-        kit.Use(Materials::Matte(), kPlastic).Box({}, size, 0.008f).Cylinder({}, {0, -0.1f, 0.02f}, 0.012f, 0.03f, 5);
-        Sticker(kit.Use(Materials::Unlit(), screen), {0, 0, -size.z / 2 - 0.002f}, -kForward, Vec2(size) - 0.025f, {});
-        Sticker(kit.Tint(kWhite), {0, 0, -size.z / 2 - 0.004f}, -kForward, {size.x * 0.5f, 0.008f}, {});
-      }, Vec3(cab.cockpit));
+      kit.At(
+          cab.Eye() + fromEye * cab.cockpit, Euler(0, 20, 0),
+          [&] {
+            kit.Use(Materials::Matte(), kPlastic)
+                .Box({}, size, 0.008f)
+                .Cylinder({}, {0, -0.1f, 0.02f}, 0.012f, 0.03f, 5);
+            Sticker(kit.Use(Materials::Unlit(), screen), {0, 0, -size.z / 2 - 0.002f}, -kForward,
+                    Vec2(size) - 0.025f, {});
+            Sticker(kit.Tint(kWhite), {0, 0, -size.z / 2 - 0.004f}, -kForward, {size.x * 0.5f, 0.008f}, {});
+          },
+          Vec3(cab.cockpit));
     });
   };
   onDash("GPS", 480, {0.4f, -0.24f, 0.78f}, {0.17f, 0.11f, 0.025f}, Color::Hex(0x4F9E6A));
   onDash("Radio PX", 700, {0.64f, -0.26f, 0.74f}, {0.19f, 0.06f, 0.14f}, Palette::kAmber);
 
   Object& standard = rig.cab.steeringWheel->Child(0);
-  MeshRenderer& sport = fitter.Hang("Esporte", [](Kit kit) {
-    constexpr float kRadius = 0.19f;
-    kit.Use(Materials::Glossy(), Palette::kRed).At({}, Euler(90, 0, 0), [&] { kit.Lathe(ArcPoints({kRadius, 0}, 0.021f, 0, 360, 8), 22); });
-    for (Vec2 end : ArcPoints({}, kRadius, 180, 360, 2)) Chrome(kit).Beam({0, 0, 0.04f}, {end, 0}, {0.012f, 0.04f});
-    kit.Use(Materials::Matte(), kPlastic).Cylinder({0, 0, 0.01f}, {0, -0.02f, 0.08f}, 0.045f, 0.05f, 10);
-  }, rig.cab.steeringWheel);
+  MeshRenderer& sport = fitter.Hang(
+      "Esporte",
+      [](Kit kit) {
+        constexpr float kRadius = 0.19f;
+        kit.Use(Materials::Glossy(), Palette::kRed).At({}, Euler(90, 0, 0), [&] {
+          kit.Lathe(ArcPoints({kRadius, 0}, 0.021f, 0, 360, 8), 22);
+        });
+        for (Vec2 end : ArcPoints({}, kRadius, 180, 360, 2))
+          Chrome(kit).Beam({0, 0, 0.04f}, {end, 0}, {0.012f, 0.04f});
+        kit.Use(Materials::Matte(), kPlastic).Cylinder({0, 0, 0.01f}, {0, -0.02f, 0.08f}, 0.045f, 0.05f, 10);
+      },
+      rig.cab.steeringWheel);
   sport.castShadows = false;
   fitter.fittings.steers = {{{}, "Normal", fitter.PictureOf(standard), {standard}},
                             {{.price = 950}, "Esporte", fitter.PictureOf(sport.Owner()), {sport.Owner()}}};
@@ -205,27 +270,50 @@ void FitInterior(Fitter& fitter, const TruckRig& rig, const CabShape& cab) {
 void FitExhausts(Fitter& fitter, const TruckDesign& design, const TruckRig& rig, const CabShape& cab) {
   auto& exhausts = fitter.fittings.exhausts;
   auto list = [&](Object& object, float price) {
-    exhausts.push_back({{.price = price}, "Cano " + std::to_string(exhausts.size() + 1), fitter.PictureOf(object), {object}});
+    exhausts.push_back({{.price = price},
+                        "Cano " + std::to_string(exhausts.size() + 1),
+                        fitter.PictureOf(object),
+                        {object}});
   };
   auto sell = [&](float price, float radius, const std::vector<Vec3>& path) {
-    list(fitter.Hang("Exhaust " + std::to_string(exhausts.size()), [&](Kit kit) {
-      kit.Mirrored([&] {
-        Chrome(kit).Tube(path, radius, 8);
-        Vec3 way = Normalized(path.back() - path[path.size() - 2]);
-        RoundSticker(kit.Use(Materials::Matte(), kBlack), path.back() + way * 0.002f, way, radius * 0.85f, {}, 8);
-      });
-    }).Owner(), price);
+    list(fitter
+             .Hang("Exhaust " + std::to_string(exhausts.size()),
+                   [&](Kit kit) {
+                     kit.Mirrored([&] {
+                       Chrome(kit).Tube(path, radius, 8);
+                       Vec3 way = Normalized(path.back() - path[path.size() - 2]);
+                       RoundSticker(kit.Use(Materials::Matte(), kBlack), path.back() + way * 0.002f, way,
+                                    radius * 0.85f, {}, 8);
+                     });
+                   })
+             .Owner(),
+         price);
   };
   list(*rig.exhaust, 0);
   float side = cab.Waist().halfWidth, z = cab.Back() - 0.12f, top = cab.Roof(), x = side - 0.02f;
   if (cab.Light()) {
     float y = cab.wheelRadius * 0.85f;
     sell(700, 0.05f, {{0.5f, y, 0.6f - design.tail}, {0.55f, y, -0.2f - design.tail}});
-    return sell(1100, 0.045f, {{side - 0.2f, y, -0.6f}, {side + 0.03f, y, -0.75f}, {side + 0.03f, y, cab.Back()}, {side + 0.12f, y, cab.Back() - 0.15f}});
+    return sell(1100, 0.045f,
+                {{side - 0.2f, y, -0.6f},
+                 {side + 0.03f, y, -0.75f},
+                 {side + 0.03f, y, cab.Back()},
+                 {side + 0.12f, y, cab.Back() - 0.15f}});
   }
-  sell(1500, 0.09f, {{0.5f, 1, z}, {x - 0.1f, 1.05f, z}, {x, 1.25f, z}, {x, top + 0.4f, z}, {x, top + 0.5f, z - 0.02f}});
-  sell(2200, 0.105f, {{0.5f, 1, z}, {x - 0.1f, 1.05f, z}, {x, 1.25f, z}, {x, top + 0.1f, z}, {x + 0.08f, top + 0.35f, z}, {x + 0.3f, top + 0.52f, z}});
-  sell(1200, 0.07f, {{0.6f, 0.5f, -0.75f}, {side, 0.36f, -0.85f}, {side + 0.03f, 0.34f, -2.1f}, {side + 0.16f, 0.34f, -2.35f}});
+  sell(1500, 0.09f,
+       {{0.5f, 1, z}, {x - 0.1f, 1.05f, z}, {x, 1.25f, z}, {x, top + 0.4f, z}, {x, top + 0.5f, z - 0.02f}});
+  sell(2200, 0.105f,
+       {{0.5f, 1, z},
+        {x - 0.1f, 1.05f, z},
+        {x, 1.25f, z},
+        {x, top + 0.1f, z},
+        {x + 0.08f, top + 0.35f, z},
+        {x + 0.3f, top + 0.52f, z}});
+  sell(1200, 0.07f,
+       {{0.6f, 0.5f, -0.75f},
+        {side, 0.36f, -0.85f},
+        {side + 0.03f, 0.34f, -2.1f},
+        {side + 0.16f, 0.34f, -2.35f}});
 }
 
 void FitTanks(Fitter& fitter, const TruckDesign& design, const TruckRig& rig, bool comesRound) {

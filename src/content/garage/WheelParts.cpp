@@ -24,17 +24,26 @@ void BuildHubcap(MeshBuilder& kit, Slot1 style, bool spoked) {
   float radius = spoked ? 0.246f : 0.148f, face = spoked ? 0.05f : 0;
   kit.Use(Materials::Chrome(), kBrightwork);
   if (style == Slot1::Belga)
-    LatheAcross(kit, {}, {{radius + 0.045f, -0.03f}, {radius + 0.035f, face + 0.05f}, {radius - 0.04f, face + 0.06f}, {radius - 0.05f, -0.03f}}, 14);
+    LatheAcross(kit, {},
+                {{radius + 0.045f, -0.03f},
+                 {radius + 0.035f, face + 0.05f},
+                 {radius - 0.04f, face + 0.06f},
+                 {radius - 0.05f, -0.03f}},
+                14);
   if (style == Slot1::Argentina)
-    LatheAcross(kit.Tint(Palette::kRed), {}, {{radius + 0.04f, -0.03f}, {radius + 0.03f, face + 0.015f}, {radius - 0.04f, face + 0.015f}}, 14);
+    LatheAcross(kit.Tint(Palette::kRed), {},
+                {{radius + 0.04f, -0.03f}, {radius + 0.03f, face + 0.015f}, {radius - 0.04f, face + 0.015f}},
+                14);
   float length = style == Slot1::Americana ? 0.17f : style == Slot1::Normal ? 0.025f : 0.065f;
   kit.Tint(style == Slot1::Normal ? kAluminium : style == Slot1::Belga ? kPlastic : kBrightwork);
   for (Vec2 nut : Circle({}, radius, spoked ? 6 : 10))
-    LatheAcross(kit, {0, nut.y, nut.x}, {{style == Slot1::Normal ? 0.022f : 0.028f, -0.04f}, {0, face + length + 0.01f}}, 4);
+    LatheAcross(kit, {0, nut.y, nut.x},
+                {{style == Slot1::Normal ? 0.022f : 0.028f, -0.04f}, {0, face + length + 0.01f}}, 4);
 }
 
 void BuildInflatorCaps(MeshBuilder& kit) {
-  LatheAcross(kit.Use(Materials::Chrome(), kBrightwork), {}, {{0.1f, 0.16f}, {0.1f, 0.27f}, {0.04f, 0.33f}, {0, 0.335f}}, 8);
+  LatheAcross(kit.Use(Materials::Chrome(), kBrightwork), {},
+              {{0.1f, 0.16f}, {0.1f, 0.27f}, {0.04f, 0.33f}, {0, 0.335f}}, 8);
   for (float way : {-1.f, 1.f})
     kit.Use(Materials::Glossy(), Palette::kAmber)
         .Tube({{0.3f, way * 0.04f, 0}, {0.32f, way * 0.17f, 0.04f}, {0.2f, way * 0.27f, 0.07f}}, 0.016f, 4);
@@ -67,8 +76,10 @@ void AddTemplate(const std::string& name, const Model& model, float drawDistance
 }  // namespace
 
 void InstallWheelParts() {
-  const std::pair<std::string, Slot1> hubcaps[] = {
-      {"Americana", Slot1::Americana}, {"Argentina", Slot1::Argentina}, {"Belga", Slot1::Belga}, {"Normal", Slot1::Normal}};
+  const std::pair<std::string, Slot1> hubcaps[] = {{"Americana", Slot1::Americana},
+                                                   {"Argentina", Slot1::Argentina},
+                                                   {"Belga", Slot1::Belga},
+                                                   {"Normal", Slot1::Normal}};
   for (const auto& [name, style] : hubcaps) {
     AddTemplate("Calota" + name, HubcapModel(style, false));
     AddTemplate("Calota" + name + "Raiada", HubcapModel(style, true));
@@ -96,7 +107,8 @@ VisualWheel& AddVisualWheel(const AxleRig& axle, bool right, int axleIndex, RimK
 }
 
 SpritePtr WheelPicture(RimKind rim, bool dual, Slot1 hubcap, Slot2 extra) {
-  std::string name = fmt::format("picture {} {} {} {}", static_cast<int>(rim), dual, static_cast<int>(hubcap), static_cast<int>(extra));
+  std::string name = fmt::format("picture {} {} {} {}", static_cast<int>(rim), dual, static_cast<int>(hubcap),
+                                 static_cast<int>(extra));
   const Model& model = kParts.Get(name, [&](MeshBuilder& kit) {
     Mat4 face = Compose({dual ? -0.02f : 0.171f, 0, 0});
     kit.Add(RimModel(rim, dual), Mat4(1), hubcap == Slot1::None ? kWhite : Color::Grey(0.45f));

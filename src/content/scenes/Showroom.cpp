@@ -6,14 +6,14 @@
 #include "content/modelling/Materials.h"
 #include "content/modelling/Palette.h"
 #include "content/scenes/MenuScene.h"
+#include "content/scenes/Walker.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/sky/Sky.h"
-#include "content/scenes/Walker.h"
-#include "vehicle/camera/VehicleCameraController.h"
 #include "shell/Layers.h"
+#include "vehicle/camera/VehicleCameraController.h"
 
 namespace korvo {
 namespace {
@@ -101,7 +101,8 @@ Showroom BuildShowroom() {
   sky.light->shadows = Shadows::Soft;
 
   VehicleCameraController& rig = BuildMenuRig();
-  return {root.AddChild("pivot"), root.AddChild("spawn", {7, kWalkerHalfHeight + 0.05f, 8}, Euler(0, 220, 0)), *rig.Owner().GetInChildren<Camera>(), rig};
+  return {root.AddChild("pivot"), root.AddChild("spawn", {7, kWalkerHalfHeight + 0.05f, 8}, Euler(0, 220, 0)),
+          *rig.Owner().GetInChildren<Camera>(), rig};
 }
 
 }  // namespace korvo

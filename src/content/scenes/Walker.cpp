@@ -42,7 +42,8 @@ void AddLatch(Object& row, const char* name, const char* icon, CharacterControl&
 void AddButtons(Object& canvas, CharacterControl& walker) {
   Object& row = HudLayout::kOnFootButtons.In(canvas, "OnFootButtons");
   row.Add<ui::Stack>(ui::Stack::Direction::Row, HudLayout::kGap).align = ui::Align::BottomRight;
-  AddLatch(row, "crouch", "format-vertical-align-bottom", walker, &CharacterControl::Crouch, &CharacterControl::Stand);
+  AddLatch(row, "crouch", "format-vertical-align-bottom", walker, &CharacterControl::Crouch,
+           &CharacterControl::Stand);
   AddLatch(row, "run", "run", walker, &CharacterControl::Run, &CharacterControl::Walk);
   TouchButton& jump = HudButton(row, "jump", "format-vertical-align-top", 96);
   jump.onClick.Bind(walker, &CharacterControl::Jump);

@@ -1,11 +1,12 @@
 // The cameras that follow the truck, the panel that chooses among them, and the cab view's editor.
 #include "content/scenes/GameScene.h"
+#include "content/scenes/Walker.h"
 #include "content/screens/HudParts.h"
+#include "controls/GamepadInput.h"
+#include "controls/TouchDrivingInput.h"
 #include "platform/render/Camera.h"
 #include "shell/Layers.h"
 #include "shell/widgets/ScreenEffects.h"
-#include "controls/GamepadInput.h"
-#include "controls/TouchDrivingInput.h"
 #include "vehicle/FindTruck.h"
 #include "vehicle/camera/CinematicCarCamera.h"
 #include "vehicle/camera/CinematicOrbitCamera.h"
@@ -13,7 +14,6 @@
 #include "vehicle/camera/FollowCameraHeight.h"
 #include "vehicle/camera/OrbitTouchArea.h"
 #include "vehicle/camera/VehicleCameraController.h"
-#include "content/scenes/Walker.h"
 #include "vehicle/onfoot/SetPlayer.h"
 
 namespace korvo {
@@ -160,7 +160,8 @@ void AddEditor(Hud& hud, VehicleCameraController& rig, ui::Button& opener) {
   Object& actions = ButtonRow(panel, 14);
   Stretchy(Size(TextButton(actions, "seatReset", Say("camera.restore")), -1, 60))
       .onClick.Bind(editor, &Editor::ResetPosition);
-  ui::Button& save = Stretchy(Size(TextButton(actions, "seatSave", Say("camera.save"), Tone::Primary), -1, 60));
+  ui::Button& save =
+      Stretchy(Size(TextButton(actions, "seatSave", Say("camera.save"), Tone::Primary), -1, 60));
   save.onClick.Bind(editor, &Editor::SalvarPosicao);
   Hides(save.onClick, panel);
 }
@@ -188,7 +189,8 @@ void AddViewPanel(Hud& hud, SpecialViews& views, ui::Button& opener) {
   ofRig("chase", "truck", [&rig] {
     rig.ResetCamera();
     rig.ResetZoom();
-    rig.mouseOrbit.distance = std::max(rig.mouseOrbit.distance, 2 * rig.mouseOrbit.minDistance + 3);  // a long truck needs more
+    rig.mouseOrbit.distance =
+        std::max(rig.mouseOrbit.distance, 2 * rig.mouseOrbit.minDistance + 3);  // a long truck needs more
     rig.mouseOrbit.m_orbitX = rig.mouseOrbit.initialX;
     rig.mouseOrbit.m_orbitY = rig.mouseOrbit.initialY;
   });

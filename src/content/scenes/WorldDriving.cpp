@@ -1,15 +1,15 @@
 // The driving screen's gear selector, cruise panel and optional equipment, and the tow service.
+#include "content/map/MapPlan.h"
 #include "content/scenes/GameScene.h"
 #include "content/screens/Hud.h"
-#include "controls/TouchDrivingInput.h"
-#include "vehicle/FindTruck.h"
-#include "vehicle/gearbox/CruiseControlUI.h"
-#include "content/map/MapPlan.h"
 #include "content/screens/HudIcons.h"
+#include "controls/TouchDrivingInput.h"
 #include "platform/core/Text.h"
 #include "shell/zones/ZoneManager.h"
+#include "vehicle/FindTruck.h"
 #include "vehicle/Guincho.h"
 #include "vehicle/dirt/Lameiro.h"
+#include "vehicle/gearbox/CruiseControlUI.h"
 #include "vehicle/gearbox/SeletorDNR.h"
 
 namespace korvo {
@@ -73,7 +73,8 @@ void BuildTowPanel(Object& root) {
   Pin(column, Vec2(0.5f), {}, 900);
   Illustration(column, "Icon", HudIcons::Icon("tow"), Vec2(180)).keepAspect = true;
   Title(column, Say("tow.title").Now()).align = ui::Align::Center;
-  Paragraph(column, Say("tow.fee").Now() + ": " + Text::Currency(Guincho::kFee), Style::kTextSize, Style::kAccent)
+  Paragraph(column, Say("tow.fee").Now() + ": " + Text::Currency(Guincho::kFee), Style::kTextSize,
+            Style::kAccent)
       .align = ui::Align::Center;
 }
 
@@ -83,7 +84,8 @@ void AddTowService(ZoneManager& zones) {
   zones.onLoadZone.Bind(tow, [&tow](int zone) {
     for (Object* point : std::exchange(tow.localcidades, {})) point->Destroy();
     for (const Spot& spot : TheMap().zones.at(zone).towPoints)
-      tow.localcidades.emplace_back(tow.Owner().AddChild("Point", spot.position + kUp * 0.05f, spot.Rotation()));
+      tow.localcidades.emplace_back(
+          tow.Owner().AddChild("Point", spot.position + kUp * 0.05f, spot.Rotation()));
   });
 }
 

@@ -72,7 +72,8 @@ void BuildOnFootControls(Hud& hud) {
   hud.walkStick = HudJoystick(*hud.walking, "joyStick");
   hud.flying = HudCanvas(hud.Owner(), "Flying", kDrivingOrder);
   hud.flyStick = HudJoystick(*hud.flying, "joyStick2");
-  for (Object* object : {&hud.lookArea->Owner(), hud.walking.Get(), hud.flying.Get()}) object->SetActive(false);
+  for (Object* object : {&hud.lookArea->Owner(), hud.walking.Get(), hud.flying.Get()})
+    object->SetActive(false);
 }
 
 }  // namespace

@@ -82,7 +82,8 @@ FixedTouchField& HudLookArea(Object& canvas) {
   return field;
 }
 
-TouchButton& CaptionedHudButton(Object& parent, std::string name, const std::string& icon, const std::string& caption) {
+TouchButton& CaptionedHudButton(Object& parent, std::string name, const std::string& icon,
+                                const std::string& caption) {
   TouchButton& button = HudButton(parent, std::move(name), icon);
   HudCaption(ui::AddRect(button.Owner(), "Caption").Place({0.5f, 0}, {0, -28}, {124, 26}), caption, 19);
   return button;

@@ -27,7 +27,8 @@ void HudHighlight(ui::Control& control, SpritePtr shape);
 Object& HudCanvas(Object& parent, std::string name, int sortOrder);
 
 /// A HudButton with a text from data/texts under it.
-TouchButton& CaptionedHudButton(Object& parent, std::string name, const std::string& icon, const std::string& caption);
+TouchButton& CaptionedHudButton(Object& parent, std::string name, const std::string& icon,
+                                const std::string& caption);
 JoyStick& HudJoystick(Object& canvas, std::string name);
 /// Covers the canvas, for looking around on foot.
 FixedTouchField& HudLookArea(Object& canvas);

@@ -1,6 +1,7 @@
 #include "content/vehicles/Drivetrain.h"
 
 #include "content/sounds/Sounds.h"
+#include "content/vehicles/equipment/Equipment.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/dynamics/Trailer.h"
 #include "platform/scene/Animation.h"
@@ -9,7 +10,6 @@
 #include "vehicle/cab/VehicleExtras.h"
 #include "vehicle/dirt/DirtControl.h"
 #include "vehicle/gearbox/CambioAuto.h"
-#include "content/vehicles/equipment/Equipment.h"
 #include "vehicle/trailer/FreioDeMaoCarreta.h"
 
 namespace korvo {

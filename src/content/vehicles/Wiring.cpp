@@ -1,10 +1,10 @@
 #include "content/vehicles/Wiring.h"
 
 #include "content/freight/CargoHolders.h"
-#include "content/world/Weather.h"
-#include "content/vehicles/equipment/Equipment.h"
 #include "content/garage/Customisation.h"
 #include "content/vehicles/Drivetrain.h"
+#include "content/vehicles/equipment/Equipment.h"
+#include "content/world/Weather.h"
 
 namespace korvo {
 

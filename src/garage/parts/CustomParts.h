@@ -102,7 +102,7 @@ struct PresetSuspension : CustomPart {
   SpritePtr suspIcon;
   struct Axis {
     Ref<Object> wheel1, wheel2;  ///< the mounts
-    float valueYaxis = 0;  ///< m, their local height
+    float valueYaxis = 0;        ///< m, their local height
   };
   bool selected = false;
   std::vector<Axis> axis;

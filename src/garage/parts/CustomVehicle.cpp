@@ -139,7 +139,8 @@ void CustomVehicle::SaveWheels() const {
 }
 
 void CustomVehicle::SaveCovers() const {
-  for (const AxisScrewCovers& axle : axisScrewCovers) PartFamily::Write(axle.coversModels, Prefix(axle.axisName));
+  for (const AxisScrewCovers& axle : axisScrewCovers)
+    PartFamily::Write(axle.coversModels, Prefix(axle.axisName));
   Store::Save();
 }
 
@@ -238,7 +239,8 @@ void CustomVehicle::ListWheelPreviews() {
 }
 
 void CustomVehicle::ListCoverPreviews() {
-  for (const AxisScrewCovers& axle : axisScrewCovers) PartFamily::ListPreviews(axle.coversModels, previewPrices);
+  for (const AxisScrewCovers& axle : axisScrewCovers)
+    PartFamily::ListPreviews(axle.coversModels, previewPrices);
 }
 
 int CustomVehicle::AxisCount() const {
@@ -263,7 +265,8 @@ void CustomVehicle::SetupWheelColor(int axis, Color color) {
 
 void CustomVehicle::SaveWheelColor(int axis, Color color) {
   Rgba8 bytes = VisualWheel::BytesOf(color);
-  Store::SetString(WheelColorKey(static_cast<uint8_t>(axis)), fmt::format("{},{},{}", bytes.r, bytes.g, bytes.b));
+  Store::SetString(WheelColorKey(static_cast<uint8_t>(axis)),
+                   fmt::format("{},{},{}", bytes.r, bytes.g, bytes.b));
 }
 
 void CustomVehicle::LoadWheelColor() {

@@ -1,6 +1,6 @@
-// The customisation that trucks and trailers share: accessories, rims, hubcaps, ride height and wheel colours.
-// A Set previews a part, a Buy stores what is in preview, and a Load goes back to what is stored. Money is the
-// workshop's business.
+// The customisation that trucks and trailers share: accessories, rims, hubcaps, ride height and wheel
+// colours. A Set previews a part, a Buy stores what is in preview, and a Load goes back to what is stored.
+// Money is the workshop's business.
 #pragma once
 
 #include "garage/parts/CustomParts.h"

@@ -15,7 +15,8 @@ Routine PictureSkin::ShowSaved() {
   std::string code = Store::GetString(Key());
   Wear(Cached());
   if (Cached() || code.empty() || Downloading()) co_return;
-  downloadHandler = ImageHandler::DownloadTexture(code, this, std::bind_front(&PictureSkin::ReceiveSaved, this));
+  downloadHandler =
+      ImageHandler::DownloadTexture(code, this, std::bind_front(&PictureSkin::ReceiveSaved, this));
 }
 
 void PictureSkin::ReceiveSaved(const Web::PictureReply& reply) {
@@ -29,7 +30,7 @@ void PictureSkin::Preview(const std::string& code) {
   downloadHandler = ImageHandler::DownloadTexture(code, this, [this, code](const Web::PictureReply& reply) {
     preview = reply.texture;
     previewCode = code;
-    Wear(preview);
+    Wear(preview ? preview : Cached());
     AnnouncePreview(preview != nullptr);
   });
 }

@@ -5,7 +5,8 @@
 namespace korvo {
 namespace {
 
-constexpr char kRed[] = "[color-r]", kGreen[] = "[color-g]", kBlue[] = "[color-b]", kMetallic[] = "[metallic]";
+constexpr char kRed[] = "[color-r]", kGreen[] = "[color-g]", kBlue[] = "[color-b]",
+               kMetallic[] = "[metallic]";
 
 }  // namespace
 

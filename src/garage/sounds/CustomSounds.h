@@ -14,9 +14,9 @@ class CustomSounds : public Component {
  public:
   enum Slot { kStart, kStop, kEngine, kTurbo, kHorn, kEngineBrake, kReverse, kSlotCount };
   enum class AudioType { None, Mpeg, Wav, OggVorbis };
-  static constexpr const char* keys[kSlotCount] = {"StartSoundPath",   "StopSoundPath", "engineSoundPath",
-                                                   "turbineSoundPath", "hornSoundPath", "engineBrakeSoundPath",
-                                                   "rearSoundPath"};
+  static constexpr const char* keys[kSlotCount] = {
+      "StartSoundPath", "StopSoundPath",        "engineSoundPath", "turbineSoundPath",
+      "hornSoundPath",  "engineBrakeSoundPath", "rearSoundPath"};
   static AudioType GetAudioTypeFromPath(const std::string& path);
 
   Ref<Vehicle> vc;

@@ -34,6 +34,7 @@ bool CustomSoundsUI::HasSlot(int index) const {
 void CustomSoundsUI::AddRow(int index) {
   Object& row = Instantiate(buttonPrefab, *container);
   auto button = [&](const char* name) -> ui::Button& { return *row.Find(name)->Get<ui::Button>(); };
+  row.name = labels[index];
   row.Find("Name")->Get<ui::Label>()->text = labels[index];
   CustomSounds* sounds = target;
   button("Carregar").onClick.Add(sounds, [sounds, index] { sounds->LoadSound(index); });

@@ -10,8 +10,8 @@ namespace korvo {
 
 class CustomSoundsUI : public Component {
  public:
-  static constexpr const char* labels[CustomSounds::kSlotCount] = {"Partida", "Desligar",    "Motor",    "Turbina",
-                                                                   "Buzina",  "Freio Motor", "Alerta Ré"};
+  static constexpr const char* labels[CustomSounds::kSlotCount] = {
+      "Partida", "Desligar", "Motor", "Turbina", "Buzina", "Freio Motor", "Alerta Ré"};
 
   Ref<CustomSounds> target;
   Template buttonPrefab;  ///< a row with the children "Name", "Carregar", "Remove" and "Teste"

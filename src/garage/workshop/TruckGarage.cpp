@@ -46,7 +46,8 @@ void TruckGarage::ListAll() {
   ListFamily(*contentTanks, tnkItens, customTruck->tanks, &CustomTruck::SetTank);
   ListFamily(*contentSteerings, stwItens, customTruck->steers, &CustomTruck::SetSteeringWheels);
   for (const PartObjects* selectors : {&btnToggleAxis, &btnToogleAxisCovers})
-    for (size_t i = 0; i < selectors->size(); ++i) (*selectors)[i]->SetActive(i < customTruck->axisWheels.size());
+    for (size_t i = 0; i < selectors->size(); ++i)
+      (*selectors)[i]->SetActive(i < customTruck->axisWheels.size());
 }
 
 void TruckGarage::ListAccessories() {
@@ -61,7 +62,8 @@ void TruckGarage::ListAccessories() {
       ListAccessories();
     });
   }
-  std::ranges::stable_sort(items, Text::SortsBefore, [](ButtonGarage* button) { return button->txts[0]->text; });
+  std::ranges::stable_sort(items, Text::SortsBefore,
+                           [](ButtonGarage* button) { return button->txts[0]->text; });
   for (ButtonGarage* button : items) button->Owner().BringToFront();
 }
 
@@ -85,7 +87,9 @@ void TruckGarage::BuyPreviews() {
 
 std::string TruckGarage::TotalCaption() const {
   std::string language = LanguageApplier::Current();
-  return language == "en" ? "Total Price: R$ " : language == "es" ? "Precio Total: R$ " : Workshop::TotalCaption();
+  return language == "en"   ? "Total Price: R$ "
+         : language == "es" ? "Precio Total: R$ "
+                            : Workshop::TotalCaption();
 }
 
 }  // namespace korvo

@@ -32,7 +32,8 @@ class TruckGarage : public Workshop {
 
  private:
   template <class Part>
-  void ListFamily(Object& container, Buttons& list, std::vector<Part>& parts, void (CustomTruck::*preview)(Part&));
+  void ListFamily(Object& container, Buttons& list, std::vector<Part>& parts,
+                  void (CustomTruck::*preview)(Part&));
 };
 
 }  // namespace korvo

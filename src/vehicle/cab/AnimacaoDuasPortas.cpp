@@ -29,7 +29,9 @@ void AnimacaoDuasPortas::DefinirEstado(bool abrir) {
 }
 
 Routine AnimacaoDuasPortas::Swing() {
-  auto now = [](const Porta& door) { return door.transformPorta ? door.transformPorta->LocalRotation() : Quat(); };
+  auto now = [](const Porta& door) {
+    return door.transformPorta ? door.transformPorta->LocalRotation() : Quat();
+  };
   Quat start1 = now(porta1), start2 = now(porta2);
   for (float elapsed = 0; elapsed < duracao;) {
     elapsed += Time::Delta();

@@ -9,7 +9,7 @@ namespace korvo {
 namespace {
 enum State { kOff, kBeacon, kSiren, kStates };
 constexpr int kLensSlot = 1;
-}
+}  // namespace
 
 void SireneController::OnStart() {
   if (giroflex) beacon = giroflex->GetInChildren<MeshRenderer>(Search::All);

@@ -14,8 +14,8 @@ class Image;
 
 class SireneController : public Component {
  public:
-  Ref<Object> sirene;    ///< active while it sounds
-  Ref<Object> giroflex;  ///< slot 1 of its first renderer is the lens
+  Ref<Object> sirene;      ///< active while it sounds
+  Ref<Object> giroflex;    ///< slot 1 of its first renderer is the lens
   SpritePtr icon1, icon2;  ///< the second offers the siren, while only the beacon is on
   int estadoSirene = 0;
   /// Raised when the player switches it, for the other players: whether the siren and the beacon are on.

@@ -22,9 +22,9 @@ class CinematicOrbitCamera : public Component {
   std::string playerTag = "Player", pivotPath = "CameraPos/2";
   float searchInterval = 0.25f;  ///< s
 
-  Vec3 lookOffset{0, 1.2f, 0};          ///< m
-  float distance = 9;                   ///< m
-  float basePitch = 8, startYaw = 180;  ///< degrees
+  Vec3 lookOffset{0, 1.2f, 0};                                             ///< m
+  float distance = 9;                                                      ///< m
+  float basePitch = 8, startYaw = 180;                                     ///< degrees
   float yawFollowDamping = 3, positionDamping = 10, rotationDamping = 12;  ///< 1/s
   float swayYawAmount = 3.5f, swayPitchAmount = 1.2f, swaySpeed = 0.25f;   ///< degrees and rad/s
   float bobAmount = 0.12f, bobSpeed = 0.7f;                                ///< m and rad/s
@@ -38,7 +38,7 @@ class CinematicOrbitCamera : public Component {
   float springStiffness = 10, springDamping = 5.5f, dragSpringFactor = 0.25f, inertia = 0.85f;
   float returnDelay = 0.25f;  ///< s
 
-  float handoffDuration = 1;                               ///< s
+  float handoffDuration = 1;                             ///< s
   float gameplayFocalLength = 12, gameplayNearClip = 1;  ///< mm and m
   bool seedGameplayDistance = true;
 

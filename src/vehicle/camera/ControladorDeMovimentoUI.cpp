@@ -13,7 +13,7 @@ namespace {
 constexpr char kLensKey[] = "fov";
 constexpr float kUsualLens = 5.5f;  // mm
 constexpr std::array kPositionKeys = {"_x", "_y", "_z"};
-}
+}  // namespace
 
 void ControladorDeMovimentoUI::OnTruckSpawn(Object& tt) {
   truck = tt.Get<VehicleExtras>();

@@ -12,8 +12,8 @@ class SwingingFlaps : public Component {
  public:
   std::string tagCaminhao = "Player";
   std::string parteDoNomeDoLameiro = "Lameiro_Nivel";
-  float maxInclinaAtras = 30, maxInclinaFrente = -20;     ///< degrees
-  float multipVelocidade = 2, multipFreio = 6;            ///< degrees for each m/s, and for each m/s^2
+  float maxInclinaAtras = 30, maxInclinaFrente = -20;      ///< degrees
+  float multipVelocidade = 2, multipFreio = 6;             ///< degrees for each m/s, and for each m/s^2
   float suavidadeAcelerando = 3, suavidadeFreando = 1.5f;  ///< 1/s
 
   static bool EhNumeroValido(float valor) { return std::isfinite(valor); }

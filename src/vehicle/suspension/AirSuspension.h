@@ -15,7 +15,7 @@ namespace ui {
 class Button;
 class Label;
 class Slider;
-}
+}  // namespace ui
 
 class AirSuspension : public Component {
  public:
@@ -39,7 +39,7 @@ class AirSuspension : public Component {
     Vec2 Defaults() const { return compensationBase.value_or(initialHeights); }
   };
 
-  std::vector<Axis> axis;  ///< front first; fixed once it has started
+  std::vector<Axis> axis;                                 ///< front first; fixed once it has started
   float delayParaMover = 0.25f, duracaoMovimento = 1.5f;  ///< s
   float delayCapturarPadraoEixos = 1;                     ///< s
   bool agruparDoisUltimosEixos = true;
@@ -115,7 +115,9 @@ class AirSuspension : public Component {
   bool UltimoCompensaSomentePrimeiro() const;
   bool PodeCompensarSegundoEixoTresEixos() const;
   bool PodeAlinharBitruck() const;
-  bool UltimoEixoUsaCompensacaoAutomatica() const { return compensarUltimoEixoNaoModificavel && LastIsFixed(); }
+  bool UltimoEixoUsaCompensacaoAutomatica() const {
+    return compensarUltimoEixoNaoModificavel && LastIsFixed();
+  }
   bool PodeRealinharDoisUltimos() const;
   static Vec2 SameHeights(const Axis& reference, Vec2 heights, const Axis& target, float state);
   void LetOthersFollow(Vec2 targets);
@@ -130,7 +132,9 @@ class AirSuspension : public Component {
   Routine RealinharBitruckDepoisDoMovimento();
   void AtualizarCompensacaoUltimoEixoNaoModificavel();
   void CompensarUltimoPeloPrimeiro();
-  float LimitCompensation(float metres) const { return Clamp(metres, 0, std::max(maxCompensacaoUltimoEixo, 0.f)); }
+  float LimitCompensation(float metres) const {
+    return Clamp(metres, 0, std::max(maxCompensacaoUltimoEixo, 0.f));
+  }
 
   Ref<Body> rb;
   Ref<ui::Slider> heightSlider;

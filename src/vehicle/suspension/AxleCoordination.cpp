@@ -8,7 +8,7 @@ namespace {
 constexpr float kNegligible = 0.0001f;
 constexpr float kDownwardShare = 0.65f;  // of the first axle's drop that a middle axle follows
 constexpr float kCorrectionRate = 8;     // 1/s
-}
+}  // namespace
 
 bool AirSuspension::UltimoCompensaSomentePrimeiro() const {
   return Count() == 3 && EixoPodeModificar(0) && EixoPodeModificar(1) && LastIsFixed();
@@ -102,8 +102,8 @@ void AirSuspension::AlinharSegundoEixoBitruck(Vec2 primeiro, bool corrigirFisica
     if (ultimoEixoEstaSuspenso) targets += alturaUltimoEixoSuspenso;
   }
   if (!corrigirFisica) return StartAxisMovement(second, targets);
-  SetAxisPositionImmediate(second,
-                           Lerp(second.Heights(targets), targets, 1 - std::exp(-kCorrectionRate * Time::kStep)));
+  SetAxisPositionImmediate(
+      second, Lerp(second.Heights(targets), targets, 1 - std::exp(-kCorrectionRate * Time::kStep)));
 }
 
 Vec2 AirSuspension::CalcularAlvosSegundoTresEixos(Vec2 primeiro) const {
@@ -118,7 +118,8 @@ Routine AirSuspension::RealinharBitruckDepoisDoMovimento() {
   co_await Seconds(MoveTime());
   for (int index = 0; index < 2; ++index)
     while (PodeAlinharBitruck() && axis[index].movementRoutine.Running()) co_await NextFrame();
-  for (float elapsed = 0; PodeAlinharBitruck() && elapsed < tempoEstabilizacaoBitruck; elapsed += Time::kStep) {
+  for (float elapsed = 0; PodeAlinharBitruck() && elapsed < tempoEstabilizacaoBitruck;
+       elapsed += Time::kStep) {
     AlinharSegundoEixoBitruck(axis[0].Heights(HeightsOfState(axis[0])), true);
     co_await NextStep();
   }
@@ -147,7 +148,8 @@ void AirSuspension::CompensarUltimoPeloPrimeiro() {
   const Axis& first = axis[0];
   if (!first.compensationBase) return;
   float drop = first.Mean(*first.compensationBase - HeightsOfState(first));
-  MoveAxle(Last(), *baseFisicaUltimoEixo + LimitCompensation(drop * Clamp01(intensidadeCompensacaoUltimoEixo)));
+  MoveAxle(Last(),
+           *baseFisicaUltimoEixo + LimitCompensation(drop * Clamp01(intensidadeCompensacaoUltimoEixo)));
 }
 
 }  // namespace korvo

@@ -11,8 +11,8 @@ class Suspension : public Component {
   std::vector<Ref<Object>> _wheelControllerFront, _wheelControllerFront_0, _wheelControllerRear,
       _wheelControllerRear_0;
   /// m, the local height of each.
-  std::vector<float> _axis_y_wheelControllerFront, _axis_y_wheelControllerFront_0, _axis_y_wheelControllerRear,
-      _axis_y_wheelControllerRear_0;
+  std::vector<float> _axis_y_wheelControllerFront, _axis_y_wheelControllerFront_0,
+      _axis_y_wheelControllerRear, _axis_y_wheelControllerRear_0;
   bool _biTruck = false;    ///< the second front list is used
   bool _chassi4x2 = false;  ///< the second rear list is used
 

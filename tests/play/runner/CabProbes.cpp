@@ -1,10 +1,10 @@
 // Reading the truck's equipment and the cameras, and setting the hour.
-#include "play/runner/Player.h"
 #include "platform/dynamics/Vehicle.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/scene/Animation.h"
 #include "platform/sky/Sky.h"
+#include "play/runner/InScene.h"
 #include "vehicle/FindTruck.h"
 #include "vehicle/cab/CabDisplays.h"
 #include "vehicle/cab/VehicleExtras.h"
@@ -16,13 +16,6 @@
 namespace korvo {
 
 namespace {
-
-template <class T>
-T& InScene() {
-  T* found = Object::FindFirst<T>();
-  if (!found) throw PlayFailure("the scene has no such thing");
-  return *found;
-}
 
 Object& Truck() { return InScene<FindTruck>().Owner(); }
 
@@ -46,7 +39,10 @@ const PlayProbe probes[] = {
     {"mirrors", [] { return InScene<VehicleMirrors>().LeftMat->GetTexture("_BaseMap") != nullptr; }},
     {"clockShown", [] { return InScene<OnBoardComputer>().main->Active(); }},
     {"wipers", WiperSpeed},
-    {"bumper", [] { return Truck().ToWorldPoint({0, 0, 4}).y; }},
+    {"bumper",
+     [] {
+       return Truck().ToWorldPoint({0, 0, 4}).y;
+     }},
     {"lastAxleDown", [] { return Truck().Get<Vehicle>()->wheels.back()->Grounded(); }},
     {"flap", [] { return DeltaAngle(0, Object::FindByName("Lameiro_Nivel")->LocalEuler().x); }},
     {"inTruck", [] { return InScene<SetPlayer>().dentro; }},

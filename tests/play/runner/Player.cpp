@@ -159,8 +159,11 @@ double NumberIn(const std::string& text) {
 std::vector<ui::PointerArea*> ControlsNamed(const std::string& target) {
   std::vector<ui::PointerArea*> visible = ui::VisibleControls(), found;
   if (target.starts_with('#')) {
-    std::ranges::copy_if(visible, std::back_inserter(found),
-                         [&](auto* control) { return control->Owner().name == target.substr(1); });
+    std::ranges::copy_if(visible, std::back_inserter(found), [&](auto* control) {
+      const Object& object = control->Owner();
+      return target == "#" + object.name ||
+             (object.Parent() && target == "#" + object.Parent()->name + "/" + object.name);
+    });
     return found;
   }
   std::vector<ui::PointerArea*> partial;

@@ -62,7 +62,10 @@ void BuildPartButton(Object& root) {
 class Bench {
  public:
   Bench(MenuScene& scene, Workshop& shop, Object& page)
-      : scene(scene), shop(shop), panel(Panel(page, "Bench", 24)), tabs(ui::AddRect(panel, "Categories").Owner()),
+      : scene(scene),
+        shop(shop),
+        panel(Panel(page, "Bench", 24)),
+        tabs(ui::AddRect(panel, "Categories").Owner()),
         totalBar(Panel(page, "totalBarra", 16)) {
     ui::Rect& rect = RectOf(panel);
     rect.anchorMin = {0, 0};
@@ -91,7 +94,9 @@ class Bench {
     MakeTab(Clickable(tab), column, shop.categorias);
     return column;
   }
-  Object& AddList(const std::string& name, const char* icon) { return List(AddCategory(name, icon), "Parts", false, 8); }
+  Object& AddList(const std::string& name, const char* icon) {
+    return List(AddCategory(name, icon), "Parts", false, 8);
+  }
   Object& LastTab() const { return tabs.Child(tabs.ChildCount() - 1); }
 
   /// A list for each axle; the answer is their selectors.
@@ -101,7 +106,8 @@ class Bench {
     Note(row, Say("workshop.axle"));
     PartObjects selectors;
     for (int axle = 1; axle <= kMostAxles; ++axle) {
-      ui::Button& selector = Stretchy(Size(TextButton(row, "axle" + std::to_string(axle), std::to_string(axle)), -1, 56));
+      ui::Button& selector =
+          Stretchy(Size(TextButton(row, "axle" + std::to_string(axle), std::to_string(axle)), -1, 56));
       selector.Get<ui::Stack>()->padding = {};
       MakeTab(selector, Column(column, 8, "Parts"), lists);
       selectors.emplace_back(selector.Owner());
@@ -126,8 +132,10 @@ class Bench {
     row.Get<ui::Stack>()->padding.left = 12;
     shop.totalText.emplace_back(Stretchy(Readout(row, "totalText", 34, Style::kAccent)));
     shop.totalText.back()->bold = true;
-    TextButton(row, "cancelChanges", Say("cancel"), Tone::Plain, "undo").onClick.Bind(shop, &Workshop::CancelChanges);
-    TextButton(row, "buyChanges", Say("workshop.buy"), Tone::Primary, "cart").onClick.Bind(shop, &Workshop::PanelConfirm);
+    TextButton(row, "cancelChanges", Say("cancel"), Tone::Plain, "undo")
+        .onClick.Bind(shop, &Workshop::CancelChanges);
+    TextButton(row, "buyChanges", Say("workshop.buy"), Tone::Primary, "cart")
+        .onClick.Bind(shop, &Workshop::PanelConfirm);
 
     shop.mudancaSalva = Panel(page, "mudancaSalva", 20);
     shop.mudancaSalva->SetActive(false);
@@ -223,7 +231,8 @@ void BuildTrailerBrowser(MenuScene& scene, TrailerManager& trailers) {
   ui::Label& name = Stretchy(Readout(row, "trailerName", 36));
   name.bold = true;
   name.align = ui::Align::Center;
-  trailers.onShown.Bind(name, [&name, &trailers] { name.text = TrailerDesigns()[trailers.currentTrailerIndex].name; });
+  trailers.onShown.Bind(
+      name, [&name, &trailers] { name.text = TrailerDesigns()[trailers.currentTrailerIndex].name; });
   trailers.btnNext = IconButton(row, "btnNext", "chevron-right");
   ui::Button& customise = TextButton(row, "customiseTrailer", Say("shop.workshop"), Tone::Primary, "wrench");
   scene.Opens(customise.onClick, "trailerWorkshopPage");
