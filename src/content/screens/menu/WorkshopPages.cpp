@@ -6,6 +6,7 @@
 #include "platform/ui/Shapes.h"
 #include "shell/trucks/TruckManager.h"
 #include "shell/widgets/ScreenEffects.h"
+#include "vehicle/camera/VehicleCameraController.h"
 
 namespace korvo {
 
@@ -223,6 +224,15 @@ void BuildTrailerBrowser(MenuScene& scene, TrailerManager& trailers) {
   scene.Opens(action.onClick, page.name);
   action.onClick.Bind(trailers, &TrailerManager::InitializeTrailers);
   scene.home->Add<ActEnable>()._OnEnable.Bind(trailers, &TrailerManager::DestroyTrailer);
+  // A trailer needs more room in the picture than a truck.
+  VehicleCameraController& rig = scene.showroom.rig;
+  action.onClick.Bind(rig, [&rig] { rig.mouseOrbit.distance = rig.mouseOrbit.maxDistance; });
+  scene.home->Add<ActEnable>()._OnEnable.Bind(rig, [&rig] {
+    if (rig.mouseOrbit.distance == rig.mouseOrbit.maxDistance) rig.ResetZoom();
+  });
+  trailers.onShown.Bind(trailers, [&trailers] {
+    trailers.instantiatedTrailer->Find("HitchHere")->SetActive(false);  // nobody is coming to fetch it
+  });
 
   Object& bar = Panel(page, "Browser", 16);
   Pin(bar, {0.5f, 0}, {0, Style::kMargin}, 1000);
