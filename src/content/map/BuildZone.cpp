@@ -125,6 +125,7 @@ void AddFixtures(const Fixtures& fixtures, BuiltZone& zone) {
         BuiltZone::DetailArea{&AddModel(zone.root, "Square", square.spot, square.detailed, 600),
                               &AddModel(zone.root, "FarSquare", square.spot, square.light, 600)});
     area.light->SetEnabled(false);
+    zone.squares.push_back(square.surroundings.center);
     for (Vec3 corner : square.surroundings.Corners()) area.outline.emplace_back(corner.x, corner.z);
   }
   for (const Volume& volume : fixtures.dust) AddTrigger(zone.root, "Dust", volume).tag = kLooseGroundTag;

@@ -3,6 +3,7 @@
 #include "content/freight/ZoneServices.h"
 #include "content/map/ZoneSpawns.h"
 #include "content/traffic/ZoneTraffic.h"
+#include "content/world/Life.h"
 #include "content/world/Weather.h"
 #include "platform/scene/Scenes.h"
 
@@ -16,6 +17,9 @@ void Wire(const BuiltZone& zone) {
   WireServices(zone);
   WireDayAndNight(zone);
   WireTraffic(zone);
+  WireSquares(zone);
+  WireNightEggs(zone);
+  WireGifts(zone);
 }
 
 }  // namespace

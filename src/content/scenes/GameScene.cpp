@@ -3,6 +3,7 @@
 #include "content/freight/FreightScreens.h"
 #include "content/scenes/Scenes.h"
 #include "content/screens/Hud.h"
+#include "content/world/Life.h"
 #include "content/world/Weather.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
@@ -45,6 +46,7 @@ void BuildGameScene() {
   BuildDriving(scene);
   BuildWorldOptions(scene);
   BuildWeather(scene);
+  BuildGiftCounter(scene);
   BuildSpawnScreen(scene);
 }
 

@@ -2,6 +2,7 @@
 
 #include "content/scenes/Scenes.h"
 #include "content/screens/Branding.h"
+#include "content/world/Life.h"
 #include "platform/storage/Config.h"
 #include "shell/ads/AdBanner.h"
 #include "shell/ads/AdManager.h"
@@ -84,6 +85,7 @@ void BuildMenuScene() {
   BuildWorkshopPages(scene);
   BuildDriversPanel(scene);
   BuildMenuWalk(scene);
+  BuildGiftReward(scene);
   BuildOptionsPage(scene);
   BuildProfile(scene);
   BuildOnboarding(scene);

@@ -4,6 +4,7 @@
 #include "content/garage/Customisation.h"
 #include "content/vehicles/Drivetrain.h"
 #include "content/vehicles/equipment/Equipment.h"
+#include "content/world/Life.h"
 #include "content/world/Weather.h"
 
 namespace korvo {
@@ -17,6 +18,7 @@ void WireTruck(const BuiltTruck& truck) {
   WireChassis(truck);
   WireFreight(truck);
   WireRain(truck);
+  WireGhostSeat(truck);
   WireCustomisation(truck);
 }
 

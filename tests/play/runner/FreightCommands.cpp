@@ -1,4 +1,5 @@
 // Putting the rig or the walker at the map's places, and reading the job, the tank and the dirt.
+#include "content/world/Life.h"
 #include "content/map/MapPlan.h"
 #include "freight/REALCarga.h"
 #include "freight/jobs/FreteLoop.h"
@@ -35,22 +36,20 @@ Spot BorderSpot(const ZonePlan& zone, int neighbour) {
   return {std::ranges::min(lane, {}, fromTrigger), crossing->trigger.center.yaw};
 }
 
-/// Halfway along the zone's longest lane.
-Spot OpenRoad(int zone) {
-  auto length = [zone](const LanePlan& lane) {
-    return lane.zone == zone && lane.kind == LanePlan::Kind::Road ? lane.points.size() : 0;
-  };
-  const auto& points = std::ranges::max_element(TheMap().lanes, {}, length)->points;
-  size_t middle = points.size() / 2;
-  return {points[middle], EulerOf(LookRotation(Flat(points[middle + 1] - points[middle]))).y};
+/// Where an object of the scene stands, looking the way it does.
+Spot ObjectSpot(const std::string& name) {
+  const Object* object = Object::FindByName(name);
+  if (!object) throw PlayFailure("the scene has no such object");
+  return {object->Position(), object->EulerAngles().y};
 }
 
 Spot SpotNamed(const std::string& name) {
   const ZonePlan& zone = TheMap().zones[ZoneManager::CurrentZone];
+  if (name.starts_with('#')) return ObjectSpot(name.substr(1));
   if (auto parts = Text::Split(name, ':'); parts.size() == 2)
     return parts[0] == "border" ? BorderSpot(zone, RoundToInt(NumberIn(parts[1])))
                                 : YardSpot(parts[0], parts[1]);
-  if (name == "country") return OpenRoad(zone.index);
+  if (name == "country") return OnLongestRoad(zone.index, 0.5f);
   if (name == "town") return zone.towns.at(0).center.Moved(kLaneWidth / 2, 0);
   if (name == "pump") return zone.stations.at(0).pump;
   if (name == "booth") return Foot(zone.plazas.at(0).booths.at(0).charge);
