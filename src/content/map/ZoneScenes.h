@@ -28,7 +28,7 @@ struct BuiltZone {
   std::vector<Light*> lamps;                  ///< under `night`, one for each of the plan's; built disabled
   std::vector<Light*> washLamps;              ///< under the car wash's roof; built disabled
   std::vector<DetailArea> detailAreas;
-  std::vector<Spot> squares;  ///< the middle of each town square's front edge, facing the street
+  std::vector<Spot> squares;    ///< the middle of each town square's front edge, facing the street
   std::vector<Object*> rotors;  ///< of the wind pumps; they turn about their own Z axis
 };
 

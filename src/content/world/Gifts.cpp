@@ -68,7 +68,8 @@ void WireGifts(const BuiltZone& zone) {
   const Model parcels[] = {Parcel(Palette::kRed), Parcel(Palette::kGreen), Parcel(Palette::kBlue)};
   std::vector<Spot> places = HidingPlaces(zone);
   for (int i = 0; i < count; ++i) {
-    Object& gift = AddTrigger(zone.root, fmt::format("Gift_{}_{}", index, i), Volume::Standing(places[i], Vec3(1)));
+    Object& gift =
+        AddTrigger(zone.root, fmt::format("Gift_{}_{}", index, i), Volume::Standing(places[i], Vec3(1)));
     gift.tag = "Presente";
     gift.Add<Presente>();
     Object& parcel = gift.AddChild("Parcel", kUp * -0.48f);

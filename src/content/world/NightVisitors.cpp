@@ -17,7 +17,8 @@ namespace {
 
 Animator& BuildGhost(Object& root) {
   const Color pale = Color::Hex(0xDCEBF5), hair = Color::Hex(0x303848);
-  FigureRig rig = BuildFigure(root, {pale, hair, kWhite, kWhite, pale, hair, FigureLook::Head::LongHair, false, true, 0.85f});
+  FigureRig rig = BuildFigure(
+      root, {pale, hair, kWhite, kWhite, pale, hair, FigureLook::Head::LongHair, false, true, 0.85f});
   MaterialPtr mist = Material::Make(Shading::Unlit, Color(0.85f, 0.95f, 1, 0.6f));
   mist->blend = Blend::Alpha;
   for (MeshRenderer* part : root.GetAllInChildren<MeshRenderer>(Search::All)) {
@@ -42,7 +43,8 @@ Object& AddGhostHours(const BuiltZone& zone) {
 void AddRoadsideGhost(const BuiltZone& zone) {
   Object& manager = AddGhostHours(zone).AddChild("Roadside ghost");
   auto gate = [&](const char* name, float share) -> Object& {
-    return AddTrigger(manager, name, Volume::Standing(OnLongestRoad(zone.plan.index, share), {kLaneWidth, 5, 4}));
+    return AddTrigger(manager, name,
+                      Volume::Standing(OnLongestRoad(zone.plan.index, share), {kLaneWidth, 5, 4}));
   };
   auto& ghost = gate("GhostAppears", 0.38f).Add<Fantasma>();
   ghost.manager = manager;
@@ -58,8 +60,8 @@ void AddRoadsideGhost(const BuiltZone& zone) {
 ClipPtr Wail() {
   return Synth::Loop("ghost wail", 6, 0.35f, [](Synth::Signal& signal) {
     Synth::Tone(
-        signal, [](float time) { return 330 + 45 * Synth::Sine(time / 6) + 5 * Synth::Sine(time * 5); }, {1, 0.25f, 0.1f},
-        [](float time) { return 0.55f + 0.45f * Synth::Sine(time / 3); });
+        signal, [](float time) { return 330 + 45 * Synth::Sine(time / 6) + 5 * Synth::Sine(time * 5); },
+        {1, 0.25f, 0.1f}, [](float time) { return 0.55f + 0.45f * Synth::Sine(time / 3); });
     Synth::Mix(signal, Synth::Hiss(signal.size(), 700, 4), 0.3f);
   });
 }
@@ -67,7 +69,8 @@ ClipPtr Wail() {
 void AddHitchhiker(const BuiltZone& zone) {
   Object& parent = AddGhostHours(zone);
   Spot verge = OnLongestRoad(zone.plan.index, 0.5f).Moved(2.6f, 0, 200);
-  auto& hitchhiker = AddTrigger(parent, "Hitchhiker", Volume::Standing(verge, {5, 3, 5})).Add<FantasmaLages>();
+  auto& hitchhiker =
+      AddTrigger(parent, "Hitchhiker", Volume::Standing(verge, {5, 3, 5})).Add<FantasmaLages>();
   hitchhiker.fantasma = AddStandingGhost(parent, verge);
   hitchhiker.cabGhost = {"Cab ghost", [](Object& root) { BuildGhost(root).Play("sit"); }};
   hitchhiker.sound = parent.AddChild("Wail", verge.position);
@@ -80,7 +83,8 @@ void AddHitchhiker(const BuiltZone& zone) {
 
 Model Saucer() {
   MeshBuilder kit;
-  kit.Use(Materials::Metal(), Palette::kSteel).Lathe({{0, -1.6f}, {4, -1.3f}, {10, 0}, {4, 1.3f}, {0, 1.5f}}, 24);
+  kit.Use(Materials::Metal(), Palette::kSteel)
+      .Lathe({{0, -1.6f}, {4, -1.3f}, {10, 0}, {4, 1.3f}, {0, 1.5f}}, 24);
   kit.Use(Materials::Unlit(), Color::Hex(0x8CF5C8)).Ellipsoid(kUp * 1.2f, {3.4f, 2.4f, 3.4f}, 14);
   kit.Ellipsoid(kUp * -1.4f, {2.6f, 0.6f, 2.6f}, 14).Tint(Color::Hex(0xFFE08A));
   for (Vec2 lamp : Circle({}, 8.2f, 12)) kit.Ellipsoid({lamp.x, -0.4f, lamp.y}, Vec3(0.6f), 6);
@@ -93,11 +97,13 @@ void AddSaucer(const BuiltZone& zone) {
   auto& flights = zone.root.AddChild("UFO flights").Add<UFOActive>();
   flights.ufo = flights.Owner().AddChild("UFO");
   Saucer().AddTo(*flights.ufo).castShadows = false;
+  flights.ufo->SetLocalScale(Vec3(1.8f));
   flights.ufo->Add<RotateY>();
   flights.spline = flights.ufo->Add<SplineMover>();
   flights.spline->speed = 70;
-  flights.spline->path = Spline({town.ToWorld({250, 260, 900}), town.ToWorld({-40, 90, 400}), town.ToWorld({0, 75, 0}),
-                                 town.ToWorld({30, 110, -400}), town.ToWorld({-300, 600, -900})});
+  flights.spline->path =
+      Spline({town.ToWorld({250, 260, 900}), town.ToWorld({-20, 55, 400}), town.ToWorld({0, 60, 0}),
+              town.ToWorld({30, 110, -400}), town.ToWorld({-300, 600, -900})});
 }
 
 }  // namespace
@@ -117,6 +123,8 @@ void WireNightEggs(const BuiltZone& zone) {
   if (!zone.plan.towns.empty()) AddSaucer(zone);
 }
 
-void WireGhostSeat(const BuiltTruck& truck) { truck.rig.cab.passengerSeat->AddChild("Carona").SetActive(false); }
+void WireGhostSeat(const BuiltTruck& truck) {
+  truck.rig.cab.passengerSeat->AddChild("Carona").SetActive(false);
+}
 
 }  // namespace korvo

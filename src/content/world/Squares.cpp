@@ -126,7 +126,8 @@ void AddHoardings(Object& square) {
                                   Poster("CIRCO", "Última semana", kRed, kWhite)}}};
 
   auto& display = square.Add<TexFrames>();
-  display.frames = {Poster("BEM-VINDO", "Boa viagem", kBlack, kAmber), Poster("DEVAGAR", "Pedestres", kBlack, kAmber)};
+  display.frames = {Poster("BEM-VINDO", "Boa viagem", kBlack, kAmber),
+                    Poster("DEVAGAR", "Pedestres", kBlack, kAmber)};
   display.frames.insert(display.frames.begin(), display.frames.front());
   display.frames.push_back(display.frames.back());
   display.frame_rate = 1;

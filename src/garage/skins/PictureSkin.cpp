@@ -30,7 +30,7 @@ void PictureSkin::Preview(const std::string& code) {
   downloadHandler = ImageHandler::DownloadTexture(code, this, [this, code](const Web::PictureReply& reply) {
     preview = reply.texture;
     previewCode = code;
-    Wear(preview ? preview : Cached());
+    Wear(preview);
     AnnouncePreview(preview != nullptr);
   });
 }

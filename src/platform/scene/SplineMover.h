@@ -1,8 +1,8 @@
 // Carries its object along a spline at a steady speed, without turning it.
 #pragma once
 
-#include "platform/scene/Component.h"
 #include "platform/core/Spline.h"
+#include "platform/scene/Component.h"
 
 namespace korvo {
 

@@ -98,9 +98,11 @@ void PapaiNoelLouco::OnFrame() {
   if (distance > distanciaCorrer) return ChangeAnimationState("idle");
   bool near = distance <= distanciaAndar;
   ChangeAnimationState(near ? "walk" : "run");
-  if (Physics::Raycast(santa.Position() + kUp * 0.5f, santa.Forward(), distanciaParede, {.layers = layerParede}))
+  if (Physics::Raycast(santa.Position() + kUp * 0.5f, santa.Forward(), distanciaParede,
+                       {.layers = layerParede}))
     return;
-  santa.SetPosition(santa.Position() + santa.Forward() * (near ? velocidadeAndar : velocidadeCorrer) * Time::Delta());
+  santa.SetPosition(santa.Position() +
+                    santa.Forward() * (near ? velocidadeAndar : velocidadeCorrer) * Time::Delta());
 }
 
 }  // namespace korvo

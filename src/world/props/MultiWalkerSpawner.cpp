@@ -31,7 +31,8 @@ void MultiWalkerSpawner::OnFrame() {
     Quat facing = walker.tr->Rotation();
     if (squared > 0.0001f) facing = RotateTowards(facing, LookRotation(away), rotacaoGrausPorSegundo * dt);
     walker.tr->SetPose(MoveTowards(position, position + away, velocidade * dt), facing);
-    if (squared <= raioChegada * raioChegada) walker.destinoAtual = (walker.destinoAtual + 1) % waypoints.size();
+    if (squared <= raioChegada * raioChegada)
+      walker.destinoAtual = (walker.destinoAtual + 1) % waypoints.size();
   }
 }
 

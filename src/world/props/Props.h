@@ -1,8 +1,8 @@
 // Small behaviours for scenery: things that spin, come back, fall over or change their picture.
 #pragma once
 
-#include "platform/scene/Assets.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/scene/Assets.h"
 
 namespace korvo {
 

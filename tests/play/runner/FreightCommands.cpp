@@ -1,6 +1,6 @@
 // Putting the rig or the walker at the map's places, and reading the job, the tank and the dirt.
-#include "content/world/Life.h"
 #include "content/map/MapPlan.h"
+#include "content/world/Life.h"
 #include "freight/REALCarga.h"
 #include "freight/jobs/FreteLoop.h"
 #include "freight/route/DesenharRota.h"

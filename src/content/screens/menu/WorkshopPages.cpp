@@ -217,7 +217,7 @@ void BuildTrailerBrowser(MenuScene& scene, TrailerManager& trailers) {
   trailers.truckManager = scene.trucks;
   // Across the yard, where a road train has room behind it.
   trailers.pivot = scene.showroom.pivot.AddChild("trailerPivot", {0, 0, -2}, Euler(0, 90, 0));
-  trailers.pivotCam = trailers.pivot->AddChild("pivotCam", {0, 1.8f, 0});
+  trailers.pivotCam = trailers.pivot->AddChild("pivotCam", {0, 4, 0});
 
   Object& page = scene.AddPage("trailersPage", Say("workshop.trailers"));
   ui::Button& action = scene.AddAction("trailers", Say("workshop.trailers"), "truck-delivery");
