@@ -54,7 +54,7 @@ void AddControls(GameScene& scene, GameSettings& settings) {
 /// Tells the driver how to get going, for the first moments after the spawn.
 void AddStartHint(Hud& hud) {
   Object& hint = Panel(*hud.driving, "StartHint", 18, Style::kGlass);
-  Pin(hint, {0.5f, 1}, {0, -220});
+  Pin(hint, {0.5f, 1}, {0, -220}, 560);  // clear of the open drawer
   Paragraph(hint, Say("hud.start"), 26);
   hint.Add<ui::Group>().blocksPointer = false;
   auto& fade = hint.Add<Fade>();
