@@ -55,32 +55,34 @@ bool Directory::Start() {
   Impl& d = *impl;
   auto isBuild = [](const std::string& text) { return text == std::to_string(kDirectoryBuild); };
 
-  d.http.Get(R"(/room/list/([^/]*))", [&d, isBuild](const httplib::Request& request, httplib::Response& response) {
-    nlohmann::json list = nlohmann::json::array();
-    if (isBuild(request.matches[1]))
-      for (const RoomInfo& room : d.rooms.PublicRooms())
-        list.push_back({room.code, d.options.publicAddress, d.options.roomPort, room.users, room.maxusers,
-                        room.mode, room.createdat, room.starttime, room.lockedtime});
-    d.Json(response, list);
-  });
-  d.http.Get(R"(/room/create/([^/]*))", [&d, isBuild](const httplib::Request& request, httplib::Response& response) {
-    // Nothing is made here: the room is born with the client's create message.
-    if (isBuild(request.matches[1]) && d.rooms.HasSpace())
-      d.Json(response, {d.options.publicAddress, d.options.roomPort});
-    else
-      d.Json(response, nullptr);
-  });
-  d.http.Get(R"(/room/bycode/([^/]*)/(.*))", [&d, isBuild](const httplib::Request& request,
-                                                           httplib::Response& response) {
-    std::optional<RoomInfo> room;
-    if (isBuild(request.matches[1]) && !request.matches[2].str().empty())
-      room = d.rooms.RoomByCode(request.matches[2]);
-    if (room)
-      d.Json(response, {room->code, d.options.publicAddress, d.options.roomPort, room->createdat, room->starttime,
-                        room->lockedtime});
-    else
-      d.Json(response, nullptr);
-  });
+  d.http.Get(
+      R"(/room/list/([^/]*))", [&d, isBuild](const httplib::Request& request, httplib::Response& response) {
+        nlohmann::json list = nlohmann::json::array();
+        if (isBuild(request.matches[1]))
+          for (const RoomInfo& room : d.rooms.PublicRooms())
+            list.push_back({room.code, d.options.publicAddress, d.options.roomPort, room.users, room.maxusers,
+                            room.mode, room.createdat, room.starttime, room.lockedtime});
+        d.Json(response, list);
+      });
+  d.http.Get(R"(/room/create/([^/]*))",
+             [&d, isBuild](const httplib::Request& request, httplib::Response& response) {
+               // Nothing is made here: the room is born with the client's create message.
+               if (isBuild(request.matches[1]) && d.rooms.HasSpace())
+                 d.Json(response, {d.options.publicAddress, d.options.roomPort});
+               else
+                 d.Json(response, nullptr);
+             });
+  d.http.Get(R"(/room/bycode/([^/]*)/(.*))",
+             [&d, isBuild](const httplib::Request& request, httplib::Response& response) {
+               std::optional<RoomInfo> room;
+               if (isBuild(request.matches[1]) && !request.matches[2].str().empty())
+                 room = d.rooms.RoomByCode(request.matches[2]);
+               if (room)
+                 d.Json(response, {room->code, d.options.publicAddress, d.options.roomPort, room->createdat,
+                                   room->starttime, room->lockedtime});
+               else
+                 d.Json(response, nullptr);
+             });
   d.http.Get(R"(/images/(.+))", [&d](const httplib::Request& request, httplib::Response& response) {
     std::string file = PictureFile(d.options.imagesFolder, request.matches[1]);
     std::ifstream in(file, std::ios::binary);
@@ -90,14 +92,15 @@ bool Directory::Start() {
     }
     std::string bytes((std::istreambuf_iterator<char>(in)), {});
     std::string extension = fs::path(file).extension().string();
-    const char* type = extension == ".png"                        ? "image/png"
+    const char* type = extension == ".png"                           ? "image/png"
                        : extension == ".jpg" || extension == ".jpeg" ? "image/jpeg"
                                                                      : "application/octet-stream";
     response.set_content(bytes, type);
   });
 
-  d.port = d.options.port == 0 ? d.http.bind_to_any_port(d.options.bindAddress)
-                               : (d.http.bind_to_port(d.options.bindAddress, d.options.port) ? d.options.port : -1);
+  d.port = d.options.port == 0
+               ? d.http.bind_to_any_port(d.options.bindAddress)
+               : (d.http.bind_to_port(d.options.bindAddress, d.options.port) ? d.options.port : -1);
   if (d.port <= 0) return false;
   d.thread = std::thread([&d] { d.http.listen_after_bind(); });
   return true;

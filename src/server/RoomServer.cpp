@@ -46,7 +46,8 @@ uint64_t SipHash(const uint64_t key[2], const std::string& text) {
   size_t length = text.size(), whole = length / 8 * 8;
   auto word = [&](size_t at, size_t count) {
     uint64_t m = 0;
-    for (size_t i = 0; i < count; ++i) m |= static_cast<uint64_t>(static_cast<uint8_t>(text[at + i])) << (8 * i);
+    for (size_t i = 0; i < count; ++i)
+      m |= static_cast<uint64_t>(static_cast<uint8_t>(text[at + i])) << (8 * i);
     return m;
   };
   for (size_t at = 0; at < whole; at += 8) {
@@ -64,8 +65,8 @@ uint64_t SipHash(const uint64_t key[2], const std::string& text) {
 size_t Utf16Units(std::span<const uint8_t> utf8) {
   size_t units = 0;
   for (uint8_t byte : utf8) {
-    if ((byte & 0xC0) != 0x80) ++units;      // a lead byte opens a character
-    if ((byte & 0xF8) == 0xF0) ++units;      // above the basic plane: a surrogate pair
+    if ((byte & 0xC0) != 0x80) ++units;  // a lead byte opens a character
+    if ((byte & 0xF8) == 0xF0) ++units;  // above the basic plane: a surrogate pair
   }
   return units;
 }
@@ -241,9 +242,9 @@ struct RoomServer::Impl : VoiceRelay::Outlet {
     Room& room = rooms[code];
     room.code = code;
     room.settings = m;
-    room.createdAt = TicksOfUnixSeconds(std::chrono::duration_cast<std::chrono::seconds>(
-                                            std::chrono::system_clock::now().time_since_epoch())
-                                            .count());
+    room.createdAt = TicksOfUnixSeconds(
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count());
     room.owner = peer.id;
     spdlog::info("Room {} opened ({} players, mode {}, {})", code, m.maxPlayers, m.mode,
                  m.everyone ? "public" : "private");
@@ -252,7 +253,8 @@ struct RoomServer::Impl : VoiceRelay::Outlet {
 
   void Join(Peer& peer, NetReader& in) {
     JoinRoomMessage m = JoinRoomMessage::Read(in);
-    if (!in.Done() || m.deviceid.empty() || m.deviceid.size() > kLongestDeviceId || m.code.size() > kLongestCode)
+    if (!in.Done() || m.deviceid.empty() || m.deviceid.size() > kLongestDeviceId ||
+        m.code.size() > kLongestCode)
       return Refuse(peer, "malformed join");
     auto found = rooms.find(m.code);
     if (found == rooms.end()) return Refuse(peer, "no such room");
@@ -498,7 +500,8 @@ struct RoomServer::Impl : VoiceRelay::Outlet {
 
   void Receive(Peer& peer, std::span<const uint8_t> datagram, double now) {
     if (peer.closing) return;
-    peer.messages = std::min(options.messageBurst, peer.messages + (now - peer.budgetAt) * options.messageRate);
+    peer.messages =
+        std::min(options.messageBurst, peer.messages + (now - peer.budgetAt) * options.messageRate);
     peer.bytes = std::min(options.byteBurst, peer.bytes + (now - peer.budgetAt) * options.byteRate);
     peer.budgetAt = now;
     peer.bytes -= static_cast<double>(datagram.size());

@@ -4,12 +4,13 @@
 
 namespace korvo {
 
-Server::Server(ServerOptions o) : options(std::move(o)), rooms([&] {
-  RoomServerOptions roomOptions = options.rooms;
-  roomOptions.bindAddress = options.bindAddress;
-  roomOptions.port = options.roomPort;
-  return roomOptions;
-}()) {}
+Server::Server(ServerOptions o)
+    : options(std::move(o)), rooms([&] {
+        RoomServerOptions roomOptions = options.rooms;
+        roomOptions.bindAddress = options.bindAddress;
+        roomOptions.port = options.roomPort;
+        return roomOptions;
+      }()) {}
 
 Server::~Server() { Stop(); }
 

@@ -67,7 +67,8 @@ void VoiceRelay::OnMessage(uint32_t peer, uint16_t id, NetReader& in) {
     std::string channel = in.Text(), name = in.Text();
     if (!in.Done()) return;
     // Only one's own room, under one's own id: the name is how the others mute and find a player.
-    if (!member || member->roomCode != channel || member->userID != name) return s.Tell(peer, V::kJoinRefused, channel);
+    if (!member || member->roomCode != channel || member->userID != name)
+      return s.Tell(peer, V::kJoinRefused, channel);
     auto seat = s.seats.find(peer);
     if (seat == s.seats.end()) {
       s.seats[peer] = {channel, name};

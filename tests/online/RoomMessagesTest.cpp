@@ -100,14 +100,13 @@ TEST(SyncSchema, HasEveryKindsFieldsAndCommands) {
       }
     }
   EXPECT_EQ(calls.size(), 27u);
-  std::set<uint16_t> messages{CreateRoomMessage::kId, JoinRoomMessage::kId, KickRoomMessage::kId,
-                              SpawnMessage::kId,      DespawnMessage::kId,  RoomCodeMessage::kId,
-                              OwnerRoomMessage::kId,  KickedMessage::kId,   NetProtocol::kSpawn,
-                              NetProtocol::kDestroy,  NetProtocol::kState,  NetProtocol::kList,
-                              NetProtocol::kRpc,      NetProtocol::kPose,   NetProtocol::kReady,
-                              NetProtocol::kCommand,  VoiceProtocol::kJoin, VoiceProtocol::kLeave,
-                              VoiceProtocol::kFrame,  VoiceProtocol::kJoined, VoiceProtocol::kJoinRefused,
-                              VoiceProtocol::kLeft,   VoiceProtocol::kAdded, VoiceProtocol::kRemoved};
+  std::set<uint16_t> messages{
+      CreateRoomMessage::kId,      JoinRoomMessage::kId,  KickRoomMessage::kId,  SpawnMessage::kId,
+      DespawnMessage::kId,         RoomCodeMessage::kId,  OwnerRoomMessage::kId, KickedMessage::kId,
+      NetProtocol::kSpawn,         NetProtocol::kDestroy, NetProtocol::kState,   NetProtocol::kList,
+      NetProtocol::kRpc,           NetProtocol::kPose,    NetProtocol::kReady,   NetProtocol::kCommand,
+      VoiceProtocol::kJoin,        VoiceProtocol::kLeave, VoiceProtocol::kFrame, VoiceProtocol::kJoined,
+      VoiceProtocol::kJoinRefused, VoiceProtocol::kLeft,  VoiceProtocol::kAdded, VoiceProtocol::kRemoved};
   EXPECT_EQ(messages.size(), 24u);
 
   const CommandSpec* loop = FindCommand(SpecOf(Prefab::Truck), CallIds::kTruckSendLoopState);

@@ -5,7 +5,7 @@
 #include "platform/core/Json.h"
 #include "platform/core/Text.h"
 
-namespace korvo::Directory {
+namespace korvo::RoomDirectory {
 namespace {
 
 std::optional<Json> Parse(std::string_view reply) {
@@ -108,4 +108,4 @@ std::optional<Found> ReadByCode(std::string_view reply) {
   return found;
 }
 
-}  // namespace korvo::Directory
+}  // namespace korvo::RoomDirectory

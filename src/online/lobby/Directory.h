@@ -11,7 +11,7 @@
 
 #include "platform/core/Time.h"
 
-namespace korvo::Directory {
+namespace korvo::RoomDirectory {
 
 inline constexpr float kTimeout = 10;  ///< s
 /// The directory says this when it has no room server free, or no room of that code.
@@ -56,4 +56,4 @@ std::optional<std::vector<Room>> ReadList(std::string_view reply);
 std::optional<RoomServer> ReadCreate(std::string_view reply);
 std::optional<Found> ReadByCode(std::string_view reply);
 
-}  // namespace korvo::Directory
+}  // namespace korvo::RoomDirectory

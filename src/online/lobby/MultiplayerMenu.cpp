@@ -24,7 +24,7 @@ template <class T>
 std::optional<T> Answered(const Web::Reply& reply, std::optional<T> (*read)(std::string_view),
                           const char* what) {
   if (!reply.Ok()) return std::nullopt;
-  if (reply.body == Directory::kNone) {
+  if (reply.body == RoomDirectory::kNone) {
     Log::Info("Servidor Indisponivel");
     return std::nullopt;
   }
@@ -61,7 +61,7 @@ const std::string& ModeName(int mode, const std::string& language) {
   return language == "en" ? names[1] : language == "es" ? names[2] : names[0];
 }
 
-SalaTexts DescribeSala(const Directory::Room& room, DateTime utcNow, const std::string& language) {
+SalaTexts DescribeSala(const RoomDirectory::Room& room, DateTime utcNow, const std::string& language) {
   double elapsed = std::max(0.0, std::floor(utcNow.SecondsSince(room.createdat)));
   DateTime time = ApplyTime::GetTime(room.lockedtime, elapsed, room.starttime);
   int hour = static_cast<int>(time.ticks % DateTime::kTicksPerDay / (3600 * DateTime::kTicksPerSecond));
@@ -73,7 +73,7 @@ SalaTexts DescribeSala(const Directory::Room& room, DateTime utcNow, const std::
 
 // Rows.
 
-void Sala::SetSala(MultiplayerMenu& lobby, const Directory::Room& room) {
+void Sala::SetSala(MultiplayerMenu& lobby, const RoomDirectory::Room& room) {
   menu = lobby;
   code = room.code;
   address = room.address;
@@ -157,7 +157,7 @@ void MultiplayerMenu::ConnectRoom(Sala& row) {
   Start(IEConnectRoom(row));
 }
 
-void MultiplayerMenu::SetupSalas(const std::vector<Directory::Room>& rooms) {
+void MultiplayerMenu::SetupSalas(const std::vector<RoomDirectory::Room>& rooms) {
   for (size_t i = 0; i < salas.size(); ++i) {
     if (!salas[i]) continue;
     if (i < rooms.size()) salas[i]->SetSala(*this, rooms[i]);
@@ -167,7 +167,7 @@ void MultiplayerMenu::SetupSalas(const std::vector<Directory::Room>& rooms) {
 
 Routine MultiplayerMenu::Fetch(std::string url, Answer answer) {
   Web::Get(url, this, [answer](const Web::Reply& reply) { *answer = reply; },
-           {.timeout = Directory::kTimeout});
+           {.timeout = RoomDirectory::kTimeout});
   std::optional<Web::Reply>* got = answer.get();
   co_await Until([got] { return got->has_value(); });
 }
@@ -184,8 +184,9 @@ Routine MultiplayerMenu::IECriarSala() {
   if (KorvoOnline::IsOnline()) co_return;
   criandosala = true;
   Answer answer = std::make_shared<std::optional<Web::Reply>>();
-  co_await Fetch(Directory::CreateUrl(apiaddress, build), answer);
-  std::optional<Directory::RoomServer> server = Answered(**answer, &Directory::ReadCreate, "a new room");
+  co_await Fetch(RoomDirectory::CreateUrl(apiaddress, build), answer);
+  std::optional<RoomDirectory::RoomServer> server =
+      Answered(**answer, &RoomDirectory::ReadCreate, "a new room");
   if (!server) {
     criandosala = false;
     co_return;
@@ -220,8 +221,8 @@ Routine MultiplayerMenu::IEConnectWithCode() {
   }
   connecting = true;
   Answer answer = std::make_shared<std::optional<Web::Reply>>();
-  co_await Fetch(Directory::ByCodeUrl(apiaddress, build, typed), answer);
-  std::optional<Directory::Found> found = Answered(**answer, &Directory::ReadByCode, "a room code");
+  co_await Fetch(RoomDirectory::ByCodeUrl(apiaddress, build, typed), answer);
+  std::optional<RoomDirectory::Found> found = Answered(**answer, &RoomDirectory::ReadByCode, "a room code");
   if (!found) {
     connecting = false;
     co_return;
@@ -266,9 +267,9 @@ Routine MultiplayerMenu::IEConnectRoom(Ref<Sala> row) {
 Routine MultiplayerMenu::IERefreshSala() {
   refreshingrooms = true;
   Answer answer = std::make_shared<std::optional<Web::Reply>>();
-  co_await Fetch(Directory::ListUrl(apiaddress, build), answer);
+  co_await Fetch(RoomDirectory::ListUrl(apiaddress, build), answer);
   if (const Web::Reply& reply = **answer; reply.Ok()) {
-    if (std::optional<std::vector<Directory::Room>> rooms = Directory::ReadList(reply.body))
+    if (std::optional<std::vector<RoomDirectory::Room>> rooms = RoomDirectory::ReadList(reply.body))
       SetupSalas(*rooms);
     else
       Log::Warning("The directory's room list was not understood");

@@ -33,7 +33,7 @@ struct SalaTexts {
 int DayPart(int hour);
 /// The mode's name in "pt", "en" or "es"; any other language reads Portuguese.
 const std::string& ModeName(int mode, const std::string& language);
-SalaTexts DescribeSala(const Directory::Room& room, DateTime utcNow, const std::string& language);
+SalaTexts DescribeSala(const RoomDirectory::Room& room, DateTime utcNow, const std::string& language);
 
 /// One row of the room list.
 class Sala : public Component {
@@ -49,7 +49,7 @@ class Sala : public Component {
   Event<const std::string&> outCode, outModo, outUsers, outHorario;
   Event<int> outClima;
 
-  void SetSala(MultiplayerMenu& lobby, const Directory::Room& room);
+  void SetSala(MultiplayerMenu& lobby, const RoomDirectory::Room& room);
   /// The row's join button.
   void Entrar();
   void Active(bool shown);
@@ -77,7 +77,7 @@ class MultiplayerMenu : public Component {
 
   void ConnectClient(const std::string& address, uint16_t port);
   void ConnectRoom(Sala& row);
-  void SetupSalas(const std::vector<Directory::Room>& rooms);
+  void SetupSalas(const std::vector<RoomDirectory::Room>& rooms);
 
  protected:
   void OnCreate() override;

@@ -14,7 +14,11 @@ bool SkipText(NetReader& in) {
   static constexpr uint32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
   for (size_t i = 0; i < raw.size() && !in.Failed();) {
     uint8_t lead = raw[i];
-    size_t length = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : (lead >> 3) == 30 ? 4 : 0;
+    size_t length = lead < 0x80         ? 1
+                    : (lead >> 5) == 6  ? 2
+                    : (lead >> 4) == 14 ? 3
+                    : (lead >> 3) == 30 ? 4
+                                        : 0;
     if (length == 0 || i + length > raw.size()) {
       in.Fail();
       break;
@@ -44,8 +48,8 @@ KindSpec MakeTruck() {
   return {
       .kind = Prefab::Truck,
       // userID, prefab, scene, profile, primarySKIN, secondarySKIN, limpador, tunning, mola, carga, sirene
-      .fields = {S::Text, S::U16, S::Byte, S::UserProfile, S::SkinData, S::SkinData, S::Byte, S::Long, S::Byte,
-                 S::Byte, S::Byte},
+      .fields = {S::Text, S::U16, S::Byte, S::UserProfile, S::SkinData, S::SkinData, S::Byte, S::Long,
+                 S::Byte, S::Byte, S::Byte},
       .lists = {S::WheelList, S::AccessoryList},
       .commands =
           {

@@ -89,8 +89,8 @@ class Link {
       if (event.type == ENET_EVENT_TYPE_CONNECT) {
         incoming.push_back({Incoming::Type::Connect, {}});
       } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
-        incoming.push_back({Incoming::Type::Receive,
-                            {event.packet->data, event.packet->data + event.packet->dataLength}});
+        incoming.push_back(
+            {Incoming::Type::Receive, {event.packet->data, event.packet->data + event.packet->dataLength}});
         enet_packet_destroy(event.packet);
       } else if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
         incoming.push_back({Incoming::Type::Disconnect, {}});

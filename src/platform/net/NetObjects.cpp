@@ -77,7 +77,8 @@ std::optional<PoseBody> PoseBody::Read(NetReader& in) {
   pose(body.position, body.rotation);
   uint8_t count = in.Byte();
   if (count > NetProtocol::kLargestPoseChildren) in.Fail();
-  for (int i = 0; i < count && !in.Failed(); ++i) pose(body.children.emplace_back().position, body.children.back().rotation);
+  for (int i = 0; i < count && !in.Failed(); ++i)
+    pose(body.children.emplace_back().position, body.children.back().rotation);
   auto finite = [](Vec3 p, Quat q) {
     return std::isfinite(p.x + p.y + p.z) && std::isfinite(q.x + q.y + q.z + q.w) && glm::length(q) > 0.5f;
   };
@@ -153,13 +154,15 @@ void NetObjects::Spawn(NetReader& in) {
     return;
   }
 
-  Object& root = pose ? Instantiate(recipe->second, pose->position, pose->rotation) : Instantiate(recipe->second);
+  Object& root =
+      pose ? Instantiate(recipe->second, pose->position, pose->rotation) : Instantiate(recipe->second);
   NetworkObject& identity = root.Add<NetworkObject>();
   identity.netId = netId;
   identity.kind = kind;
   identity.owned = owned;
   for (Component* component : root.Components())
-    if (auto* behaviour = dynamic_cast<NetworkBehaviour*>(component)) identity.behaviours.push_back(behaviour);
+    if (auto* behaviour = dynamic_cast<NetworkBehaviour*>(component))
+      identity.behaviours.push_back(behaviour);
   Registry().push_back(&identity);
 
   for (size_t i = 0; i < identity.behaviours.size() && i < components.size(); ++i) {
@@ -221,7 +224,8 @@ bool NetworkBehaviour::IsOwned() const {
   return identity && identity->IsOwned();
 }
 
-void NetworkBehaviour::SendCommand(uint16_t callId, const char* name, const NetWriter& arguments, int channel) {
+void NetworkBehaviour::SendCommand(uint16_t callId, const char* name, const NetWriter& arguments,
+                                   int channel) {
   int index = NetObjects::IndexOf(*this);
   if (!NetClient::IsConnected() || !spawned || !IsOwned() || index < 0) {
     Log::Warning("Command {} not sent: the object is not this player's on a live connection", name);

@@ -25,9 +25,9 @@ struct NetTransform::State {
   };
   std::deque<PoseBody> poses;  ///< by sender time
   std::deque<Arrival> arrivals;
-  double offset = 0;   ///< local connection time minus sender time, for the least delayed arrival
-  float jitter = 0;    ///< s, the mean lateness of arrivals behind the least delayed one
-  double clock = -1;   ///< the display clock: glides with the steps, slewed to the connection clock
+  double offset = 0;  ///< local connection time minus sender time, for the least delayed arrival
+  float jitter = 0;   ///< s, the mean lateness of arrivals behind the least delayed one
+  double clock = -1;  ///< the display clock: glides with the steps, slewed to the connection clock
   double sendTimer = 0;
 
   void Place(Object& root, const std::vector<Ref<Object>>& children, const PoseBody& pose) {

@@ -49,7 +49,6 @@ Template ChatLine(bool ownLine) {
             }
             line.TM = Paragraph(root, {}, kLineSize, ownLine ? Style::kMuted : Style::kText);
             line.TM->Owner().name = "TM";
-            if (ownLine) line.TM->align = ui::Align::Right;
           }};
 }
 
@@ -132,7 +131,7 @@ void AddPlayerList(ChatPanel& chat, Object& canvas, ui::Button& opener) {
 
   Object& buttons = Row(dialog.body, 16, "Buttons");
   ui::Button& leave =
-      Stretchy(TextButton(buttons, "btn_back", Say("online.leave"), Tone::Danger, "exit-run"));
+      Stretchy(TextButton(buttons, "btn_back", Say("online.leave"), Tone::Danger, "exit-to-app"));
   dialog.root.Add<BackMenu>().btn_back = leave;
   ui::Button& close = Stretchy(TextButton(buttons, "closePlayers", Say("close"), Tone::Plain, "close"));
   Hides(close.onClick, dialog.root);
@@ -160,13 +159,13 @@ void BuildOnlineScreen(GameScene& scene) {
   label.outcode->bold = true;
   label.outcode->text = Say("online.room").Now();  // the code follows it
 
-  ui::Button& chatButton = HudButton(bar, "chatButton", "chat");
+  ui::Button& chatButton = HudButton(bar, "chatButton", "message-text");
   chatButton.onClick.Bind(chat, &ChatPanel::ToggleChat);
   Object& dot = ui::AddRect(chatButton.Owner(), "novaMesagem").Place({1, 1}, {-4, -4}, {22, 22}).Owner();
   Round(dot, Style::kDanger, 11);
   dot.SetActive(false);
   chat.novaMesagem = dot;
-  ui::Button& playersButton = HudButton(bar, "playersButton", "account-group");
+  ui::Button& playersButton = HudButton(bar, "playersButton", "account-multiple");
   // The voice's lamp, talk button and listen toggle go in this row.
   scene.voiceControls = Row(bar, HudLayout::kGap, "Voice");
 

@@ -36,9 +36,7 @@ void NetWriter::VarUint(uint64_t v) {
   }
 }
 
-void NetWriter::Long(int64_t v) {
-  VarUint((static_cast<uint64_t>(v) << 1) ^ static_cast<uint64_t>(v >> 63));
-}
+void NetWriter::Long(int64_t v) { VarUint((static_cast<uint64_t>(v) << 1) ^ static_cast<uint64_t>(v >> 63)); }
 
 void NetWriter::Text(std::string_view v) {
   if (v.size() > kLargestText) throw std::length_error("text too long for the wire");
