@@ -1,0 +1,47 @@
+#include "online/sync/PlayerSync.h"
+
+#include "online/senders/PlayerSender.h"
+#include "online/wire/SyncSchema.h"
+
+namespace korvo {
+
+void PlayerSync::ReadState(NetReader& in, bool initial) {
+  uint64_t mask = initial ? kAllFields : in.VarUint();
+  auto changed = [mask](int index) { return (mask >> index) & 1; };
+  uint8_t nextScene = changed(0) ? in.Byte() : scene;
+  bool nextEnabled = changed(1) ? in.Bool() : vapenabled;
+  bool nextWashing = changed(2) ? in.Bool() : vapwashing;
+  if (in.Failed()) return;
+  scene = nextScene;
+  vapenabled = nextEnabled;
+  vapwashing = nextWashing;
+}
+
+void PlayerSync::OnStartAuthority() {
+  // The walker is switched off while the player drives, so the search looks at switched-off objects too.
+  if (auto* sender = Object::FindFirst<PlayerSender>(Search::All)) sender->BindSync(*this);
+}
+
+namespace {
+
+NetWriter OneByte(uint8_t value) {
+  NetWriter out;
+  out.Byte(value);
+  return out;
+}
+
+}  // namespace
+
+void PlayerSync::SendScene(uint8_t value) {
+  SendCommand(CallIds::kPlayerSendScene, "SendScene", OneByte(value));
+}
+
+void PlayerSync::SendVapEnabled(bool value) {
+  SendCommand(CallIds::kPlayerSendVapEnabled, "SendVapEnabled", OneByte(value));
+}
+
+void PlayerSync::SendVapWashing(bool value) {
+  SendCommand(CallIds::kPlayerSendVapWashing, "SendVapWashing", OneByte(value));
+}
+
+}  // namespace korvo
