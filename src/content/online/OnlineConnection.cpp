@@ -3,6 +3,7 @@
 #include "garage/skins/AccessorySkin.h"
 #include "online/KorvoOnline.h"
 #include "online/chat/PlayerList.h"
+#include "online/remote/StyleReceive.h"
 #include "platform/net/Net.h"
 #include "shell/menu/LoadMode.h"
 #include "shell/menu/MenuManager.h"
@@ -18,7 +19,7 @@ Object& BuildOnlineConnection(MenuScene& scene) {
   auto& manager = connection.Add<NetworkManager>();
   FillSpawnPrefabs(manager);
   connection.Add<KorvoOnline>();
-  GhostAccessorySkin::IsSkinHidden = &UserPanel::IsSkinHidden;
+  GhostAccessorySkin::IsSkinHidden = StyleReceive::IsSkinHidden = &UserPanel::IsSkinHidden;
   // Offline play takes the connection down before the world loads.
   LoadMode::OnStartOffline.Bind(scene.pages, [] { KorvoOnline::TakeDown(); });
   return connection;

@@ -2,6 +2,7 @@
 
 #include "garage/skins/AccessorySkin.h"
 #include "online/chat/ChatPanel.h"
+#include "online/remote/StyleReceive.h"
 #include "online/sync/TruckSync.h"
 #include "online/wire/RoomMessages.h"
 #include "platform/net/Net.h"
@@ -66,6 +67,7 @@ void UserPanel::HablitarSkin(bool value) {
     hiddenSkins.erase(player->userID);
   else
     hiddenSkins.insert(player->userID);
+  StyleReceive::ViewSKIN.Raise(player->userID, value);
   GhostAccessorySkin::ViewSKIN.Raise(player->userID, value);
 }
 
