@@ -28,6 +28,9 @@ struct GameScene {
   Ref<Object> drivingOptions;  ///< lists of its options, for OptionsPanel::Line
   Ref<Object> worldOptions;
   Ref<ui::Button> leave;  ///< back to the menu
+
+  /// Filled by BuildOnlineScreen: an empty row beside the chat and player buttons.
+  Ref<Object> voiceControls;
 };
 
 void BuildSpawnScreen(GameScene& scene);

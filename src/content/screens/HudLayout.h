@@ -25,6 +25,10 @@ inline const Slot kFreightStatus{{0, 1}, {348, -kMargin}, {760, 93}};
 inline const Slot kTopButtons{{1, 1}, {-kMargin, -kMargin}, {764, kButton}};
 inline const Slot kNotices{{0.5f, 1}, {0, -124}, {960, 84}};
 
+// Online, under the clock: the room's code, the chat and player list buttons, then the voice's controls.
+inline const Slot kOnlineBar{{0, 1}, {kMargin, -400}, {640, kButton}};
+inline const Slot kChatWindow{{0, 1}, {kMargin, -486}, {640, 240}};
+
 // Down the sides.
 inline const Slot kSuspensionPanel{{0, 0}, {kMargin, 350}, {380, 300}};
 inline const Slot kSideButtons{{1, 1}, {-kMargin, -250}, {kButton, 162}};
