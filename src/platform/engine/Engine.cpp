@@ -8,6 +8,7 @@
 #include "platform/core/Jobs.h"
 #include "platform/core/Random.h"
 #include "platform/input/InputSystem.h"
+#include "platform/net/Net.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/scene/Assets.h"
@@ -55,6 +56,7 @@ std::vector<std::unique_ptr<System>> MakeSystems() {
   // Sound and the outside world.
   systems.push_back(MakeAudioSystem());
   systems.push_back(Web::MakeSystem());
+  systems.push_back(Net::MakeSystem());
   systems.push_back(Notifications::MakeSystem());
 
   return systems;

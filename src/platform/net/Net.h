@@ -36,6 +36,7 @@ class NetworkManager : public Component {
  protected:
   void OnCreate() override;
   void OnDestroy() override;
+  void OnQuit() override;
 };
 
 namespace NetClient {

@@ -33,6 +33,9 @@ class NetworkObject : public Component {
   /// Every networked object on this client.
   static const std::vector<NetworkObject*>& All();
 
+ protected:
+  void OnDestroy() override;
+
  private:
   friend class NetObjects;
   uint32_t netId = 0;

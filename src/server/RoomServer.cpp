@@ -1,0 +1,654 @@
+#include "server/RoomServer.h"
+
+#include <enet/enet.h>
+#include <fmt/core.h>
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <chrono>
+#include <map>
+#include <random>
+#include <set>
+#include <unordered_map>
+
+#include "online/wire/SyncSchema.h"
+#include "platform/net/wire/Protocol.h"
+#include "platform/net/wire/VoiceProtocol.h"
+#include "server/VoiceRelay.h"
+
+namespace korvo {
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+using Clock = std::chrono::steady_clock;
+
+constexpr size_t kLargestUnreliableBatch = 1200;
+constexpr size_t kLargestReliableBatch = 32 * 1024;
+constexpr size_t kLongestDeviceId = 128;
+constexpr size_t kLongestCode = 64;
+constexpr int kLargestRoom = 12;
+/// Pose body: time, flags, position, rotation, child count, then up to four children.
+constexpr size_t kPoseHead = 4 + 1 + 7 * 4 + 1, kPoseChild = 7 * 4;
+
+double Seconds() { return std::chrono::duration<double>(Clock::now().time_since_epoch()).count(); }
+
+/// SipHash-2-4: a keyed hash, so a player's id says nothing of the device id behind it.
+uint64_t SipHash(const uint64_t key[2], const std::string& text) {
+  auto rotl = [](uint64_t x, int b) { return (x << b) | (x >> (64 - b)); };
+  uint64_t v0 = 0x736f6d6570736575ull ^ key[0], v1 = 0x646f72616e646f6dull ^ key[1];
+  uint64_t v2 = 0x6c7967656e657261ull ^ key[0], v3 = 0x7465646279746573ull ^ key[1];
+  auto round = [&] {
+    v0 += v1, v1 = rotl(v1, 13), v1 ^= v0, v0 = rotl(v0, 32);
+    v2 += v3, v3 = rotl(v3, 16), v3 ^= v2;
+    v0 += v3, v3 = rotl(v3, 21), v3 ^= v0;
+    v2 += v1, v1 = rotl(v1, 17), v1 ^= v2, v2 = rotl(v2, 32);
+  };
+  size_t length = text.size(), whole = length / 8 * 8;
+  auto word = [&](size_t at, size_t count) {
+    uint64_t m = 0;
+    for (size_t i = 0; i < count; ++i) m |= static_cast<uint64_t>(static_cast<uint8_t>(text[at + i])) << (8 * i);
+    return m;
+  };
+  for (size_t at = 0; at < whole; at += 8) {
+    uint64_t m = word(at, 8);
+    v3 ^= m, round(), round(), v0 ^= m;
+  }
+  uint64_t last = word(whole, length - whole) | static_cast<uint64_t>(length & 0xFF) << 56;
+  v3 ^= last, round(), round(), v0 ^= last;
+  v2 ^= 0xFF;
+  round(), round(), round(), round();
+  return v0 ^ v1 ^ v2 ^ v3;
+}
+
+/// UTF-16 units of a UTF-8 text that the schema has checked.
+size_t Utf16Units(std::span<const uint8_t> utf8) {
+  size_t units = 0;
+  for (uint8_t byte : utf8) {
+    if ((byte & 0xC0) != 0x80) ++units;      // a lead byte opens a character
+    if ((byte & 0xF8) == 0xF0) ++units;      // above the basic plane: a surrogate pair
+  }
+  return units;
+}
+
+struct NetObj {
+  uint32_t netId = 0;
+  Prefab kind = Prefab::Truck;
+  uint32_t owner = 0;
+  std::vector<Bytes> fields, lists;
+  Bytes pose;  ///< the last pose body; empty until one came
+};
+
+struct Room {
+  std::string code;
+  CreateRoomMessage settings;
+  int64_t createdAt = 0;
+  uint32_t owner = 0;
+  std::vector<uint32_t> members;  ///< in the order they came in
+  std::map<uint32_t, NetObj> objects;
+  std::set<std::string> kickedDevices;
+};
+
+struct Peer {
+  uint32_t id = 0;
+  ENetPeer* enet = nullptr;
+  double connectedAt = 0, budgetAt = 0;
+  double messages = 0, bytes = 0;  ///< what is left of the budget
+  int strikes = 0;
+  bool closing = false, ready = false;
+  std::string room;  ///< empty until admitted
+  std::string deviceid, userID;
+  std::vector<NetWriter> out[NetProtocol::kChannels];
+};
+
+Bytes DefaultOf(WireShape shape) {
+  NetWriter out;
+  switch (shape) {
+    case WireShape::U16:
+      out.U16(0);
+      break;
+    case WireShape::Text:
+      out.Text("");
+      break;
+    case WireShape::SkinData:
+      SkinData{}.Write(out);
+      break;
+    case WireShape::UserProfile:
+      UserProfile{}.Write(out);
+      break;
+    case WireShape::AccessoryList:
+    case WireShape::WheelList:
+      out.ListCount(0);
+      break;
+    default:
+      out.Byte(0);  // a bool, a byte or a zig-zagged zero
+  }
+  return out.Take();
+}
+
+}  // namespace
+
+struct RoomServer::Impl : VoiceRelay::Outlet {
+  RoomServerOptions options;
+  ENetHost* host = nullptr;
+  mutable std::mutex mutex;  // guards rooms for the directory's thread
+  std::map<std::string, Room> rooms;
+  std::unordered_map<uint32_t, Peer> peers;
+  std::set<std::string> usedCodes;
+  uint32_t nextPeer = 1, nextObject = 1;
+  uint64_t salt[2] = {};
+  std::mt19937_64 random{std::random_device{}()};
+  VoiceRelay voice{*this};
+
+  explicit Impl(RoomServerOptions o) : options(std::move(o)) {
+    salt[0] = random();
+    salt[1] = random();
+  }
+
+  // VoiceRelay::Outlet
+  std::optional<Member> MemberOf(uint32_t id) override {
+    auto found = peers.find(id);
+    if (found == peers.end() || found->second.room.empty() || found->second.closing) return std::nullopt;
+    return Member{found->second.room, found->second.userID};
+  }
+  void Send(uint32_t id, uint16_t message, const NetWriter& body, int channel) override {
+    auto found = peers.find(id);
+    if (found != peers.end()) Queue(found->second, message, body, channel);
+  }
+
+  void Queue(Peer& peer, uint16_t id, const NetWriter& body, int channel) {
+    if (peer.closing) return;
+    size_t largest = channel == NetProtocol::kReliable ? kLargestReliableBatch : kLargestUnreliableBatch;
+    std::vector<NetWriter>& batch = peer.out[channel];
+    if (batch.empty() || batch.back().Size() + body.Size() + 5 > largest) batch.emplace_back();
+    batch.back().U16(id);
+    batch.back().VarUint(body.Size());
+    batch.back().Raw(body.Bytes());
+  }
+  template <class M>
+  void QueueMessage(Peer& peer, const M& message) {
+    NetWriter body;
+    message.Write(body);
+    Queue(peer, M::kId, body, NetProtocol::kReliable);
+  }
+
+  void FlushPeer(Peer& peer) {
+    for (int channel = 0; channel < NetProtocol::kChannels; ++channel) {
+      enet_uint32 flags = channel == NetProtocol::kReliable ? ENET_PACKET_FLAG_RELIABLE
+                          : channel == NetProtocol::kVoice  ? ENET_PACKET_FLAG_UNSEQUENCED
+                                                            : 0;
+      for (const NetWriter& datagram : peer.out[channel]) {
+        ENetPacket* packet = enet_packet_create(datagram.Bytes().data(), datagram.Size(), flags);
+        if (packet && enet_peer_send(peer.enet, static_cast<enet_uint8>(channel), packet) != 0)
+          enet_packet_destroy(packet);
+      }
+      peer.out[channel].clear();
+    }
+  }
+
+  // Rooms.
+
+  std::string NewCode() {
+    static constexpr char kLetters[] = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";  // no 0/O or 1/I to mix up
+    for (;;) {
+      std::string code;
+      for (int i = 0; i < 5; ++i) code += kLetters[random() % (sizeof kLetters - 1)];
+      if (usedCodes.insert(code).second) return code;
+    }
+  }
+
+  std::string NewUserId(const Room& room, const std::string& deviceid) {
+    std::string base = fmt::format("{:012x}", SipHash(salt, deviceid) >> 16);
+    std::string id = base;
+    for (int n = 2;; ++n) {
+      bool taken = std::any_of(room.members.begin(), room.members.end(),
+                               [&](uint32_t member) { return peers.at(member).userID == id; });
+      if (!taken) return id;
+      id = fmt::format("{}-{}", base, n);
+    }
+  }
+
+  void Admit(Peer& peer, Room& room, const std::string& deviceid) {
+    peer.room = room.code;
+    peer.deviceid = deviceid;
+    peer.userID = NewUserId(room, deviceid);
+    room.members.push_back(peer.id);
+    QueueMessage(peer, RoomCodeMessage{room.code});
+    QueueMessage(peer, OwnerRoomMessage{peers.at(room.owner).userID});
+  }
+
+  void Refuse(Peer& peer, const char* why) {
+    spdlog::info("Refused connection {}: {}", peer.id, why);
+    Close(peer, false);
+  }
+
+  /// Ends a connection; what was queued for it goes out first when `deliver`.
+  void Close(Peer& peer, bool deliver) {
+    if (peer.closing) return;
+    if (deliver) FlushPeer(peer);
+    LeaveRoom(peer);
+    peer.closing = true;
+    enet_peer_disconnect_later(peer.enet, 0);
+  }
+
+  void Create(Peer& peer, NetReader& in) {
+    CreateRoomMessage m = CreateRoomMessage::Read(in);
+    bool sizeOk = m.maxPlayers == 4 || m.maxPlayers == 6 || m.maxPlayers == 8 || m.maxPlayers == 12;
+    if (!in.Done() || !sizeOk || m.mode > 5 || m.starttime > 23 || m.deviceid.empty() ||
+        m.deviceid.size() > kLongestDeviceId)
+      return Refuse(peer, "invalid room settings");
+    if (!HasSpaceLocked()) return Refuse(peer, "no space for another room");
+    std::string code = NewCode();
+    Room& room = rooms[code];
+    room.code = code;
+    room.settings = m;
+    room.createdAt = TicksOfUnixSeconds(std::chrono::duration_cast<std::chrono::seconds>(
+                                            std::chrono::system_clock::now().time_since_epoch())
+                                            .count());
+    room.owner = peer.id;
+    spdlog::info("Room {} opened ({} players, mode {}, {})", code, m.maxPlayers, m.mode,
+                 m.everyone ? "public" : "private");
+    Admit(peer, room, m.deviceid);
+  }
+
+  void Join(Peer& peer, NetReader& in) {
+    JoinRoomMessage m = JoinRoomMessage::Read(in);
+    if (!in.Done() || m.deviceid.empty() || m.deviceid.size() > kLongestDeviceId || m.code.size() > kLongestCode)
+      return Refuse(peer, "malformed join");
+    auto found = rooms.find(m.code);
+    if (found == rooms.end()) return Refuse(peer, "no such room");
+    Room& room = found->second;
+    if (room.kickedDevices.contains(m.deviceid)) return Refuse(peer, "kicked from that room");
+    if (static_cast<int>(room.members.size()) >= room.settings.maxPlayers) return Refuse(peer, "room full");
+    Admit(peer, room, m.deviceid);
+  }
+
+  void LeaveRoom(Peer& peer) {
+    if (peer.room.empty()) return;
+    voice.OnLeave(peer.id);
+    Room& room = rooms.at(peer.room);
+    for (auto it = room.objects.begin(); it != room.objects.end();) {
+      if (it->second.owner == peer.id) {
+        NetWriter body;
+        body.VarUint(it->first);
+        it = room.objects.erase(it);
+        Broadcast(room, NetProtocol::kDestroy, body, NetProtocol::kReliable, peer.id);
+      } else {
+        ++it;
+      }
+    }
+    std::erase(room.members, peer.id);
+    peer.room.clear();
+    peer.ready = false;
+    if (room.members.empty()) {
+      spdlog::info("Room {} closed", room.code);
+      rooms.erase(room.code);
+      return;
+    }
+    if (room.owner == peer.id) {
+      room.owner = room.members.front();  // the longest present
+      OwnerRoomMessage owner{peers.at(room.owner).userID};
+      for (uint32_t member : room.members) QueueMessage(peers.at(member), owner);
+    }
+  }
+
+  /// To every ready member of the room but `except`.
+  void Broadcast(Room& room, uint16_t id, const NetWriter& body, int channel, uint32_t except = 0) {
+    for (uint32_t member : room.members) {
+      Peer& to = peers.at(member);
+      if (member != except && to.ready) Queue(to, id, body, channel);
+    }
+  }
+
+  void WriteSpawn(NetWriter& out, const NetObj& object, bool owned) {
+    out.VarUint(object.netId);
+    out.Int(static_cast<int32_t>(object.kind));
+    out.Bool(owned);
+    out.VarUint(1);
+    size_t stateSize = 0;
+    for (const Bytes& field : object.fields) stateSize += field.size();
+    out.VarUint(stateSize);
+    for (const Bytes& field : object.fields) out.Raw(field);
+    out.VarUint(object.lists.size());
+    for (const Bytes& list : object.lists) {
+      out.VarUint(list.size());
+      out.Raw(list);
+    }
+    out.Raw(object.pose);
+  }
+
+  void SendSpawn(Peer& to, const NetObj& object) {
+    NetWriter body;
+    WriteSpawn(body, object, object.owner == to.id);
+    Queue(to, NetProtocol::kSpawn, body, NetProtocol::kReliable);
+  }
+
+  void RemoveObject(Room& room, uint32_t netId) {
+    room.objects.erase(netId);
+    NetWriter body;
+    body.VarUint(netId);
+    Broadcast(room, NetProtocol::kDestroy, body, NetProtocol::kReliable);
+  }
+
+  NetObj* OwnedOfKind(Room& room, uint32_t owner, Prefab kind) {
+    for (auto& [id, object] : room.objects)
+      if (object.owner == owner && object.kind == kind) return &object;
+    return nullptr;
+  }
+
+  void Spawn(Peer& peer, Room& room, NetReader& in) {
+    SpawnMessage m = SpawnMessage::Read(in);
+    const KindSpec* spec = FindSpec(static_cast<int32_t>(m.modo));
+    if (!in.Done() || !spec) return Strike(peer, "malformed spawn");
+    // One object of each kind per player: a new truck replaces the old one.
+    if (NetObj* old = OwnedOfKind(room, peer.id, m.modo)) RemoveObject(room, old->netId);
+    NetObj object;
+    object.netId = nextObject++;
+    object.kind = m.modo;
+    object.owner = peer.id;
+    for (WireShape shape : spec->fields) object.fields.push_back(DefaultOf(shape));
+    for (WireShape shape : spec->lists) object.lists.push_back(DefaultOf(shape));
+    if (m.modo == Prefab::Player) object.fields[0] = {99};  // a walker starts put away
+    if (spec->userIdField >= 0) {
+      NetWriter text;
+      text.Text(peer.userID);
+      object.fields[spec->userIdField] = text.Take();
+    }
+    if (spec->prefabField >= 0) {
+      NetWriter prefab;
+      prefab.U16(m.prefabID);
+      object.fields[spec->prefabField] = prefab.Take();
+    }
+    NetObj& stored = room.objects[object.netId] = std::move(object);
+    for (uint32_t member : room.members)
+      if (peers.at(member).ready) SendSpawn(peers.at(member), stored);
+  }
+
+  void Despawn(Peer& peer, Room& room, NetReader& in) {
+    DespawnMessage m = DespawnMessage::Read(in);
+    if (!in.Done()) return Strike(peer, "malformed despawn");
+    if (m.modo != Prefab::Reboque) return;
+    if (NetObj* trailer = OwnedOfKind(room, peer.id, Prefab::Reboque)) RemoveObject(room, trailer->netId);
+  }
+
+  void Ready(Peer& peer, Room& room) {
+    if (peer.ready) return;
+    peer.ready = true;
+    for (auto& [id, object] : room.objects) SendSpawn(peer, object);
+  }
+
+  void Kick(Peer& peer, Room& room, NetReader& in) {
+    KickRoomMessage m = KickRoomMessage::Read(in);
+    if (!in.Done()) return Strike(peer, "malformed kick");
+    if (room.owner != peer.id) return Strike(peer, "kick by someone who does not own the room");
+    for (uint32_t member : room.members) {
+      Peer& target = peers.at(member);
+      if (target.userID != m.userID || member == peer.id) continue;
+      spdlog::info("Room {}: {} kicked", room.code, target.userID);
+      room.kickedDevices.insert(target.deviceid);
+      QueueMessage(target, KickedMessage{room.code});
+      Close(target, true);  // the kicked message goes before the close
+      return;
+    }
+  }
+
+  void Command(Peer& peer, Room& room, NetReader& in) {
+    uint32_t netId = static_cast<uint32_t>(in.VarUint());
+    uint8_t component = in.Byte();
+    uint16_t callId = in.U16();
+    auto found = room.objects.find(netId);
+    if (in.Failed()) return Strike(peer, "malformed command");
+    if (found == room.objects.end()) return;  // it may have gone a moment ago
+    NetObj& object = found->second;
+    if (object.owner != peer.id) return Strike(peer, "command on another player's object");
+    const CommandSpec* command = component == 0 ? FindCommand(SpecOf(object.kind), callId) : nullptr;
+    if (!command) return Strike(peer, "unknown command");
+    std::span<const uint8_t> argument = in.Raw(in.Remaining());
+    NetReader check(argument);
+    if (!SkipShape(check, command->argument) || !check.Done()) return Strike(peer, "malformed argument");
+
+    NetWriter body;
+    body.VarUint(netId);
+    body.Byte(0);
+    switch (command->action) {
+      case CommandSpec::Action::SetField: {
+        Bytes& held = object.fields[command->target];
+        if (std::equal(held.begin(), held.end(), argument.begin(), argument.end())) return;  // no change
+        held.assign(argument.begin(), argument.end());
+        body.VarUint(uint64_t{1} << command->target);
+        body.Raw(argument);
+        Broadcast(room, NetProtocol::kState, body, NetProtocol::kReliable);
+        break;
+      }
+      case CommandSpec::Action::SetList:
+        object.lists[command->target].assign(argument.begin(), argument.end());
+        body.Byte(static_cast<uint8_t>(command->target));
+        body.Raw(argument);
+        Broadcast(room, NetProtocol::kList, body, NetProtocol::kReliable);
+        break;
+      case CommandSpec::Action::Chat: {
+        size_t units = argument.size() >= 2 ? Utf16Units(argument.subspan(2)) : 0;
+        bool absent = argument.size() == 2 && argument[0] == 0 && argument[1] == 0;
+        if (absent || units < 1 || units > kLongestChat) return;
+        body.U16(command->rpc);
+        body.Raw(argument);
+        Broadcast(room, NetProtocol::kRpc, body, NetProtocol::kReliable, peer.id);
+        break;
+      }
+      case CommandSpec::Action::Relay:
+        body.U16(command->rpc);
+        body.Raw(argument);
+        Broadcast(room, NetProtocol::kRpc, body, command->channel, peer.id);
+        break;
+    }
+  }
+
+  void Pose(Peer& peer, Room& room, NetReader& in) {
+    uint32_t netId = static_cast<uint32_t>(in.VarUint());
+    std::span<const uint8_t> pose = in.Raw(in.Remaining());
+    if (in.Failed() || pose.size() < kPoseHead) return Strike(peer, "malformed pose");
+    uint8_t children = pose[kPoseHead - 1];
+    if (children > NetProtocol::kLargestPoseChildren || pose.size() != kPoseHead + children * kPoseChild)
+      return Strike(peer, "malformed pose");
+    auto found = room.objects.find(netId);
+    if (found == room.objects.end()) return;
+    if (found->second.owner != peer.id) return Strike(peer, "pose of another player's object");
+    found->second.pose.assign(pose.begin(), pose.end());
+    NetWriter body;
+    body.VarUint(netId);
+    body.Raw(pose);
+    Broadcast(room, NetProtocol::kPose, body, NetProtocol::kUnreliable, peer.id);
+  }
+
+  void Strike(Peer& peer, const char* why) {
+    spdlog::debug("Connection {}: {}", peer.id, why);
+    if (++peer.strikes > options.largestStrikes) {
+      spdlog::warn("Dropped connection {} after repeated bad messages ({})", peer.id, why);
+      Close(peer, false);
+    }
+  }
+
+  void Message(Peer& peer, uint16_t id, NetReader& in) {
+    if (VoiceRelay::Handles(id)) return voice.OnMessage(peer.id, id, in);
+    if (peer.room.empty()) {
+      if (id == CreateRoomMessage::kId) return Create(peer, in);
+      if (id == JoinRoomMessage::kId) return Join(peer, in);
+      return Strike(peer, "message before entering a room");
+    }
+    Room& room = rooms.at(peer.room);
+    switch (id) {
+      case CreateRoomMessage::kId:
+      case JoinRoomMessage::kId:
+        return;  // already in a room
+      case SpawnMessage::kId:
+        return Spawn(peer, room, in);
+      case DespawnMessage::kId:
+        return Despawn(peer, room, in);
+      case KickRoomMessage::kId:
+        return Kick(peer, room, in);
+      case NetProtocol::kReady:
+        return Ready(peer, room);
+      case NetProtocol::kCommand:
+        return Command(peer, room, in);
+      case NetProtocol::kPose:
+        return Pose(peer, room, in);
+      default:
+        return Strike(peer, "unknown message");
+    }
+  }
+
+  void Receive(Peer& peer, std::span<const uint8_t> datagram, double now) {
+    if (peer.closing) return;
+    peer.messages = std::min(options.messageBurst, peer.messages + (now - peer.budgetAt) * options.messageRate);
+    peer.bytes = std::min(options.byteBurst, peer.bytes + (now - peer.budgetAt) * options.byteRate);
+    peer.budgetAt = now;
+    peer.bytes -= static_cast<double>(datagram.size());
+    NetReader batch(datagram);
+    while (batch.Remaining() > 0 && !peer.closing) {
+      uint16_t id = batch.U16();
+      uint64_t length = batch.VarUint();
+      if (batch.Failed() || length > batch.Remaining()) return Strike(peer, "malformed datagram");
+      if (--peer.messages < 0 || peer.bytes < 0) {
+        spdlog::warn("Dropped connection {} for flooding", peer.id);
+        return Close(peer, false);
+      }
+      NetReader in(batch.Raw(static_cast<size_t>(length)));
+      Message(peer, id, in);
+    }
+  }
+
+  void Event(const ENetEvent& event, double now) {
+    switch (event.type) {
+      case ENET_EVENT_TYPE_CONNECT: {
+        if (event.data != NetProtocol::kProtocolVersion) {
+          enet_peer_disconnect_now(event.peer, 0);
+          return;
+        }
+        uint32_t id = nextPeer++;
+        Peer& peer = peers[id];
+        peer.id = id;
+        peer.enet = event.peer;
+        peer.connectedAt = peer.budgetAt = now;
+        peer.messages = options.messageBurst;
+        peer.bytes = options.byteBurst;
+        event.peer->data = reinterpret_cast<void*>(static_cast<uintptr_t>(id));
+        enet_peer_timeout(event.peer, 0, NetProtocol::kTimeoutMs, NetProtocol::kTimeoutMs);
+        return;
+      }
+      case ENET_EVENT_TYPE_RECEIVE: {
+        auto found = peers.find(static_cast<uint32_t>(reinterpret_cast<uintptr_t>(event.peer->data)));
+        if (found != peers.end()) Receive(found->second, {event.packet->data, event.packet->dataLength}, now);
+        enet_packet_destroy(event.packet);
+        return;
+      }
+      case ENET_EVENT_TYPE_DISCONNECT: {
+        auto found = peers.find(static_cast<uint32_t>(reinterpret_cast<uintptr_t>(event.peer->data)));
+        if (found == peers.end()) return;
+        LeaveRoom(found->second);
+        peers.erase(found);
+        return;
+      }
+      default:
+        return;
+    }
+  }
+
+  void Housekeeping(double now) {
+    for (auto& [id, peer] : peers)
+      if (!peer.closing && peer.room.empty() && now - peer.connectedAt > options.unadmittedTimeout)
+        Refuse(peer, "never asked for a room");
+  }
+
+  bool HasSpaceLocked() const { return peers.size() + kLargestRoom <= options.largestPeerCount; }
+
+  static RoomInfo InfoOf(const Room& room) {
+    return {room.code,
+            static_cast<int>(room.members.size()),
+            room.settings.maxPlayers,
+            room.settings.mode,
+            room.settings.starttime,
+            room.createdAt,
+            room.settings.lockedtime,
+            room.settings.everyone};
+  }
+};
+
+RoomServer::RoomServer(RoomServerOptions options) : impl(std::make_unique<Impl>(std::move(options))) {}
+
+RoomServer::~RoomServer() {
+  if (impl->host) enet_host_destroy(impl->host);
+}
+
+bool RoomServer::Start() {
+  static bool started = enet_initialize() == 0;
+  if (!started) return false;
+  ENetAddress address{};
+  address.port = impl->options.port;
+  if (enet_address_set_host_ip(&address, impl->options.bindAddress.c_str()) != 0) return false;
+  impl->host = enet_host_create(&address, impl->options.largestPeerCount, NetProtocol::kChannels, 0, 0);
+  return impl->host != nullptr;
+}
+
+uint16_t RoomServer::Port() const { return impl->host ? impl->host->address.port : 0; }
+
+void RoomServer::Poll(int timeoutMs) {
+  if (!impl->host) return;
+  ENetEvent event;
+  int got = enet_host_service(impl->host, &event, static_cast<enet_uint32>(timeoutMs));
+  std::lock_guard lock(impl->mutex);
+  double now = Seconds();
+  for (int handled = 0; got > 0 && handled < 100000; ++handled) {
+    impl->Event(event, now);
+    got = enet_host_service(impl->host, &event, 0);
+  }
+  impl->Housekeeping(now);
+  for (auto& [id, peer] : impl->peers) impl->FlushPeer(peer);
+  enet_host_flush(impl->host);
+}
+
+void RoomServer::Shutdown() {
+  if (!impl->host) return;
+  {
+    std::lock_guard lock(impl->mutex);
+    for (auto& [id, peer] : impl->peers) {
+      impl->FlushPeer(peer);
+      enet_peer_disconnect(peer.enet, 0);
+    }
+    if (!impl->rooms.empty()) spdlog::info("Closing {} rooms", impl->rooms.size());
+    impl->rooms.clear();
+  }
+  // Lets the goodbyes out and their acknowledgements in, briefly.
+  ENetEvent event;
+  double until = Seconds() + 0.5;
+  while (!impl->peers.empty() && Seconds() < until)
+    if (enet_host_service(impl->host, &event, 10) > 0 && event.type == ENET_EVENT_TYPE_DISCONNECT)
+      impl->peers.erase(static_cast<uint32_t>(reinterpret_cast<uintptr_t>(event.peer->data)));
+  enet_host_destroy(impl->host);
+  impl->host = nullptr;
+}
+
+std::vector<RoomInfo> RoomServer::PublicRooms() const {
+  std::lock_guard lock(impl->mutex);
+  std::vector<RoomInfo> list;
+  for (const auto& [code, room] : impl->rooms)
+    if (room.settings.everyone) list.push_back(Impl::InfoOf(room));
+  return list;
+}
+
+std::optional<RoomInfo> RoomServer::RoomByCode(const std::string& code) const {
+  std::lock_guard lock(impl->mutex);
+  auto found = impl->rooms.find(code);
+  if (found == impl->rooms.end()) return std::nullopt;
+  return Impl::InfoOf(found->second);
+}
+
+bool RoomServer::HasSpace() const {
+  std::lock_guard lock(impl->mutex);
+  return impl->HasSpaceLocked();
+}
+
+size_t RoomServer::RoomCount() const {
+  std::lock_guard lock(impl->mutex);
+  return impl->rooms.size();
+}
+
+}  // namespace korvo

@@ -1,0 +1,63 @@
+// The rooms: one UDP port serves every room, each isolated from the others. The server keeps every
+// networked object's fields and lists as their encoded bytes, runs the commands of their owners, relays
+// loop states, chat and poses, and gives late joiners the whole state. It knows no physics, world or clock.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace korvo {
+
+struct RoomServerOptions {
+  std::string bindAddress = "127.0.0.1";
+  uint16_t port = 5104;  ///< 0 picks a free one
+  size_t largestPeerCount = 4095;
+  double unadmittedTimeout = 10;  ///< s a connection may stay without asking for a room
+  /// Messages a connection may send per second, and how many it may save up; beyond that it is dropped.
+  double messageRate = 400, messageBurst = 800;
+  double byteRate = 128 * 1024, byteBurst = 256 * 1024;
+  int largestStrikes = 8;  ///< malformed or refused messages before a connection is dropped
+};
+
+/// What the directory shows of one room.
+struct RoomInfo {
+  std::string code;
+  int users = 0, maxusers = 0, mode = 0, starttime = 0;
+  int64_t createdat = 0;  ///< ticks of 100 ns since 0001-01-01, UTC
+  bool lockedtime = false, everyone = true;
+};
+
+class RoomServer {
+ public:
+  explicit RoomServer(RoomServerOptions options);
+  ~RoomServer();
+
+  /// Binds the port; false when that fails.
+  bool Start();
+  /// Waits up to `timeoutMs` for traffic, handles all that came, then sends what it caused.
+  void Poll(int timeoutMs);
+  /// Tells every connection that the server is going, and lets the goodbyes out.
+  void Shutdown();
+  uint16_t Port() const;
+
+  // For the directory, from any thread.
+  std::vector<RoomInfo> PublicRooms() const;
+  std::optional<RoomInfo> RoomByCode(const std::string& code) const;
+  /// Room for one more room of the largest size.
+  bool HasSpace() const;
+  size_t RoomCount() const;
+
+  struct Impl;
+
+ private:
+  std::unique_ptr<Impl> impl;
+};
+
+/// Ticks of 100 ns since 0001-01-01 for a Unix time in seconds.
+inline int64_t TicksOfUnixSeconds(int64_t seconds) { return seconds * 10'000'000 + 621'355'968'000'000'000; }
+
+}  // namespace korvo

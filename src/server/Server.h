@@ -1,0 +1,49 @@
+// The whole room server in one process: the directory, the rooms with their voice relay, and the pictures.
+// One thread runs the rooms; the directory answers on threads of its own and reads the rooms' table.
+#pragma once
+
+#include <atomic>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "server/Directory.h"
+#include "server/RoomServer.h"
+
+namespace korvo {
+
+struct ServerOptions {
+  std::string bindAddress = "127.0.0.1";
+  /// What the directory hands out; empty means the bind address, or loopback when that is every address.
+  std::string publicAddress;
+  uint16_t directoryPort = 5103, roomPort = 5104;  ///< 0 picks a free one
+  std::string imagesFolder = "images";
+  RoomServerOptions rooms;
+};
+
+class Server {
+ public:
+  explicit Server(ServerOptions options);
+  ~Server();
+
+  /// Binds both ports; false, with a logged reason, when either cannot be had.
+  bool Start();
+  /// Runs the rooms on this thread until `stop` is set, then closes every connection.
+  void Run(const std::atomic<bool>& stop);
+  /// Runs them on a thread of its own, for tests; Stop ends it.
+  void RunInBackground();
+  void Stop();
+
+  uint16_t DirectoryPort() const { return directory ? directory->Port() : 0; }
+  uint16_t RoomPort() const { return rooms.Port(); }
+  RoomServer& Rooms() { return rooms; }
+
+ private:
+  ServerOptions options;
+  RoomServer rooms;
+  std::unique_ptr<Directory> directory;
+  std::atomic<bool> stopping{false};
+  std::thread background;
+};
+
+}  // namespace korvo
