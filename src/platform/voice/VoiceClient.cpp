@@ -251,7 +251,8 @@ void VoiceClient::Receive(uint16_t id, NetReader& body) {
     auto& members = found->second.members;
     auto member = std::ranges::find(members, name, &VoiceParticipant::DisplayName);
     if (id == VoiceProtocol::kAdded && member == members.end()) {
-      VoiceParticipantPtr added = members.emplace_back(std::make_shared<VoiceParticipant>(name, channel, false));
+      VoiceParticipantPtr added =
+          members.emplace_back(std::make_shared<VoiceParticipant>(name, channel, false));
       onParticipantAdded.Raise(added);
     } else if (id == VoiceProtocol::kRemoved && member != members.end()) {
       VoiceParticipantPtr removed = *member;

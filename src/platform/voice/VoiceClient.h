@@ -103,7 +103,8 @@ class VoiceTransport {
   virtual bool Connected() const = 0;
   virtual void Send(uint16_t id, const NetWriter& body, int channel) = 0;
   /// `receive` gets each message of VoiceProtocol's ids, and `lost` runs when the connection ends.
-  virtual void Listen(std::function<void(uint16_t id, NetReader& body)> receive, std::function<void()> lost) = 0;
+  virtual void Listen(std::function<void(uint16_t id, NetReader& body)> receive,
+                      std::function<void()> lost) = 0;
   virtual void StopListening() = 0;
 };
 
