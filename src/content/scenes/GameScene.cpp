@@ -48,6 +48,7 @@ void BuildGameScene() {
   BuildWeather(scene);
   BuildGiftCounter(scene);
   BuildSpawnScreen(scene);
+  BuildVoiceScreen(scene);
 }
 
 }  // namespace korvo

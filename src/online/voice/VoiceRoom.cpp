@@ -1,6 +1,6 @@
 #include "online/voice/VoiceRoom.h"
 
-#include "platform/net/Net.h"
+#include "platform/voice/VoiceClient.h"
 
 namespace korvo::VoiceRoom {
 namespace {
@@ -9,7 +9,8 @@ std::string code = kNoRoom;
 
 }  // namespace
 
-bool IsOnline() { return NetClient::IsConnected(); }
+// The shared voice session travels on the room connection, so the two are up together.
+bool IsOnline() { return VoiceClient::Shared() && VoiceClient::Shared()->Connected(); }
 const std::string& Code() { return code; }
 void SetCode(std::string newCode) { code = std::move(newCode); }
 

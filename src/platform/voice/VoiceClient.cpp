@@ -131,6 +131,12 @@ VoiceClient::~VoiceClient() {
   if (initialized) transport->StopListening();
 }
 
+bool VoiceClient::Connected() const { return transport->Connected(); }
+
+void VoiceClient::UseTransport(std::unique_ptr<VoiceTransport> replacement) {
+  if (!initialized) transport = std::move(replacement);
+}
+
 VoiceCall VoiceClient::Initialize() {
   // Completes with the next frame, so that callers really have to wait for it.
   if (!initialized && initializing.Done()) initializing = VoiceCall();
@@ -165,12 +171,13 @@ VoiceCall VoiceClient::JoinChannel(const std::string& channel) {
   if (!transport->Connected()) return VoiceCall::Failed("not connected");
   for (const PendingJoin& join : joins)
     if (join.channel == channel) return join.call;
+  VoiceCall call;
+  joins.push_back({channel, call});  // before sending: a transport may answer inside Send
   NetWriter body;
   body.Text(channel);
   body.Text(login.displayName);
   transport->Send(VoiceProtocol::kJoin, body, NetProtocol::kReliable);
-  joins.push_back({channel, VoiceCall()});
-  return joins.back().call;
+  return call;
 }
 
 VoiceCall VoiceClient::LeaveAll() {

@@ -120,7 +120,11 @@ class VoiceClient {
 
   VoiceClient(std::unique_ptr<VoiceTransport> transport, std::unique_ptr<VoiceCapture> capture);
   ~VoiceClient();
+  /// For tests and tools: another way to the relay, given before Initialize.
+  void UseTransport(std::unique_ptr<VoiceTransport> replacement);
 
+  /// The way to the relay is up: for the shared session, the room connection.
+  bool Connected() const;
   VoiceCall Initialize();
   bool IsInitialized() const;
   /// The platform's sign-in, which for our own relay is anonymous and completes at once.
