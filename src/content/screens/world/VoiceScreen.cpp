@@ -78,7 +78,7 @@ struct Controls {
 Controls AddControls(Object& row, const std::string& lampName) {
   ui::Rect& lampRect = ui::AddRect(row, lampName);
   Size(lampRect.Owner(), HudLayout::kButton, HudLayout::kButton);
-  ui::Image& lamp = HudPicture(lampRect, HudIcons::Badge("circle"), kUnknown);
+  ui::Image& lamp = HudPicture(lampRect, HudIcons::Badge("checkbox-blank-circle"), kUnknown);
   TouchButton& talk = HudButton(row, "pxFalar", "microphone");
   talk.Owner().SetActive(false);  // shown once the channel is joined
   Object& listenObject = ui::AddRect(row, "pxOuvir").Owner();
