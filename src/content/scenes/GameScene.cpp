@@ -50,6 +50,7 @@ void BuildGameScene() {
   BuildGiftCounter(scene);
   BuildSpawnScreen(scene);
   BuildOnlineScreen(scene);
+  BuildVoiceScreen(scene);
 }
 
 }  // namespace korvo

@@ -42,5 +42,7 @@ void BuildOnFoot(GameScene& scene);
 void BuildCameras(GameScene& scene);
 /// After the pause screen and the driving.
 void BuildWorldOptions(GameScene& scene);
+/// The room voice's controls and the cab's radio; up only while online.
+void BuildVoiceScreen(GameScene& scene);
 
 }  // namespace korvo

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "platform/audio/ClipState.h"
@@ -64,6 +65,44 @@ void AudioClip::Load(const std::string& path, const Living* owner, std::function
   Jobs::Run(
       owner, [path, state = clip->state] { Open(path, *state); },
       [clip, done = std::move(done)] { done(clip->Frames() > 0 ? clip : nullptr); });
+}
+
+ClipPtr AudioClip::Streamed(std::string name, int rate, float bufferSeconds) {
+  ClipPtr clip = Lazy(std::move(name), 0, {}, rate);
+  clip->state->stream =
+      std::make_unique<SampleRing>(static_cast<size_t>(std::max(bufferSeconds, 0.05f) * rate));
+  return clip;
+}
+
+bool AudioClip::IsStreamed() const { return state->stream != nullptr; }
+
+void AudioClip::Push(std::span<const float> samples) {
+  if (state->stream) state->stream->Push(samples);
+}
+
+int64_t AudioClip::Waiting() const {
+  return state->stream ? static_cast<int64_t>(state->stream->Waiting()) : 0;
+}
+
+void SampleRing::Push(std::span<const float> samples) {
+  if (samples.size() > ring.size()) samples = samples.last(ring.size());
+  size_t overflow = count + samples.size() > ring.size() ? count + samples.size() - ring.size() : 0;
+  Drop(overflow);
+  for (float sample : samples) ring[(first + count++) % ring.size()] = std::isfinite(sample) ? sample : 0;
+}
+
+size_t SampleRing::Pull(std::span<float> out) {
+  size_t real = std::min(out.size(), count);
+  for (size_t i = 0; i < real; ++i) out[i] = ring[(first + i) % ring.size()];
+  std::fill(out.begin() + static_cast<std::ptrdiff_t>(real), out.end(), 0.f);
+  Drop(real);
+  return real;
+}
+
+void SampleRing::Drop(size_t dropped) {
+  dropped = std::min(dropped, count);
+  first = (first + dropped) % ring.size();
+  count -= dropped;
 }
 
 bool PrepareClip(const ClipPtr& clip) {

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "platform/audio/Voice.h"
 
 namespace korvo {
@@ -5,6 +7,17 @@ namespace korvo {
 std::vector<AudioSource*>& AudioSources() {
   static std::vector<AudioSource*> sources;
   return sources;
+}
+
+bool MixerGroup::SetParameter(std::string_view parameter, float value) {
+  if (parameter.empty() || parameter != exposedDecibels) return false;
+  decibels = std::isfinite(value) ? std::clamp(value, kSilence, 20.f) : kSilence;
+  return true;
+}
+
+std::optional<float> MixerGroup::Parameter(std::string_view parameter) const {
+  if (parameter.empty() || parameter != exposedDecibels) return std::nullopt;
+  return decibels;
 }
 
 AudioSource::AudioSource() : state(std::make_unique<State>()) {}
@@ -22,7 +35,7 @@ void AudioSource::OnDisable() {
 
 void AudioSource::Play() {
   state->main.reset();
-  if (Live() && clip && clip->Frames() > 0) state->main = Voice{clip};
+  if (Live() && clip && (clip->Frames() > 0 || clip->IsStreamed())) state->main = Voice{clip};
 }
 
 void AudioSource::Stop() { *state = {}; }

@@ -1,18 +1,37 @@
 // Plays clips, heard from the main camera. It keeps time the same way with or without a sound device.
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 #include "platform/audio/AudioClip.h"
 #include "platform/scene/Assets.h"
 #include "platform/scene/Component.h"
 
 namespace korvo {
 
+/// What a mixer group does to the sound of its sources besides its fader.
+enum class MixerEffect {
+  None,
+  /// A two-way radio: only the middle of the voice band is left, lightly overdriven.
+  Radio,
+};
+
 /// A fader that sources share.
 class MixerGroup : public Asset {
  public:
+  static constexpr float kSilence = -80;  ///< dB
+
   float decibels = 0;  ///< -80 is silence; may be above 0
   float muffle = 0;    ///< 0..1, how much of the treble is taken away
+  MixerEffect effect = MixerEffect::None;
   Ref<MixerGroup> parent;
+  /// The name under which `decibels` can be set by a caller that knows only names, such as "Volume".
+  std::string exposedDecibels;
+
+  /// Sets an exposed parameter, clamped to -80..20 dB; false, and nothing changes, for an unknown name.
+  bool SetParameter(std::string_view name, float value);
+  std::optional<float> Parameter(std::string_view name) const;
 };
 
 class AudioSource : public Component {

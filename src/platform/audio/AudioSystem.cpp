@@ -7,15 +7,14 @@
 namespace korvo {
 namespace {
 
-constexpr float kSilence = -80;  ///< dB
-
 std::optional<std::vector<float>> recording;
 
 Hearing Hear(const AudioSource& source, const Camera* listener) {
   Hearing hearing{source.volume, source.pitch, source.muffle, source.loop};
   for (const MixerGroup* group = source.group; group; group = group->parent) {
-    hearing.gain *= group->decibels <= kSilence ? 0 : std::pow(10.f, group->decibels / 20);
+    hearing.gain *= group->decibels <= MixerGroup::kSilence ? 0 : std::pow(10.f, group->decibels / 20);
     hearing.muffle += group->muffle;
+    hearing.radio = hearing.radio || group->effect == MixerEffect::Radio;
   }
   if (!source.positional || !listener) return hearing;
 

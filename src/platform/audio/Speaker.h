@@ -28,6 +28,7 @@ void Close();
 struct Hearing {
   float gain = 1, pitch = 1, muffle = 0;
   bool loop = false;
+  bool radio = false;             ///< through the radio effect instead of straight to the listener
   std::optional<Vec3> direction;  ///< in the listener's frame
 };
 
@@ -43,6 +44,7 @@ class Channel {
  private:
   void Apply(const Hearing& hearing);
   void FeedStream(bool loop);
+  void FeedRing();
 
   ClipPtr clip;
   unsigned source = 0, filter = 0;

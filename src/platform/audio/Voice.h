@@ -18,6 +18,9 @@ struct Voice {
 
   /// False once the clip has ended.
   bool Advance(float dt, Hearing hearing);
+
+ private:
+  bool AdvanceStream(float dt, const Hearing& hearing, bool audible);
 };
 
 struct AudioSource::State {

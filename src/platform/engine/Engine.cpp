@@ -20,6 +20,7 @@
 #include "platform/storage/Files.h"
 #include "platform/storage/Store.h"
 #include "platform/ui/ScreenSystem.h"
+#include "platform/voice/VoiceClient.h"
 #include "platform/web/Web.h"
 
 namespace korvo {
@@ -57,6 +58,7 @@ std::vector<std::unique_ptr<System>> MakeSystems() {
   systems.push_back(MakeAudioSystem());
   systems.push_back(Web::MakeSystem());
   systems.push_back(Net::MakeSystem());
+  systems.push_back(Voice::MakeSystem());
   systems.push_back(Notifications::MakeSystem());
 
   return systems;

@@ -105,5 +105,80 @@ TEST_F(AudioTest, DamagedFilesAreRefusedOrPlayWhatIsThere) {
   for (float sample : TakeRecording()) ASSERT_TRUE(std::isfinite(sample));
 }
 
+TEST_F(AudioTest, StreamsPlayWhatIsPushedAndSilenceWhenStarved) {
+  StartRecording();
+  ClipPtr stream = AudioClip::Streamed("voice", 48000);
+  source.clip = stream;
+  source.Play();
+  std::vector<float> tone = Tones::Make(600, 1);
+  auto feed = [&](float seconds) {  // pushes as a decoder would, 20 ms at a time
+    for (int piece = 0; piece < RoundToInt(seconds * 50); ++piece) {
+      std::vector<float> part(960);
+      for (int i = 0; i < 960; ++i) part[i] = std::sin(2 * kPi * 600 * (piece * 960 + i) / 48000.f);
+      stream->Push(part);
+      RunFor(0.02);
+    }
+  };
+  feed(0.2);
+  TakeRecording();
+  feed(0.5);
+  EXPECT_GT(Tones::Strength(TakeRecording(), 600), 0.1f);
+
+  RunFor(0.2);  // starved: silence, and still playing
+  TakeRecording();
+  RunFor(0.5);
+  EXPECT_LT(Tones::Strength(TakeRecording(), 600), 1e-3f);
+  EXPECT_TRUE(source.IsPlaying());
+  feed(0.2);
+  TakeRecording();
+  feed(0.5);
+  EXPECT_GT(Tones::Strength(TakeRecording(), 600), 0.1f) << "comes back after an under-run";
+
+  std::vector<float> flood(48000, 0.5f);  // more than it keeps: the oldest give way
+  stream->Push(flood);
+  EXPECT_EQ(stream->Waiting(), 24000);
+}
+
+TEST_F(AudioTest, StreamsKeepPaceWithoutADevice) {
+  ClipPtr stream = AudioClip::Streamed("voice", 48000);
+  source.clip = stream;
+  source.Play();
+  for (int piece = 0; piece < 100; ++piece) {
+    stream->Push(std::vector<float>(960, 0.1f));
+    RunFor(0.02);
+  }
+  EXPECT_LT(stream->Waiting(), 2 * 960);
+  EXPECT_TRUE(source.IsPlaying());
+}
+
+TEST_F(AudioTest, TheRadioGroupKeepsTheVoiceBandAndExposesItsFader) {
+  StartRecording();
+  MixerGroup& radio = Assets::Create<MixerGroup>("Radio");
+  radio.exposedDecibels = "Volume";
+  source.loop = true;
+  auto strength = [&](float hertz, MixerGroup* group) {
+    source.group = group;
+    source.clip = AudioClip::From("tone", Tones::Make(hertz, 1));
+    source.Play();
+    float heard = Hear(hertz);
+    source.Stop();
+    return heard;
+  };
+  float lowPlain = strength(150, nullptr), midPlain = strength(1500, nullptr);
+  radio.effect = MixerEffect::Radio;
+  float lowRadio = strength(150, &radio), midRadio = strength(1500, &radio);
+  EXPECT_LT(lowRadio / lowPlain, 0.1f) << lowRadio;
+  EXPECT_GT(midRadio / midPlain, 0.3f) << midRadio;
+
+  EXPECT_TRUE(radio.SetParameter("Volume", -80));
+  EXPECT_EQ(radio.Parameter("Volume"), -80);
+  EXPECT_LT(strength(1500, &radio), 1e-3f);
+  EXPECT_TRUE(radio.SetParameter("Volume", 0));
+  EXPECT_NEAR(strength(1500, &radio) / midRadio, 1, 0.1);
+  EXPECT_FALSE(radio.SetParameter("Pitch", 3));
+  EXPECT_FALSE(radio.Parameter("Pitch"));
+  EXPECT_EQ(radio.decibels, 0);
+}
+
 }  // namespace
 }  // namespace korvo

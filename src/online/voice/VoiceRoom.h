@@ -1,0 +1,17 @@
+// What the voice features need to know of the room the world is in: whether the game is online, and the
+// room's code, which names the voice channel. Read here in one place, beside the online connection.
+#pragma once
+
+#include <string>
+
+namespace korvo::VoiceRoom {
+
+inline constexpr char kNoRoom[] = "?????";
+
+bool IsOnline();
+/// kNoRoom outside a room.
+const std::string& Code();
+/// Set by the online connection with every room code that comes, and back to kNoRoom when it ends.
+void SetCode(std::string code);
+
+}  // namespace korvo::VoiceRoom
