@@ -10,10 +10,6 @@
 
 namespace korvo {
 
-void FillSpawnPrefabs(NetworkManager& /*manager*/) {
-  // The truck, trailer and walker templates, with their twins, come here by the kind they are spawned with.
-}
-
 Object& BuildOnlineConnection(MenuScene& scene) {
   Object& connection = Object::Create("KorvoOnline");
   auto& manager = connection.Add<NetworkManager>();

@@ -3,8 +3,10 @@
 #include "freight/REALCarga.h"
 #include "garage/parts/CustomTruck.h"
 #include "garage/skins/SkinCustom.h"
+#include "online/KorvoOnline.h"
 #include "online/senders/Looks.h"
-#include "online/senders/OnlineState.h"
+#include "online/voice/KorvoPX.h"
+#include "online/voice/VoiceChat.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
 #include "platform/dynamics/Vehicle.h"
@@ -26,7 +28,10 @@ bool Playing(const Ref<AudioSource>& source) { return source && source->IsPlayin
 
 /// The room's voice and the cab radio join the room's channel under the player's identity. This is the one
 /// place where the voice chat is told that the player's truck is in the room.
-void JoinRoomVoice(const std::string& userID) { Log::Info("Voz da sala: {}", userID); }
+void JoinRoomVoice(const std::string& userID) {
+  VoiceChat::JoinChannel(userID);
+  if (KorvoPX* radio = KorvoPX::Current) radio->ConnectVoiceChat(userID);
+}
 
 }  // namespace
 
@@ -51,7 +56,7 @@ void TruckSend::OnCreate() {
 }
 
 void TruckSend::OnStart() {
-  if (OnlineState::IsOnline()) {
+  if (KorvoOnline::IsOnline()) {
     Log::Info("Spawnando Truck");
     NetClient::Send(SpawnMessage{.modo = Prefab::Truck, .prefabID = truckID});
   }

@@ -11,7 +11,7 @@ inline constexpr char kNoRoom[] = "?????";
 bool IsOnline();
 /// kNoRoom outside a room.
 const std::string& Code();
-/// Set by the online connection with every room code that comes, and back to kNoRoom when it ends.
+/// The room-code label's; for tests.
 void SetCode(std::string code);
 
 }  // namespace korvo::VoiceRoom

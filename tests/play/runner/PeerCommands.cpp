@@ -59,7 +59,7 @@ PlayCommand peer(
     PlayCommand::Needs::Nothing);
 
 PlayCommand awaitPeers(
-    "peers",
+    "wait-peers",
     [](Player& player, const std::string&) {
       double end = MachineNow() + kPeerPatience;
       while (!peers.running.empty()) {
