@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -117,14 +118,29 @@ class RoomServerProcess {
   uint16_t directoryPort = 0, roomPort = 0;
 };
 
+/// `server` brings a room server up, or, in a peer of a script that did, uses that one; `server stop` ends
+/// it, which every game in its rooms notices.
 PlayCommand server(
     "server",
-    [](Player&, const std::string&) {
+    [](Player&, const std::string& arguments) {
       static std::unique_ptr<RoomServerProcess> process;
-      process.reset();
-      process = std::make_unique<RoomServerProcess>();
-      Config::Override("apiaddress", process->Address());
-      Config::Override("imageBaseAddress", process->Address() + "/images/");
+      constexpr const char* kShared = "KORVO_PLAY_SERVER";  // inherited by peers
+      if (arguments == "stop") {
+        if (!process) throw PlayFailure("this script started no server");
+        process.reset();
+        return;
+      }
+      std::string address;
+      if (const char* shared = std::getenv(kShared); shared && *shared && !process) {
+        address = shared;
+      } else {
+        process.reset();
+        process = std::make_unique<RoomServerProcess>();
+        address = process->Address();
+        setenv(kShared, address.c_str(), 1);
+      }
+      Config::Override("apiaddress", address);
+      Config::Override("imageBaseAddress", address + "/images/");
     },
     PlayCommand::Needs::Nothing);
 
