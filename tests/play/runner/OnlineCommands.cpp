@@ -8,9 +8,9 @@
 namespace korvo {
 namespace {
 
-/// `peers N` lists N other players, the first of them the room's owner; `peers 0` takes them away.
-PlayCommand peers("peers", [](Player&, const std::string& count) {
-  static std::vector<Ref<Object>> made;
+/// `standins N` lists N other players, the first of them the room's owner; `standins 0` takes them away.
+PlayCommand standins("standins", [](Player&, const std::string& count) {
+  static std::vector<Ref<Object>> made;  // the stand-ins of the last call
   for (Object* peer : made)
     if (peer) {
       TruckSync::AllTruck.erase(peer->Get<TruckSync>());
