@@ -5,6 +5,7 @@
 #include "content/art/Illustrations.h"
 #include "content/freight/FreightCatalogue.h"
 #include "content/garage/WheelParts.h"
+#include "content/online/Twins.h"
 #include "content/vehicles/Templates.h"
 #include "content/vehicles/TruckPicture.h"
 #include "platform/core/Text.h"
@@ -29,6 +30,7 @@ void AddTruck(const TruckDesign& design) {
   truck.icon = TruckPicture(design, {480, 240});
   truck.iconVeihcle = TruckPicture(design, {280, 168});
   truck.truckTemplate = TruckTemplate(design);
+  truck.ghost = TruckTwinTemplate(design);
 }
 
 }  // namespace
@@ -45,6 +47,7 @@ void InstallCatalogue() {
   Assets::Create<Data>("TruckData/Data");
   for (const TruckDesign& design : TruckDesigns()) AddTruck(design);
   InstallWheelParts();
+  InstallWalkerTwin();
   InstallFreight();
 }
 

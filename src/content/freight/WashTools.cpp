@@ -20,6 +20,7 @@ using namespace Palette;
 
 constexpr float kLance = 0.62f;  // m
 constexpr float kReach = 6;      // m
+constexpr Color kClearWater = Color::Hex(0xE4F3FF);
 
 Model PistolModel() {
   MeshBuilder kit;
@@ -40,6 +41,20 @@ Model SpongeModel() {
   return kit.Use(Materials::Matte(), kAmber).Box({0, 0, 0.035f}, {0.2f, 0.125f, 0.055f}, 0.018f).Build();
 }
 
+ParticleSettings SprayOf(Color liquid) {
+  return {.rate = 260,
+          .lifetime = 0.45f,
+          .speed = 15,
+          .spread = 3.5f,
+          .acceleration = -kUp * 4.f,
+          .drag = 1,
+          .startSize = 0.02f,
+          .endSize = 0.42f,
+          .stretch = 0.02f,
+          .startColor = liquid.WithAlpha(0.75f),
+          .endColor = liquid.WithAlpha(0)};
+}
+
 void BuildJet(Object& water, VapSend& pistol) {
   water.SetActive(false);
   // Tall, so that it reaches the chassis wherever on the cab it is aimed.
@@ -49,19 +64,8 @@ void BuildJet(Object& water, VapSend& pistol) {
   hiss.clip = Sounds::WaterJet();
   hiss.loop = hiss.playOnEnable = true;
   auto& spray = water.Add<ParticleEmitter>();
-  spray.settings = {.rate = 260,
-                    .lifetime = 0.45f,
-                    .speed = 15,
-                    .spread = 3.5f,
-                    .acceleration = -kUp * 4.f,
-                    .drag = 1,
-                    .startSize = 0.02f,
-                    .endSize = 0.42f,
-                    .stretch = 0.02f};
   pistol.onChanged.Bind(pistol, [&] {
-    Color liquid = pistol.truckWash->dirtMode ? kRedEarth : Color::Hex(0xE4F3FF);
-    spray.settings.startColor = liquid.WithAlpha(0.75f);
-    spray.settings.endColor = liquid.WithAlpha(0);
+    spray.settings = SprayOf(pistol.truckWash->dirtMode ? kRedEarth : kClearWater);
     water.SetActive(pistol.VapJORRANDO);
   });
 }
@@ -96,6 +100,19 @@ void AddApplicator(Object& view, TouchButton& use) {
 }
 
 }  // namespace
+
+ShownWasher AddShownWasher(Object& hand) {
+  Object& washer = hand.AddChild("Vap", {0, -0.02f, 0.04f}, Euler(80, 0, 0));
+  washer.SetActive(false);
+  PistolModel().AddTo(washer);
+  Object& jet = washer.AddChild("agua", kForward * kLance);
+  jet.SetActive(false);
+  jet.Add<ParticleEmitter>().settings = SprayOf(kClearWater);
+  auto& hiss = jet.Add<AudioSource>();
+  hiss.clip = Sounds::WaterJet();
+  hiss.loop = hiss.playOnEnable = hiss.positional = true;
+  return {&washer, &jet};
+}
 
 void AddWashTools(Object& walker, TouchDrivingInput& input) {
   Object& view = *walker.Find("Camera");

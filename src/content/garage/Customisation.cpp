@@ -2,6 +2,7 @@
 
 #include "content/garage/Fittings.h"
 #include "content/garage/WheelParts.h"
+#include "content/online/OnlineVehicles.h"
 #include "garage/parts/CustomTrailer.h"
 #include "garage/parts/CustomTruck.h"
 #include "garage/skins/AccessorySkin.h"
@@ -68,17 +69,26 @@ void OfferWheels(CustomVehicle& custom, const AxleRig& axle, RimKind fitted, int
         {{.price = cap.price}, cap.name, WheelPicture(RimKind::Steel, false, cap.style), cap.style});
 }
 
+bool Offered(const StanceOffer& stance, bool towed) {
+  return !towed || stance.frontRise * stance.rearRise >= 0;
+}
+
+float RiseOf(const StanceOffer& stance, const std::vector<AxleRig>& axles, size_t axle, bool towed) {
+  float along = towed ? 1 : axles[axle].design.offset / axles.back().design.offset;
+  return Lerp(stance.frontRise, stance.rearRise, along) * axles[axle].radius / 0.52f;
+}
+
 /// A trailer's nose rests on the truck, so all its axles count as rear ones.
 void OfferStances(CustomVehicle& custom, const std::vector<AxleRig>& axles, bool towed) {
   for (const StanceOffer& stance : kStances) {
-    if (towed && stance.frontRise * stance.rearRise < 0) continue;
+    if (!Offered(stance, towed)) continue;
     PresetSuspension& preset = custom.presets.emplace_back();
     preset.namePreset = stance.name;
     preset.suspIcon = Font::Icon(stance.icon);
     preset.price = stance.price;
-    for (const AxleRig& axle : axles) {
-      float along = towed ? 1 : axle.design.offset / axles.back().design.offset;
-      float rise = Lerp(stance.frontRise, stance.rearRise, along) * axle.radius / 0.52f;
+    for (size_t index = 0; index < axles.size(); ++index) {
+      const AxleRig& axle = axles[index];
+      float rise = RiseOf(stance, axles, index, towed);
       Object* left = axle.wheels[0].mount;
       preset.axis.push_back({left, axle.wheels[1].mount, left->LocalPosition().y - rise});
     }
@@ -124,6 +134,13 @@ void WireFittings(const Fittings& fittings, CustomVehicle& custom, int number) {
 
 }  // namespace
 
+float StanceRise(int preset, const std::vector<AxleRig>& axles, size_t axle, bool towed) {
+  int number = 0;
+  for (const StanceOffer& stance : kStances)
+    if (Offered(stance, towed) && ++number == preset) return RiseOf(stance, axles, axle, towed);
+  return 0;
+}
+
 void WireCustomisation(const BuiltTruck& truck) {
   const TruckDesign& design = truck.design;
   Object& root = *truck.rig.root;
@@ -133,6 +150,7 @@ void WireCustomisation(const BuiltTruck& truck) {
   OfferStances(custom, truck.rig.axles, false);
   Fittings fittings = FitTruck(design, truck.rig);
   WireFittings(fittings, custom, design.index);
+  WireOnline(truck, fittings);
   custom.exhausts = fittings.exhausts;
   custom.tanks = fittings.tanks;
   custom.steers = fittings.steers;
@@ -157,7 +175,9 @@ void WireCustomisation(const BuiltTrailer& trailer) {
   }
   for (const AxleRig& axle : axles) OfferWheels(custom, axle, design.rims, number);
   OfferStances(custom, axles, true);
-  WireFittings(FitTrailer(design, trailer.rig), custom, number);
+  Fittings fittings = FitTrailer(design, trailer.rig);
+  WireFittings(fittings, custom, number);
+  WireOnline(trailer, fittings);
   AddSkin(root, design.id, SkinCustom::Tipo::Carroceria, paint, design.units.front().body == BodyKind::Tank);
 }
 

@@ -10,6 +10,10 @@ inline constexpr int kMostAxles = 6;
 /// Trailers are numbered from here, after every truck.
 inline constexpr int kFirstTrailerNumber = 100;
 
+/// m that the stance numbered `preset` (from 1, as CustomVehicle::CurrentSuspension counts) lowers an axle's
+/// mounts by; 0 for a number that is not offered.
+float StanceRise(int preset, const std::vector<AxleRig>& axles, size_t axle, bool towed);
+
 void WireCustomisation(const BuiltTruck& truck);
 void WireCustomisation(const BuiltTrailer& trailer);
 

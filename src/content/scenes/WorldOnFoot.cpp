@@ -1,5 +1,6 @@
 // Getting out of the truck and walking, and the photo mode.
 #include "content/freight/WashTools.h"
+#include "content/online/OnlineVehicles.h"
 #include "content/scenes/GameScene.h"
 #include "content/scenes/Walker.h"
 #include "content/screens/Hud.h"
@@ -164,6 +165,9 @@ void BuildOnFoot(GameScene& scene) {
   Hud& hud = scene.hud;
   MobileInput& input = BuildWalker(*hud.walking, *hud.walkStick, *hud.lookArea);
   AddWashTools(input.fps->Owner(), *hud.input);
+  // The walker's sender asks the room for its twin on the walker's first frame, then puts it away.
+  WireOnline(input.fps->Owner());
+  input.fps->Owner().SetActive(true);
   auto& presence = hud.Owner().Add<PlayerPresence>();
   presence.hud = hud;
   presence.door = scene.door = AddDoor(hud, input.fps->Owner());

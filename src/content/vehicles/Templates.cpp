@@ -119,12 +119,6 @@ TrailerLayout LayoutOf(const TrailerDesign& design, size_t index, const TrailerU
   return layout;
 }
 
-Sounds::EngineVoice VoiceOf(const TruckDesign& design) {
-  using enum Sounds::EngineVoice;
-  if (design.IsLight()) return design.cab == CabKind::Van ? Van : Pickup;
-  return design.cab == CabKind::Classic ? Classic : design.IsTractor() ? Tractor : Rigid;
-}
-
 void AddSounds(Object& root, const TruckDesign& design) {
   Sounds::EngineVoice voice = VoiceOf(design);
   auto& sounds = root.Add<VehicleSounds>();
@@ -188,6 +182,12 @@ void BuildTowedTrailer(Object& root, const TrailerDesign& design) {
 }
 
 }  // namespace
+
+Sounds::EngineVoice VoiceOf(const TruckDesign& design) {
+  using enum Sounds::EngineVoice;
+  if (design.IsLight()) return design.cab == CabKind::Van ? Van : Pickup;
+  return design.cab == CabKind::Classic ? Classic : design.IsTractor() ? Tractor : Rigid;
+}
 
 Template TruckTemplate(const TruckDesign& design) {
   return {design.id, [&design](Object& root) { BuildDrivenTruck(root, design); }};

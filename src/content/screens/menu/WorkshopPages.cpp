@@ -1,5 +1,6 @@
 // The truck's workshop, the trailer browser and the trailer's workshop.
 #include "content/garage/Customisation.h"
+#include "content/online/Twins.h"
 #include "content/screens/menu/WorkshopPanels.h"
 #include "content/vehicles/Templates.h"
 #include "garage/workshop/RAUnlockCustom.h"
@@ -213,7 +214,10 @@ ui::Button& BuildTrailerWorkshop(MenuScene& scene, TrailerManager& trailers) {
 }
 
 void BuildTrailerBrowser(MenuScene& scene, TrailerManager& trailers) {
-  for (const TrailerDesign& design : TrailerDesigns()) trailers.trailers.push_back(TrailerTemplate(design));
+  for (const TrailerDesign& design : TrailerDesigns()) {
+    trailers.trailers.push_back(TrailerTemplate(design));
+    trailers.Ghost.push_back(TrailerTwinTemplate(design));
+  }
   trailers.truckManager = scene.trucks;
   // Across the yard, where a road train has room behind it.
   trailers.pivot = scene.showroom.pivot.AddChild("trailerPivot", {0, 0, -2}, Euler(0, 90, 0));

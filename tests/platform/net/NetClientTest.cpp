@@ -1,0 +1,251 @@
+#include "platform/net/Net.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "online/wire/SyncSchema.h"
+#include "platform/net/NetTransform.h"
+#include "platform/net/NetworkBehaviour.h"
+#include "server/Server.h"
+#include "support/EngineTest.h"
+#include "support/RoomClient.h"
+
+namespace korvo {
+namespace {
+
+/// Reads a truck's fields the way the game's networked truck does, and tells what happened to it.
+class ProbeSync : public NetworkBehaviour {
+ public:
+  static inline std::vector<std::string> events;
+  std::string userID;
+  uint16_t prefab = 0;
+  uint8_t scene = 0;
+  size_t wheels = 0;
+  std::vector<uint16_t> calls;
+
+  void SendScene(uint8_t value) {
+    NetWriter argument;
+    argument.Byte(value);
+    SendCommand(CallIds::kTruckSendScene, "SendScene", argument);
+  }
+
+ protected:
+  void ReadState(NetReader& in, bool initial) override {
+    uint64_t mask = initial ? kAllFields : in.VarUint();
+    const std::vector<WireShape>& fields = SpecOf(Prefab::Truck).fields;
+    for (size_t i = 0; i < fields.size(); ++i) {
+      if (!(mask & uint64_t{1} << i)) continue;
+      if (i == 0)
+        userID = in.Text();
+      else if (i == 1)
+        prefab = in.U16();
+      else if (i == 2)
+        scene = in.Byte();
+      else
+        SkipShape(in, fields[i]);
+    }
+  }
+  void ReadList(int index, NetReader& in) override {
+    if (index == 0) wheels = ReadWheels(in).size();
+  }
+  void OnRpc(uint16_t callId, NetReader& in) override {
+    calls.push_back(callId);
+    in.Raw(in.Remaining());
+  }
+  void OnStartClient() override { events.push_back("client " + userID); }
+  void OnStartAuthority() override { events.push_back("authority " + userID); }
+  void OnStopClient() override { events.push_back("stop " + userID); }
+};
+
+class NetClientTest : public EngineTest {
+ protected:
+  NetClientTest() {
+    ServerOptions options;
+    options.directoryPort = 0;
+    options.roomPort = 0;
+    server = std::make_unique<Server>(options);
+    EXPECT_TRUE(server->Start());
+    server->RunInBackground();
+    ProbeSync::events.clear();
+    manager = &Make<NetworkManager>([&](NetworkManager& m) {
+      m.port = server->RoomPort();
+      m.spawnPrefabs[0] = Template{"Truck", [](Object& root) {
+                                     root.Add<ProbeSync>();
+                                     root.Add<NetTransform>();
+                                   }};
+    });
+    NetClient::OnConnected().Add(manager, [this] { ++connects; });
+    NetClient::OnDisconnected().Add(manager, [this] {
+      ++disconnects;
+      objectsAtDisconnect = NetworkObject::All().size();
+    });
+  }
+  ~NetClientTest() override {
+    server->Stop();
+    TakeLog("");
+  }
+
+  /// Runs frames in real time, as the game does with a window.
+  bool Until(const std::function<bool()>& condition, double seconds = 3) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!condition()) {
+      if (std::chrono::steady_clock::now() > end) return false;
+      engine->Frame();
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+  }
+
+  /// Connects the game and puts it in a new room with its truck.
+  ProbeSync* EnterWithTruck(uint8_t prefabID) {
+    std::string code;
+    NetClient::RegisterHandler<RoomCodeMessage>([&code](const RoomCodeMessage& m) { code = m.code; });
+    manager->StartClient();
+    EXPECT_TRUE(Until([] { return NetClient::IsConnected(); }));
+    NetClient::Send(CreateRoomMessage{"game-device", 4});
+    EXPECT_TRUE(Until([&] { return !code.empty(); }));
+    roomCode = code;
+    NetClient::SetReady();
+    NetClient::Send(SpawnMessage{Prefab::Truck, prefabID});
+    EXPECT_TRUE(Until([] { return !NetworkObject::All().empty(); }));
+    return NetworkObject::All().empty() ? nullptr : NetworkObject::All()[0]->Get<ProbeSync>();
+  }
+
+  ProbeSync* Remote() {
+    for (NetworkObject* object : NetworkObject::All())
+      if (!object->IsOwned()) return object->Get<ProbeSync>();
+    return nullptr;
+  }
+
+  std::unique_ptr<Server> server;
+  NetworkManager* manager = nullptr;
+  std::string roomCode;
+  int connects = 0, disconnects = 0;
+  size_t objectsAtDisconnect = 99;
+};
+
+TEST_F(NetClientTest, BuildsWhatTheServerSpawnsAndCarriesCommandsBothWays) {
+  // A handler that reads past its message is warned about, and the connection carries on.
+  NetClient::RegisterHandler(OwnerRoomMessage::kId, [](NetReader& in) {
+    in.Text();
+    in.U32();
+  });
+  ProbeSync* mine = EnterWithTruck(5);
+  ASSERT_NE(mine, nullptr);
+  EXPECT_EQ(connects, 1);
+  EXPECT_TRUE(mine->IsOwned());
+  EXPECT_EQ(mine->prefab, 5);
+  ASSERT_FALSE(mine->userID.empty());
+  EXPECT_EQ(ProbeSync::events,
+            (std::vector<std::string>{"client " + mine->userID, "authority " + mine->userID}));
+
+  RoomClient other(server->RoomPort());
+  ASSERT_TRUE(other.JoinRoom(roomCode, "other-device"));
+  other.Ready();
+  other.Send(SpawnMessage{Prefab::Truck, 2});
+  auto theirs = other.TakeIf([](const RoomClient::Message& m) {
+    return m.id == NetProtocol::kSpawn && SpawnedObject::Read(m).owned;
+  });
+  ASSERT_TRUE(theirs);
+  ASSERT_TRUE(Until([&] { return Remote() != nullptr; }));
+  ProbeSync* remote = Remote();
+  EXPECT_FALSE(remote->IsOwned());
+  EXPECT_EQ(remote->prefab, 2);
+
+  // The other player's changes, lists and calls arrive; the game's own command reaches the server.
+  uint32_t theirId = SpawnedObject::Read(*theirs).netId;
+  NetWriter scene, wheels, loop;
+  scene.Byte(7);
+  WriteWheels(wheels, {{}, {}, {}});
+  TruckLoopState{}.Write(loop);
+  other.Command(theirId, CallIds::kTruckSendScene, scene);
+  other.Command(theirId, CallIds::kTruckSendWheelData, wheels);
+  other.Command(theirId, CallIds::kTruckSendLoopState, loop, 1);
+  EXPECT_TRUE(Until([&] { return remote->scene == 7 && remote->wheels == 3 && !remote->calls.empty(); }));
+  EXPECT_EQ(remote->calls[0], CallIds::kTruckRpcLoopState);
+
+  mine->SendScene(3);
+  EXPECT_TRUE(Until([&] { return mine->scene == 3; }));
+  EXPECT_TRUE(other.Take(NetProtocol::kState));
+
+  remote->SendScene(4);  // not this player's: nothing goes out
+  EXPECT_TRUE(TakeLog("Command SendScene not sent"));
+
+  other.Send(KickRoomMessage{mine->userID});  // refused: the other does not own the room
+  other.Pump(0.2);
+  Frames(2);
+  EXPECT_TRUE(NetClient::IsConnected());
+  EXPECT_TRUE(TakeLog("Dropped a malformed message"));
+}
+
+TEST_F(NetClientTest, ServerGoneDestroysEveryObjectThenDisconnects) {
+  ASSERT_NE(EnterWithTruck(1), nullptr);
+  server->Stop();
+  EXPECT_TRUE(Until([&] { return disconnects == 1; }));
+  EXPECT_EQ(objectsAtDisconnect, 0u);
+  EXPECT_FALSE(NetClient::IsConnected());
+  Frames(2);
+  EXPECT_EQ(disconnects, 1);
+  EXPECT_EQ(ProbeSync::events.back().substr(0, 5), "stop ");
+}
+
+TEST_F(NetClientTest, RemoteTwinsGlideEveryStepAndSnapOnJumps) {
+  ASSERT_NE(EnterWithTruck(0), nullptr);
+  RoomClient other(server->RoomPort());
+  ASSERT_TRUE(other.JoinRoom(roomCode, "other-device"));
+  other.Ready();
+  other.Send(SpawnMessage{Prefab::Truck, 0});
+  auto theirs = other.TakeIf([](const RoomClient::Message& m) {
+    return m.id == NetProtocol::kSpawn && SpawnedObject::Read(m).owned;
+  });
+  ASSERT_TRUE(theirs);
+  uint32_t theirId = SpawnedObject::Read(*theirs).netId;
+  ASSERT_TRUE(Until([&] { return Remote() != nullptr; }));
+  Object& twin = Remote()->Owner();
+  Vec3 spawnedAt = twin.Position();
+
+  // The other player drives along x at 10 m/s and sends its pose 20 times a second, a little unevenly.
+  auto start = std::chrono::steady_clock::now();
+  auto sendPose = [&](float x, bool jump) {
+    float t = std::chrono::duration<float>(std::chrono::steady_clock::now() - start).count();
+    NetWriter body;
+    body.VarUint(theirId);
+    body.Float(t);
+    body.Byte(jump ? NetProtocol::kPoseJump : 0);
+    for (float v : {x, 0.f, 0.f, 0.f, 0.f, 0.f, 1.f}) body.Float(v);
+    body.Byte(0);
+    other.Send(NetProtocol::kPose, body, NetProtocol::kUnreliable);
+  };
+  EXPECT_EQ(twin.Position(), spawnedAt);  // nothing received yet: it stays where it was spawned
+  std::vector<float> xs;
+  double nextSend = 0;
+  for (int frame = 0; frame < 100; ++frame) {
+    double t = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (t >= nextSend) {
+      sendPose(static_cast<float>(10 * t), false);
+      nextSend += frame % 3 == 0 ? 0.04 : 0.055;
+    }
+    other.Pump(0);
+    engine->Frame();
+    xs.push_back(twin.Position().x);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  // Past the first half second, every step moves it on, by about what 10 m/s gives a real step.
+  std::vector<float> moves;
+  for (size_t i = 40; i < xs.size(); ++i) moves.push_back(xs[i] - xs[i - 1]);
+  std::sort(moves.begin(), moves.end());
+  EXPECT_GT(moves.front(), 0.f);
+  float median = moves[moves.size() / 2];
+  EXPECT_GT(median, 0.1f);
+  EXPECT_LT(moves.back(), 4 * median);
+  EXPECT_GT(Remote()->Get<NetTransform>()->Delay(), 0.05f);
+
+  sendPose(5000, true);
+  EXPECT_TRUE(Until([&] { return twin.Position().x == 5000; }, 1));
+}
+
+}  // namespace
+}  // namespace korvo

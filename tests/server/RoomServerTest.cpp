@@ -1,0 +1,443 @@
+#include "server/Server.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <fmt/core.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <thread>
+
+#include "online/wire/SyncSchema.h"
+#include "platform/net/wire/VoiceProtocol.h"
+#include "support/RoomClient.h"
+#include "support/TempFolder.h"
+
+namespace korvo {
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+class RoomServerTest : public testing::Test {
+ protected:
+  RoomServerTest() {
+    ServerOptions options;
+    options.directoryPort = 0;
+    options.roomPort = 0;
+    options.imagesFolder = images.Path();
+    options.rooms.unadmittedTimeout = 1;
+    server = std::make_unique<Server>(options);
+    EXPECT_TRUE(server->Start());
+    server->RunInBackground();
+  }
+  ~RoomServerTest() override { server->Stop(); }
+
+  std::unique_ptr<RoomClient> Client() { return std::make_unique<RoomClient>(server->RoomPort()); }
+  httplib::Result Get(const std::string& path) {
+    httplib::Client http("127.0.0.1", server->DirectoryPort());
+    return http.Get(path);
+  }
+
+  /// A spawned object as one client sees it.
+  SpawnedObject Spawned(RoomClient& client) {
+    auto message = client.Take(NetProtocol::kSpawn);
+    EXPECT_TRUE(message);
+    return message ? SpawnedObject::Read(*message) : SpawnedObject{};
+  }
+
+  TempFolder images;
+  std::unique_ptr<Server> server;
+};
+
+/// A State message's object, mask and changed bytes.
+struct Change {
+  uint32_t netId;
+  uint64_t mask;
+  Bytes fields;
+};
+Change ChangeOf(const RoomClient::Message& message) {
+  NetReader in = message.Reader();
+  Change c;
+  c.netId = static_cast<uint32_t>(in.VarUint());
+  in.Byte();
+  c.mask = in.VarUint();
+  auto rest = in.Raw(in.Remaining());
+  c.fields.assign(rest.begin(), rest.end());
+  return c;
+}
+
+NetWriter ByteArgument(uint8_t value) {
+  NetWriter out;
+  out.Byte(value);
+  return out;
+}
+
+TEST_F(RoomServerTest, DirectoryListsCreatesAndFindsRooms) {
+  auto created = Get("/room/create/99");
+  ASSERT_TRUE(created);
+  EXPECT_EQ(nlohmann::json::parse(created->body),
+            nlohmann::json::parse(fmt::format(R"(["127.0.0.1",{}])", server->RoomPort())));
+  EXPECT_EQ(Get("/room/list/99")->body, "[]");
+
+  auto owner = Client();
+  ASSERT_TRUE(owner->CreateRoom(8));
+  auto hidden = Client();
+  ASSERT_TRUE(hidden->CreateRoom(4, false, "device-h"));
+  ASSERT_EQ(owner->code.size(), 5u);
+  EXPECT_NE(owner->code, hidden->code);
+
+  nlohmann::json list = nlohmann::json::parse(Get("/room/list/99")->body);
+  ASSERT_EQ(list.size(), 1u);  // the private room is found only by its code
+  const nlohmann::json& row = list[0];
+  EXPECT_EQ(row[0], owner->code);
+  EXPECT_EQ(row[1], "127.0.0.1");
+  EXPECT_EQ(row[2], server->RoomPort());
+  EXPECT_EQ(row[3], 1);
+  EXPECT_EQ(row[4], 8);
+  EXPECT_EQ(row[5], 0);
+  EXPECT_TRUE(row[6].is_number_integer());
+  int64_t seconds = (row[6].get<int64_t>() - 621355968000000000) / 10000000;
+  EXPECT_NEAR(static_cast<double>(seconds), static_cast<double>(time(nullptr)), 5);
+  EXPECT_EQ(row[7], 8);
+  EXPECT_EQ(row[8], false);
+
+  nlohmann::json found = nlohmann::json::parse(Get("/room/bycode/99/" + hidden->code)->body);
+  EXPECT_EQ(found[0], hidden->code);
+  EXPECT_EQ(found.size(), 6u);
+  EXPECT_TRUE(found[5].is_boolean());
+
+  // Codes match exactly; null is four bytes; another build sees nothing.
+  std::string lower = hidden->code;
+  for (char& c : lower) c = static_cast<char>(std::tolower(c));
+  if (lower != hidden->code) {
+    EXPECT_EQ(Get("/room/bycode/99/" + lower)->body, "null");
+  }
+  EXPECT_EQ(Get("/room/bycode/99/%20" + hidden->code)->body, "null");
+  EXPECT_EQ(Get("/room/bycode/99/")->body, "null");
+  EXPECT_EQ(Get("/room/list/98")->body, "[]");
+  EXPECT_EQ(Get("/room/create/98")->body, "null");
+  EXPECT_EQ(Get("/room/bycode/98/" + hidden->code)->body, "null");
+
+  auto joiner = Client();
+  ASSERT_TRUE(joiner->JoinRoom(owner->code, "device-b"));
+  EXPECT_EQ(joiner->code, owner->code);
+  EXPECT_EQ(joiner->owner, owner->owner);
+  EXPECT_EQ(nlohmann::json::parse(Get("/room/list/99")->body)[0][3], 2);
+}
+
+TEST_F(RoomServerTest, ServesPicturesOnlyFromItsFolder) {
+  std::ofstream(images.Path() + "/av1.png") << "png!";
+  std::filesystem::create_directories(images.Path() + "/skins");
+  std::ofstream(images.Path() + "/skins/k.jpg") << "jpg!";
+  TempFolder outside;
+  std::ofstream(outside.Path() + "/secret.png") << "no";
+  std::filesystem::create_symlink(outside.Path() + "/secret.png", images.Path() + "/link.png");
+
+  auto picture = Get("/images/av1.png");
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->status, 200);
+  EXPECT_EQ(picture->body, "png!");
+  EXPECT_EQ(picture->get_header_value("Content-Type"), "image/png");
+  EXPECT_EQ(Get("/images/skins/k.jpg")->body, "jpg!");
+  for (const char* path : {"/images/../x", "/images/%2e%2e/%2e%2e/etc/passwd", "/images/skins/..%2f..%2fx",
+                           "/images/link.png", "/images/missing.png", "/images/skins"})
+    EXPECT_EQ(Get(path)->status, 404) << path;
+  EXPECT_EQ(PictureFile(images.Path(),
+                        "../" + std::filesystem::path(outside.Path()).filename().string() + "/secret.png"),
+            "");
+}
+
+TEST_F(RoomServerTest, RefusesByDisconnecting) {
+  // Another protocol, invalid settings, an unknown code, a full room, and silence all end the connection.
+  RoomClient old(server->RoomPort(), NetProtocol::kProtocolVersion + 1);
+  EXPECT_TRUE(old.WaitForClose() || !old.Connected());
+
+  auto invalid = Client();
+  invalid->Send(CreateRoomMessage{"device-x", 5});
+  EXPECT_TRUE(invalid->WaitForClose());
+
+  auto unknown = Client();
+  unknown->Send(JoinRoomMessage{"device-y", "?????"});
+  EXPECT_TRUE(unknown->WaitForClose());
+
+  auto owner = Client();
+  ASSERT_TRUE(owner->CreateRoom(4));
+  std::vector<std::unique_ptr<RoomClient>> members;
+  for (int i = 0; i < 3; ++i) {
+    members.push_back(Client());
+    ASSERT_TRUE(members.back()->JoinRoom(owner->code, fmt::format("device-{}", i)));
+  }
+  auto fifth = Client();
+  fifth->Send(JoinRoomMessage{"device-5", owner->code});
+  EXPECT_TRUE(fifth->WaitForClose());
+  EXPECT_FALSE(fifth->Take(RoomCodeMessage::kId, 0));
+
+  auto silent = Client();
+  EXPECT_TRUE(silent->WaitForClose(3));
+
+  // A second create from a member is ignored, and it stays in its room.
+  owner->Send(CreateRoomMessage{"device-a", 4});
+  EXPECT_FALSE(owner->Take(RoomCodeMessage::kId, 0.3));
+  EXPECT_TRUE(owner->Connected());
+  EXPECT_EQ(server->Rooms().RoomCount(), 1u);
+}
+
+TEST_F(RoomServerTest, ReplicatesObjectsToEveryoneAndRunsOnlyTheOwnersCommands) {
+  auto a = Client(), b = Client();
+  ASSERT_TRUE(a->CreateRoom());
+  ASSERT_TRUE(b->JoinRoom(a->code, "device-b"));
+  a->Ready();
+  b->Ready();
+  a->Send(SpawnMessage{Prefab::Truck, 7});
+
+  SpawnedObject mine = Spawned(*a), theirs = Spawned(*b);
+  EXPECT_TRUE(mine.owned);
+  EXPECT_FALSE(theirs.owned);
+  EXPECT_EQ(mine.netId, theirs.netId);
+  NetReader state(theirs.state);
+  EXPECT_EQ(state.Text(), a->owner);  // userID, the same that the owner message names
+  EXPECT_EQ(state.U16(), 7);          // prefab
+  for (size_t i = 2; i < SpecOf(Prefab::Truck).fields.size(); ++i)
+    SkipShape(state, SpecOf(Prefab::Truck).fields[i]);
+  EXPECT_TRUE(state.Done());
+  ASSERT_EQ(theirs.lists.size(), 2u);
+
+  // A field changes for everyone, once.
+  a->Command(mine.netId, CallIds::kTruckSendScene, ByteArgument(4));
+  a->Command(mine.netId, CallIds::kTruckSendScene, ByteArgument(4));
+  for (RoomClient* client : {a.get(), b.get()}) {
+    auto change = client->Take(NetProtocol::kState);
+    ASSERT_TRUE(change);
+    EXPECT_EQ(ChangeOf(*change).mask, 1u << 2);
+    EXPECT_EQ(ChangeOf(*change).fields, Bytes{4});
+  }
+  // Another player's command is refused.
+  b->Command(mine.netId, CallIds::kTruckSendScene, ByteArgument(5));
+  a->Command(mine.netId, CallIds::kTruckSendCarga, ByteArgument(3));
+  auto next = b->Take(NetProtocol::kState);
+  ASSERT_TRUE(next);
+  EXPECT_EQ(ChangeOf(*next).mask, 1u << 9);  // the carga, not a second scene
+  EXPECT_FALSE(a->Take(NetProtocol::kState, 0.1) && a->Take(NetProtocol::kState, 0.2));
+
+  // Lists are replaced whole.
+  NetWriter wheels;
+  WriteWheels(wheels, {{0, 1, 2, 3, {1, 2, 3, 4}}});
+  a->Command(mine.netId, CallIds::kTruckSendWheelData, wheels);
+  auto list = b->Take(NetProtocol::kList);
+  ASSERT_TRUE(list);
+  NetReader listIn = list->Reader();
+  listIn.VarUint();
+  listIn.Byte();
+  EXPECT_EQ(listIn.Byte(), 0);
+  EXPECT_EQ(ReadWheels(listIn).size(), 1u);
+
+  // Chat of 1..200 UTF-16 units reaches the others only; loop states go unreliably to the others.
+  NetWriter chat, tooLong, empty;
+  chat.Text(std::string(199, 'x') + "é");
+  tooLong.Text(std::string(201, 'x'));
+  empty.Text("");
+  a->Command(mine.netId, CallIds::kTruckSendChat, tooLong);
+  a->Command(mine.netId, CallIds::kTruckSendChat, empty);
+  a->Command(mine.netId, CallIds::kTruckSendChat, chat);
+  NetWriter loop;
+  TruckLoopState{.wheelSteer = 12}.Write(loop);
+  a->Command(mine.netId, CallIds::kTruckSendLoopState, loop, 1);
+  auto line = b->TakeIf([](const RoomClient::Message& m) {
+    NetReader in = m.Reader();
+    in.VarUint();
+    in.Byte();
+    return m.id == NetProtocol::kRpc && in.U16() == CallIds::kTruckOnReceiveChat;
+  });
+  ASSERT_TRUE(line);
+  EXPECT_FALSE(b->TakeIf(
+      [](const RoomClient::Message& m) {
+        NetReader in = m.Reader();
+        in.VarUint();
+        in.Byte();
+        return m.id == NetProtocol::kRpc && in.U16() == CallIds::kTruckOnReceiveChat;
+      },
+      0.2));
+  auto relayed = b->Take(NetProtocol::kRpc);
+  ASSERT_TRUE(relayed);
+  EXPECT_EQ(relayed->channel, 1);
+  EXPECT_FALSE(a->Take(NetProtocol::kRpc, 0.1));
+
+  // A pose reaches the others, and a late joiner gets all of it.
+  NetWriter pose;
+  pose.VarUint(mine.netId);
+  pose.Float(1);
+  pose.Byte(0);
+  for (float v : {10.f, 0.f, 20.f, 0.f, 0.f, 0.f, 1.f}) pose.Float(v);
+  pose.Byte(0);
+  a->Send(NetProtocol::kPose, pose, 1);
+  EXPECT_TRUE(b->Take(NetProtocol::kPose));
+  auto late = Client();
+  ASSERT_TRUE(late->JoinRoom(a->code, "device-c"));
+  EXPECT_FALSE(late->Take(NetProtocol::kSpawn, 0.3));  // nothing until its world is ready
+  late->Ready();
+  SpawnedObject seen = Spawned(*late);
+  EXPECT_EQ(seen.netId, mine.netId);
+  NetReader seenState(seen.state);
+  seenState.Text();
+  seenState.U16();
+  EXPECT_EQ(seenState.Byte(), 4);  // the scene as it is now
+  EXPECT_EQ(seen.pose.size(), 34u);
+  NetReader lateWheels(seen.lists[0]);
+  EXPECT_EQ(ReadWheels(lateWheels).size(), 1u);
+}
+
+TEST_F(RoomServerTest, KeepsOneObjectPerKindAndRemovesThemWithTheirOwner) {
+  auto a = Client(), b = Client();
+  ASSERT_TRUE(a->CreateRoom());
+  ASSERT_TRUE(b->JoinRoom(a->code, "device-b"));
+  a->Ready();
+  b->Ready();
+  a->Send(SpawnMessage{Prefab::Reboque, 3});
+  uint32_t first = Spawned(*b).netId;
+  a->Send(SpawnMessage{Prefab::Reboque, 4});
+  auto gone = b->Take(NetProtocol::kDestroy);
+  ASSERT_TRUE(gone);
+  NetReader goneIn = gone->Reader();
+  EXPECT_EQ(goneIn.VarUint(), first);
+  uint32_t second = Spawned(*b).netId;
+  a->Send(DespawnMessage{Prefab::Reboque, 0});
+  EXPECT_TRUE(b->Take(NetProtocol::kDestroy));
+  a->Send(DespawnMessage{Prefab::Reboque, 0});  // none left: ignored
+  a->Send(SpawnMessage{Prefab::Player, 0});
+  SpawnedObject walker = Spawned(*b);
+  EXPECT_NE(walker.netId, second);
+  EXPECT_EQ(walker.state, (Bytes{99, 0, 0}));  // put away, no washer
+
+  a.reset();  // the connection ends
+  EXPECT_TRUE(b->Take(NetProtocol::kDestroy, 3));
+}
+
+TEST_F(RoomServerTest, OnlyTheOwnerKicksAndOwnershipPassesOn) {
+  auto a = Client(), b = Client(), c = Client();
+  ASSERT_TRUE(a->CreateRoom());
+  ASSERT_TRUE(b->JoinRoom(a->code, "device-b"));
+  ASSERT_TRUE(c->JoinRoom(a->code, "device-c"));
+  // The third member's id, from its own truck.
+  c->Ready();
+  c->Send(SpawnMessage{Prefab::Truck, 0});
+  SpawnedObject cTruck = Spawned(*c);
+  NetReader state(cTruck.state);
+  std::string cUser = state.Text();
+
+  b->Send(KickRoomMessage{cUser});
+  EXPECT_FALSE(c->WaitForClose(0.5));
+
+  a->Send(KickRoomMessage{cUser});
+  auto kicked = c->Take(KickedMessage::kId);
+  ASSERT_TRUE(kicked);
+  NetReader kickedIn = kicked->Reader();
+  EXPECT_EQ(KickedMessage::Read(kickedIn).code, a->code);
+  EXPECT_TRUE(c->WaitForClose());
+  auto again = Client();
+  again->Send(JoinRoomMessage{"device-c", a->code});
+  EXPECT_TRUE(again->WaitForClose());
+
+  a.reset();
+  auto owner = b->Take(OwnerRoomMessage::kId, 3);
+  ASSERT_TRUE(owner);
+  NetReader ownerIn = owner->Reader();
+  EXPECT_NE(OwnerRoomMessage::Read(ownerIn).userID, b->owner);
+  b.reset();
+  for (int i = 0; i < 100 && server->Rooms().RoomCount() > 0; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_EQ(server->Rooms().RoomCount(), 0u);
+}
+
+TEST_F(RoomServerTest, DropsGarbageAndFloodsWhileOtherRoomsCarryOn) {
+  auto calm = Client(), other = Client();
+  ASSERT_TRUE(calm->CreateRoom());
+  ASSERT_TRUE(other->JoinRoom(calm->code, "device-o"));
+  calm->Ready();
+  other->Ready();
+  calm->Send(SpawnMessage{Prefab::Truck, 1});
+  uint32_t truck = Spawned(*calm).netId;
+  Spawned(*other);
+
+  auto garbage = Client();
+  ASSERT_TRUE(garbage->CreateRoom(4, true, "device-g"));
+  for (int i = 0; i < 20; ++i) garbage->SendDatagram({0xFF, 0xFF, 0xFF, 0x01, 0x02});
+  EXPECT_TRUE(garbage->WaitForClose());
+
+  auto flood = Client();
+  ASSERT_TRUE(flood->CreateRoom(4, true, "device-f"));
+  NetWriter many;
+  for (int i = 0; i < 2000; ++i) {
+    many.U16(NetProtocol::kReady);
+    many.VarUint(0);
+  }
+  flood->SendDatagram(many.Bytes());
+  EXPECT_TRUE(flood->WaitForClose());
+
+  calm->Command(truck, CallIds::kTruckSendScene, ByteArgument(6));
+  EXPECT_TRUE(other->Take(NetProtocol::kState));
+  EXPECT_TRUE(calm->Connected());
+  EXPECT_TRUE(other->Connected());
+}
+
+TEST_F(RoomServerTest, VoiceStaysInsideTheRoomUnderOwnIds) {
+  auto a = Client(), b = Client(), stranger = Client();
+  ASSERT_TRUE(a->CreateRoom());
+  ASSERT_TRUE(b->JoinRoom(a->code, "device-b"));
+  ASSERT_TRUE(stranger->CreateRoom(4, true, "device-s"));
+  a->Ready();
+  a->Send(SpawnMessage{Prefab::Truck, 0});
+  SpawnedObject aTruck = Spawned(*a);
+  NetReader aState(aTruck.state);
+  std::string aUser = aState.Text();
+  b->Ready();
+  b->Send(SpawnMessage{Prefab::Truck, 0});
+  auto own = b->TakeIf([](const RoomClient::Message& m) {
+    return m.id == NetProtocol::kSpawn && SpawnedObject::Read(m).owned;
+  });
+  ASSERT_TRUE(own);
+  SpawnedObject bTruck = SpawnedObject::Read(*own);
+  NetReader bState(bTruck.state);
+  std::string bUser = bState.Text();
+  ASSERT_NE(bUser, aUser);
+
+  auto join = [](RoomClient& client, const std::string& channel, const std::string& name) {
+    NetWriter body;
+    body.Text(channel);
+    body.Text(name);
+    client.Send(VoiceProtocol::kJoin, body);
+  };
+  join(*stranger, a->code, "anyone");  // another room's channel
+  EXPECT_TRUE(stranger->Take(VoiceProtocol::kJoinRefused));
+  join(*b, a->code, aUser);  // another's name
+  EXPECT_TRUE(b->Take(VoiceProtocol::kJoinRefused));
+  join(*a, a->code, aUser);
+  join(*b, a->code, bUser);
+  EXPECT_TRUE(a->Take(VoiceProtocol::kJoined));
+  auto joined = b->Take(VoiceProtocol::kJoined);
+  ASSERT_TRUE(joined);
+  NetReader joinedIn = joined->Reader();
+  joinedIn.Text();
+  EXPECT_EQ(joinedIn.ListCount(), 2);
+  EXPECT_TRUE(a->Take(VoiceProtocol::kAdded));
+
+  NetWriter frame;
+  frame.U16(1);
+  frame.Raw(Bytes{1, 2, 3});
+  b->Send(VoiceProtocol::kFrame, frame, 2);
+  stranger->Send(VoiceProtocol::kFrame, frame, 2);
+  auto heard = a->Take(VoiceProtocol::kFrame);
+  ASSERT_TRUE(heard);
+  NetReader heardIn = heard->Reader();
+  EXPECT_EQ(heardIn.Text(), bUser);
+  EXPECT_EQ(heardIn.U16(), 1);
+  EXPECT_FALSE(a->Take(VoiceProtocol::kFrame, 0.2));
+
+  a->Send(KickRoomMessage{bUser});
+  EXPECT_TRUE(a->Take(VoiceProtocol::kRemoved));
+  b->Send(VoiceProtocol::kFrame, frame, 2);
+  EXPECT_FALSE(a->Take(VoiceProtocol::kFrame, 0.2));
+}
+
+}  // namespace
+}  // namespace korvo
