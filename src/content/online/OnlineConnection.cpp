@@ -1,4 +1,5 @@
 #include "content/online/Online.h"
+#include "content/online/OnlineVehicles.h"
 #include "content/scenes/MenuScene.h"
 #include "garage/skins/AccessorySkin.h"
 #include "online/KorvoOnline.h"
@@ -9,10 +10,6 @@
 #include "shell/menu/MenuManager.h"
 
 namespace korvo {
-
-void FillSpawnPrefabs(NetworkManager& /*manager*/) {
-  // The truck, trailer and walker templates, with their twins, come here by the kind they are spawned with.
-}
 
 Object& BuildOnlineConnection(MenuScene& scene) {
   Object& connection = Object::Create("KorvoOnline");
