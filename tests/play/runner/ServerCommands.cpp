@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -117,14 +118,24 @@ class RoomServerProcess {
   uint16_t directoryPort = 0, roomPort = 0;
 };
 
+/// Where a game that started this one keeps its room server; peers share it.
+constexpr char kSharedServer[] = "KORVO_PLAY_ROOM_SERVER";
+
 PlayCommand server(
     "server",
     [](Player&, const std::string&) {
       static std::unique_ptr<RoomServerProcess> process;
-      process.reset();
-      process = std::make_unique<RoomServerProcess>();
-      Config::Override("apiaddress", process->Address());
-      Config::Override("imageBaseAddress", process->Address() + "/images/");
+      std::string address;
+      if (const char* shared = std::getenv(kSharedServer); shared && !process) {
+        address = shared;
+      } else {
+        process.reset();
+        process = std::make_unique<RoomServerProcess>();
+        address = process->Address();
+        setenv(kSharedServer, address.c_str(), 1);
+      }
+      Config::Override("apiaddress", address);
+      Config::Override("imageBaseAddress", address + "/images/");
     },
     PlayCommand::Needs::Nothing);
 
