@@ -4,15 +4,12 @@
 
 namespace korvo {
 
-class NetworkManager;
 class Object;
 struct GameScene;
 struct MenuScene;
 
 /// The kept object with the NetworkManager and KorvoOnline; a newer one takes over from an older.
 Object& BuildOnlineConnection(MenuScene& scene);
-/// Puts the templates of the room's networked objects, by kind, in the manager's spawn list.
-void FillSpawnPrefabs(NetworkManager& manager);
 /// Fills the menu's empty "Lobby" page.
 void BuildLobbyPage(MenuScene& scene);
 /// Room code, chat, player list and the way out of the room; shown only online.

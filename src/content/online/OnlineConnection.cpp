@@ -1,4 +1,5 @@
 #include "content/online/Online.h"
+#include "content/online/OnlineVehicles.h"
 #include "content/scenes/MenuScene.h"
 #include "garage/skins/AccessorySkin.h"
 #include "online/KorvoOnline.h"

@@ -2,15 +2,17 @@
 #include <fmt/format.h>
 
 #include "online/chat/ChatPanel.h"
+#include "online/chat/PlayerList.h"
 #include "online/sync/TruckSync.h"
+#include "play/runner/InScene.h"
 #include "play/runner/Player.h"
 
 namespace korvo {
 namespace {
 
-/// `peers N` lists N other players, the first of them the room's owner; `peers 0` takes them away.
-PlayCommand peers("peers", [](Player&, const std::string& count) {
-  static std::vector<Ref<Object>> made;
+/// `standins N` lists N other players, the first of them the room's owner; `standins 0` takes them away.
+PlayCommand standins("standins", [](Player&, const std::string& count) {
+  static std::vector<Ref<Object>> made;  // the stand-ins of the last call
   for (Object* peer : made)
     if (peer) {
       TruckSync::AllTruck.erase(peer->Get<TruckSync>());
@@ -45,6 +47,8 @@ ChatPanel& Chat() {
 
 const PlayProbe probes[] = {
     {"unread", [] { return Chat().novaMesagem->Active(); }},
+    {"skinsShown", [] { return InScene<UserPanel>().toggleSkin->IsOn(); }},
+    {"hiddenSkins", [] { return static_cast<double>(UserPanel::hiddenSkins.size()); }},
     {"chatLines", [] { return static_cast<double>(Chat().chats.size()); }},
 };
 
