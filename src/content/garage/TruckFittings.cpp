@@ -14,10 +14,20 @@ using Kit = MeshBuilder&;
 
 Kit Chrome(Kit kit) { return kit.Use(Materials::Chrome(), kBrightwork); }
 
-void FitRoof(Fitter& fitter, const TruckDesign& design, const CabShape& cab) {
+/// Where roof parts stand: on the cab's roof, or on its deflector's top.
+struct RoofSpot {
+  float y, front, back;  ///< m
+};
+
+RoofSpot RoofOf(const TruckDesign& design, const CabShape& cab) {
   const Shell::Level& crown = cab.body.Levels().back();
-  float roof = cab.Roof(), side = cab.body.LevelAt(cab.header).halfWidth,
-        middle = (crown.front + crown.back) / 2;
+  if (!HasDeflector(design, cab)) return {cab.Roof(), crown.front, crown.back};
+  return {cab.Roof() + kDeflectorRise + 0.08f, kDeflectorTopFront, cab.Back() + 0.45f};  // it climbs to the back
+}
+
+void FitRoof(Fitter& fitter, const TruckDesign& design, const CabShape& cab) {
+  const RoofSpot crown = RoofOf(design, cab);
+  float roof = crown.y, side = cab.body.LevelAt(cab.header).halfWidth, middle = (crown.front + crown.back) / 2;
   fitter.Sell("Antena PX", 280, [&](Kit kit) {
     Vec3 foot = cab.body.At({Shell::kCornerEnd, cab.header + 0.04f}, 0.03f);
     kit.Mirrored([&] {
@@ -57,7 +67,7 @@ void FitRoof(Fitter& fitter, const TruckDesign& design, const CabShape& cab) {
                   {0.4f, 0.1f}, UvOf(Detail::Slats));
       },
       "roof");
-  if (design.cab != CabKind::Highroof) {
+  if (design.cab != CabKind::Highroof && !HasDeflector(design, cab)) {
     fitter.Sell(
         "Defletor Alto", 1900,
         [&](Kit kit) {
@@ -152,7 +162,7 @@ void FitMudFlaps(Fitter& fitter, const CabShape& cab) {
   fitter.Sell("Lameiro Cortado", 380, flaps(0.3f, true), "flaps");
 }
 
-void FitSigns(Fitter& fitter, const CabShape& cab) {
+void FitSigns(Fitter& fitter, const TruckDesign& design, const CabShape& cab) {
   const Shell& body = cab.body;
   const Vec4 whole(0, 0, 1, 1);
   float band = 0.13f * cab.cockpit;
@@ -182,7 +192,8 @@ void FitSigns(Fitter& fitter, const CabShape& cab) {
     BuildFlagPole(kit, body.At({7, cab.header}, 0.02f), cab.Roof() - cab.header + 0.65f);
   });
   fitter.SellWithPicture("Prancha", "Prancha", 540, [&](Kit kit) {
-    Vec3 center(0, cab.Roof() + 0.2f, body.Levels().back().front + 0.12f);
+    const RoofSpot roof = RoofOf(design, cab);
+    Vec3 center(0, roof.y + 0.2f, roof.front + 0.12f);
     Vec2 size(body.LevelAt(cab.header).halfWidth * 1.15f, 0.22f);
     Sticker(kit.Use(SignFace("BOA VIAGEM", Palette::kWhitewash, Palette::kRed)), center + kForward * 0.045f,
             kForward, size, whole);
@@ -331,7 +342,7 @@ Fittings FitTruck(const TruckDesign& design, const TruckRig& rig) {
   FitRoof(fitter, design, cab);
   FitFront(fitter, cab);
   FitMudFlaps(fitter, cab);
-  FitSigns(fitter, cab);
+  FitSigns(fitter, design, cab);
   FitWindowStickers(fitter, cab);
   FitExhausts(fitter, design, rig, cab);
   if (!design.IsLight()) {

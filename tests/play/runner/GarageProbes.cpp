@@ -1,5 +1,7 @@
 // What the customised vehicle of the scene wears, read from its objects rather than from the store.
-#include "garage/parts/CustomVehicle.h"
+#include <map>
+
+#include "garage/parts/CustomTruck.h"
 #include "garage/skins/AccessorySkin.h"
 #include "garage/skins/SkinCustom.h"
 #include "garage/sounds/CustomSounds.h"
@@ -45,6 +47,28 @@ const PlayProbe probes[] = {
     {"bodyRed", [] { return FirstPart(Surface(SkinCustom::Tipo::Carroceria)).GetColor("_BaseColor").r; }},
     {"cabShine", [] { return FirstPart(Surface(SkinCustom::Tipo::Cabine)).GetFloat("_Metalic"); }},
     {"hornSeconds", [] { return InScene<CustomSounds>().ClipIn(CustomSounds::kHorn)->Length(); }}};
+
+/// Previews every accessory at once, the last of each group, and on a truck its other parts too: "fit N" takes
+/// the Nth exhaust, counted from 1, and the last without it.
+PlayCommand fit("fit", [](Player&, const std::string& exhaust) {
+  CustomVehicle& vehicle = InScene<CustomVehicle>();
+  std::map<std::string, Accessories*> lastOfGroup;
+  for (Accessories& accessory : vehicle.accessories)
+    if (!accessory.id.empty()) lastOfGroup[accessory.id] = &accessory;
+  for (Accessories& accessory : vehicle.accessories) {
+    bool wanted = accessory.id.empty() || lastOfGroup[accessory.id] == &accessory;
+    if (wanted && !accessory.Visible()) vehicle.SetAccessory(accessory);
+  }
+  auto* truck = dynamic_cast<CustomTruck*>(&vehicle);
+  if (!truck) return;
+  if (!truck->exhausts.empty()) {
+    size_t chosen = exhaust.empty() ? truck->exhausts.size() : static_cast<size_t>(NumberIn(exhaust));
+    if (chosen < 1 || chosen > truck->exhausts.size()) throw PlayFailure("there is no such exhaust");
+    truck->SetExhaust(truck->exhausts[chosen - 1]);
+  }
+  if (!truck->tanks.empty()) truck->SetTank(truck->tanks.back());
+  if (!truck->steers.empty()) truck->SetSteeringWheels(truck->steers.back());
+});
 
 }  // namespace
 
