@@ -48,8 +48,8 @@ const PlayProbe probes[] = {
     {"cabShine", [] { return FirstPart(Surface(SkinCustom::Tipo::Cabine)).GetFloat("_Metalic"); }},
     {"hornSeconds", [] { return InScene<CustomSounds>().ClipIn(CustomSounds::kHorn)->Length(); }}};
 
-/// Previews every accessory at once, the last of each group, and on a truck its other parts too: "fit N" takes
-/// the Nth exhaust, counted from 1, and the last without it.
+/// Previews every accessory at once, the last of each group, and on a truck its other parts too: "fit N"
+/// takes the Nth exhaust, counted from 1, and the last without it.
 PlayCommand fit("fit", [](Player&, const std::string& exhaust) {
   CustomVehicle& vehicle = InScene<CustomVehicle>();
   std::map<std::string, Accessories*> lastOfGroup;
