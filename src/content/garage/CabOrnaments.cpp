@@ -160,7 +160,8 @@ void FitCabOrnaments(Fitter& fitter, const TruckRig& rig, const CabShape& cab) {
   OnDash(fitter, cab, "Gato", 600, 0.92f,
          [](Kit kit) { kit.At({}, Euler(0, 70, 0), [&] { BuildCat(kit); }); });
 
-  // The seat takes one of them at a time.
+  // The seat takes one of them at a time, and they look ahead.
+  fitter.view = kFromAhead;
   Vec3 seat = rig.cab.passengerSeat->LocalPosition();
   auto onSeat = [&](const char* name, float price, const Parts::Build& build) {
     fitter.Sell(
