@@ -8,12 +8,19 @@
 #include "garage/parts/CustomTruck.h"
 #include "garage/skins/AccessorySkin.h"
 #include "garage/skins/SkinCustom.h"
+#include "garage/skins/SkinUI.h"
 #include "garage/sounds/CustomSoundsUI.h"
 #include "garage/wheels/VisualWheel.h"
+#include "garage/workshop/TrailerManager.h"
+#include "garage/workshop/TruckGarage.h"
 #include "platform/dynamics/Vehicle.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/scene/Scenes.h"
+#include "platform/storage/Config.h"
 #include "platform/storage/Store.h"
 #include "platform/ui/Controls.h"
+#include "shell/profile/GData.h"
+#include "shell/profile/UserState.h"
 #include "support/EngineTest.h"
 #include "support/PictureServer.h"
 #include "support/SoundFiles.h"
@@ -38,6 +45,23 @@ class GarageTest : public EngineTest {
   }
 
   Ref<CustomTruck> truck;
+};
+
+/// The menu, with its workshops.
+class MenuGarageTest : public EngineTest {
+ protected:
+  MenuGarageTest() {
+    Config::Override("adProvider", "off");
+    InstallGame();
+    GData::INIT();
+    Scenes::Load("Menu");
+    EXPECT_TRUE(RunUntil([] { return Object::FindFirst<CustomTruck>() != nullptr; }));
+  }
+
+  template <class T>
+  T& Find() {
+    return *Ref(Object::FindFirst<T>(Search::All));
+  }
 };
 
 TEST_F(GarageTest, AnAxlesDefaultLeavesLaterAxlesPurchasesAloneAndIsFree) {
@@ -122,6 +146,24 @@ TEST_F(GarageTest, NoTwoVehiclesShareAKey) {
   };
   for (const TruckDesign& design : TruckDesigns()) check(TruckTemplate(design));
   for (const TrailerDesign& design : TrailerDesigns()) check(TrailerTemplate(design));
+}
+
+TEST_F(GarageTest, APeersCodeIsOnePictureName) {
+  PictureServer server;
+  const std::pair<const char*, bool> cases[] = {{"red.png", true},    {"../images/red.png", false},
+                                                {"red.png?x", false}, {"red.png#x", false},
+                                                {"red.png\n", false}, {"..", false}};
+  for (auto [code, arrives] : cases) {
+    auto& ghost = Make<GhostAccessorySkin>([](auto& made) {
+      made.rend = made.Owner().template Add<MeshRenderer>(nullptr, std::vector{Material::Make(Shading::Lit)});
+    });
+    ghost.userID = "ana";
+    ghost.receiveSkin = code;
+    ghost.SyncComponent();
+    RunUntil([&] { return ghost.downloaded != nullptr; }, 2);
+    EXPECT_EQ(ghost.downloaded != nullptr, arrives) << code;
+    ghost.Owner().Destroy();
+  }
 }
 
 TEST(PartNames, TheFirstRowContainedDecides) {
@@ -225,6 +267,48 @@ TEST_F(GarageTest, ClosingTheSoundsPanelEndsItsTests) {
   EXPECT_FALSE(sounds.UsualSource(CustomSounds::kTurbo)->loop);
   EXPECT_FALSE(sounds.vc->input.horn);
   EXPECT_EQ(sounds.vc->input.throttle, 0);
+}
+
+TEST_F(MenuGarageTest, WithTheVehicleGoneNothingIsBoughtOrCharged) {
+  auto& trailers = Find<TrailerManager>();
+  trailers.InitializeTrailers();
+  Frames(2);
+  trailers.SetTrailer();
+  ASSERT_TRUE(trailers.customTrailer);
+  trailers.customTrailer->SetAccessory(trailers.customTrailer->accessories.back());
+  trailers.UpdateText();
+  ASSERT_GT(trailers.priceTotal, 0);
+  trailers.DestroyTrailer();
+  Frames();
+  int money = UserState::Instance()->money();
+  for (void (Workshop::*buy)() : {&Workshop::PanelConfirm, &Workshop::ConfirmChanges,
+                                  &Workshop::ConfirmChangesAds, &Workshop::CancelChanges})
+    (trailers.*buy)();
+  EXPECT_EQ(UserState::Instance()->money(), money);
+  EXPECT_FALSE(trailers.panelConfirm->ActiveSelf() || trailers.noMoney->ActiveSelf());
+
+  auto& paint = Find<SkinUI>();
+  paint.Customizer = nullptr;
+  paint.ProximoEixo(true);
+  EXPECT_EQ(paint.currentAxisColor, 0);
+  auto& sounds = Find<CustomSoundsUI>();
+  sounds.target = nullptr;
+  for (int slot = 0; slot < 7; ++slot) {
+    sounds.StartTest(slot);
+    sounds.StopTest(slot);
+  }
+}
+
+TEST_F(MenuGarageTest, LeavingTheWorkshopTakesEveryListAway) {
+  auto& garage = Find<TruckGarage>();
+  garage.SetTruck();
+  ASSERT_FALSE(garage.tnkItens.empty() || garage.stwItens.empty());
+  garage.RemoveTruck();
+  Frames();
+  for (Object* container :
+       {garage.contentAcc, garage.contentExhausts, garage.contentTanks, garage.contentSteerings})
+    EXPECT_EQ(container->ChildCount(), 0) << container->name;
+  for (Object* container : garage.contentWheels) EXPECT_EQ(container->ChildCount(), 0);
 }
 
 }  // namespace

@@ -62,6 +62,13 @@ class Fitter {
   Object& frame;
 };
 
+struct CabShape;
+/// Figures and gadgets in the cab.
+void FitCabOrnaments(Fitter& fitter, const TruckRig& rig, const CabShape& cab);
+
+/// A seated dog, its paws at the origin, looking ahead.
+void BuildDog(MeshBuilder& kit);
+
 /// Pictures that accessories come with.
 const MaterialPtr& SignFace(const std::string& lettering, Color ground, Color ink);
 const MaterialPtr& FlagCloth();

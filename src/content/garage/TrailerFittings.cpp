@@ -63,6 +63,43 @@ void FitLanterns(Fitter& fitter, Vec3 hinge) {
   sell("Lantena Rondan", 620, {clear, red, amber}, true);
 }
 
+/// One water tank on the right, with its straps and its tap on the outer side.
+void BuildWaterTank(Kit kit, Vec3 center, float length, bool round) {
+  kit.Use(round ? Materials::Glossy() : Materials::Chrome(), round ? Palette::kWhitewash : kBrightwork);
+  if (round)
+    kit.Cylinder(center + kForward * length / 2.f, center - kForward * length / 2.f, 0.25f, 0.25f, 14);
+  else
+    kit.Box(center, {0.46f, 0.46f, length}, 0.05f);
+  kit.Use(Materials::Matte(), kIron);
+  for (float z : {-0.3f, 0.3f}) {
+    Vec3 strap = center + kForward * z;
+    kit.Beam(strap + Vec3(-0.27f, 0.3f, 0), strap + Vec3(0.27f, 0.3f, 0), Vec2(0.05f, 0.03f));
+    for (float x : {-0.24f, 0.24f})
+      kit.Beam(strap + Vec3(x, 0.3f, 0), strap + Vec3(x, -0.05f, 0), Vec2(0.03f, 0.05f));
+  }
+  Vec3 tap = center + Vec3(0.24f, -0.1f, 0.2f), out = tap + kRight * 0.07f;
+  kit.Use(Materials::Chrome(), kBrightwork)
+      .Cylinder(tap, out, 0.018f, 0.018f, 6)
+      .Cylinder(out, out - kUp * 0.06f, 0.014f, 0.01f, 6)
+      .Use(Materials::Matte(), Palette::kBlue)
+      .Cylinder(out - kForward * 0.03f, out + kForward * 0.03f, 0.025f, 0.025f, 8);
+}
+
+/// Water tanks under the frame, one a side, since the browser shows the left and the workshop the right;
+/// behind the kitchen boxes where there are some. A bay too short for them goes without.
+void FitWaterTanks(Fitter& fitter, float bayFront, float bayBack) {
+  constexpr float kLength = 0.9f, kBottom = 0.57f;  // m; the kitchen box's bottom
+  bool kitchen = bayBack + 2 < bayFront;
+  float front = bayFront - (kitchen ? 1.2f : 0) - 0.15f;
+  if (front - kLength < bayBack + 0.1f) return;
+  Vec3 center(kHeavyReach - 0.5f, kBottom + 0.25f, front - kLength / 2);
+  for (bool round : {true, false}) {
+    fitter.Sell(
+        round ? "Tanque Redondo" : "Tanque Quadrado", round ? 900 : 1100,
+        [&](Kit kit) { kit.Mirrored([&] { BuildWaterTank(kit, center, kLength, round); }); }, "tanks");
+  }
+}
+
 }  // namespace
 
 Fittings FitTrailer(const TrailerDesign& design, const TrailerRig& rig) {
@@ -107,6 +144,8 @@ Fittings FitTrailer(const TrailerDesign& design, const TrailerRig& rig) {
   });
   FitMudFlaps(fitter, *unit.mudFlap);
   FitLanterns(fitter, hinge);
+  fitter.view = kFromTheRight;
+  if (design.units.back().body != BodyKind::Lowboy) FitWaterTanks(fitter, bayFront, bayBack);
   return std::move(fitter.fittings);
 }
 

@@ -1,10 +1,12 @@
 // What the workshop sells for a truck, placed by the measurements of its cab.
 #include "content/garage/Fittings.h"
 #include "content/modelling/Materials.h"
+#include "content/modelling/Painter.h"
 #include "content/modelling/Palette.h"
 #include "content/vehicles/cab/Cab.h"
 #include "content/vehicles/parts/Finishes.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/scene/Animation.h"
 
 namespace korvo {
 namespace {
@@ -14,9 +16,21 @@ using Kit = MeshBuilder&;
 
 Kit Chrome(Kit kit) { return kit.Use(Materials::Chrome(), kBrightwork); }
 
-void FitRoof(Fitter& fitter, const TruckDesign& design, const CabShape& cab) {
+/// Where roof parts stand: on the cab's roof, or on its deflector's top.
+struct RoofSpot {
+  float y, front, back;  ///< m
+};
+
+RoofSpot RoofOf(const TruckDesign& design, const CabShape& cab) {
   const Shell::Level& crown = cab.body.Levels().back();
-  float roof = cab.Roof(), side = cab.body.LevelAt(cab.header).halfWidth,
+  if (!HasDeflector(design, cab)) return {cab.Roof(), crown.front, crown.back};
+  return {cab.Roof() + kDeflectorRise + 0.08f, kDeflectorTopFront,
+          cab.Back() + 0.45f};  // it climbs to the back
+}
+
+void FitRoof(Fitter& fitter, const TruckDesign& design, const CabShape& cab) {
+  const RoofSpot crown = RoofOf(design, cab);
+  float roof = crown.y, side = cab.body.LevelAt(cab.header).halfWidth,
         middle = (crown.front + crown.back) / 2;
   fitter.Sell("Antena PX", 280, [&](Kit kit) {
     Vec3 foot = cab.body.At({Shell::kCornerEnd, cab.header + 0.04f}, 0.03f);
@@ -57,7 +71,7 @@ void FitRoof(Fitter& fitter, const TruckDesign& design, const CabShape& cab) {
                   {0.4f, 0.1f}, UvOf(Detail::Slats));
       },
       "roof");
-  if (design.cab != CabKind::Highroof) {
+  if (design.cab != CabKind::Highroof && !HasDeflector(design, cab)) {
     fitter.Sell(
         "Defletor Alto", 1900,
         [&](Kit kit) {
@@ -152,17 +166,47 @@ void FitMudFlaps(Fitter& fitter, const CabShape& cab) {
   fitter.Sell("Lameiro Cortado", 380, flaps(0.3f, true), "flaps");
 }
 
-void FitSigns(Fitter& fitter, const CabShape& cab) {
+/// Chrome along the chassis, from behind the front wheels to ahead of the rear ones.
+void FitSideBar(Fitter& fitter, const TruckRig& rig, const CabShape& cab) {
+  float front = -cab.wheelRadius * 1.35f,
+        back = rig.axles[1].object->LocalPosition().z + cab.wheelRadius * 1.35f;
+  float x = cab.wheelReach - 0.03f, y = cab.wheelRadius * 0.62f;
+  fitter.Sell("Barra Lateral", 1400, [&](Kit kit) {
+    kit.Mirrored([&] {
+      Chrome(kit).Tube({{x - 0.25f, y + 0.12f, front},
+                        {x, y, front - 0.12f},
+                        {x, y, back + 0.12f},
+                        {x - 0.25f, y + 0.12f, back}},
+                       0.038f);
+      for (float z : Spaced(front - 0.3f, back + 0.3f, 0.55f))
+        BuildBulb(kit, {x + 0.01f, y + 0.05f, z}, 0.026f, Palette::kAmber);
+    });
+  });
+}
+
+void FitSigns(Fitter& fitter, const TruckDesign& design, const CabShape& cab) {
   const Shell& body = cab.body;
   const Vec4 whole(0, 0, 1, 1);
   float band = 0.13f * cab.cockpit;
   fitter.SellWithPicture("Letreiro Parasol", "Letreiro Parassol", 750, [&](Kit kit) {
-    Vec3 center = body.At({0, cab.header}) + Vec3(0, 0.02f, 0.14f);
     Vec2 size(body.LevelAt(cab.header).halfWidth * 1.7f, band * 1.6f);
-    Sticker(kit.Use(SignFace("REI DA ESTRADA", Palette::kCharcoal, Palette::kAmber)), center, kForward, size,
-            whole);
+    MeshBuilder& face = kit.Use(SignFace("REI DA ESTRADA", Palette::kCharcoal, Palette::kAmber));
+    if (cab.Light()) {
+      Vec3 center = body.At({0, cab.header}) + Vec3(0, 0.02f, 0.14f);
+      Sticker(face, center, kForward, size, whole);
+      kit.Use(Materials::Glossy(), kPlastic)
+          .Box(center + Vec3(0, 0.02f, -0.155f), {size.x + 0.04f, size.y + 0.05f, 0.3f}, 0.02f);
+      return;
+    }
+    // A heavy cab has a visor of its own: the sign hangs from its edge.
+    Vec3 center = body.At({0, cab.header}) + Vec3(0, -0.03f - size.y / 2, 0.25f);
+    Sticker(face, center, kForward, size, whole);
     kit.Use(Materials::Glossy(), kPlastic)
-        .Box(center + Vec3(0, 0.02f, -0.155f), {size.x + 0.04f, size.y + 0.05f, 0.3f}, 0.02f);
+        .Box(center + Vec3(0, 0, -0.03f), {size.x + 0.04f, size.y + 0.04f, 0.05f}, 0.015f)
+        .Mirrored([&] {
+          Vec3 top = center + Vec3(size.x * 0.4f, size.y / 2, -0.03f);
+          kit.Beam(top, top + Vec3(0, 0.06f, -0.05f), Vec2(0.025f));
+        });
   });
   // These lie on the glass and face outwards only, so they never block the driver's view.
   fitter.SellWithPicture("Letreiro Interno Cima", "Letreiro Interno Cima", 320, [&](Kit kit) {
@@ -182,7 +226,8 @@ void FitSigns(Fitter& fitter, const CabShape& cab) {
     BuildFlagPole(kit, body.At({7, cab.header}, 0.02f), cab.Roof() - cab.header + 0.65f);
   });
   fitter.SellWithPicture("Prancha", "Prancha", 540, [&](Kit kit) {
-    Vec3 center(0, cab.Roof() + 0.2f, body.Levels().back().front + 0.12f);
+    const RoofSpot roof = RoofOf(design, cab);
+    Vec3 center(0, roof.y + 0.2f, roof.front + 0.12f);
     Vec2 size(body.LevelAt(cab.header).halfWidth * 1.15f, 0.22f);
     Sticker(kit.Use(SignFace("BOA VIAGEM", Palette::kWhitewash, Palette::kRed)), center + kForward * 0.045f,
             kForward, size, whole);
@@ -190,6 +235,66 @@ void FitSigns(Fitter& fitter, const CabShape& cab) {
       kit.Beam(center + Vec3(size.x * 0.35f, -0.3f, 0), center + Vec3(size.x * 0.35f, 0, 0), Vec2(0.035f));
     });
   });
+}
+
+/// It keeps its own lettering: the picture signs are those that the stickers panel knows by name.
+void FitHighInnerSign(Fitter& fitter, const CabShape& cab) {
+  const Shell& body = cab.body;
+  float band = 0.13f * cab.cockpit;
+  fitter.Sell("Latreiro Interno Alto", 320, [&](Kit kit) {
+    body.Patch(kit.Use(SignFace("DEUS NO COMANDO", Palette::kCharcoal, Palette::kAmber)),
+               {-1.2f, 1.2f, cab.header - band * 0.9f, cab.header - 0.01f}, 0.014f, {0, 0, 1, 1});
+  });
+}
+
+/// Red lamps on black, as a running sign shows them.
+const MaterialPtr& LedFace(const Parts& parts, const std::string& lettering) {
+  return parts.GetMaterial("led " + lettering, [&] {
+    auto paint = [lettering] {
+      Painter painter(512, 64, Color::Hex(0x120C0C));
+      for (int x = 6; x < 512; x += 8)
+        for (int y = 6; y < 64; y += 8) painter.Ellipse(Vec2(x, y), Vec2(2.2f), Color::Hex(0x3A1414));
+      return painter.Text(lettering, {256, 32}, 40, Color::Hex(0xFF4A2E), 480).Finish();
+    };
+    return Material::Make(Shading::Unlit, kWhite, Texture::Lazy(512, 64, paint, {.repeat = false}));
+  });
+}
+
+/// A lamp panel on the dash, behind the windscreen, that runs through its messages.
+void FitRunningSign(Fitter& fitter, const CabShape& cab) {
+  constexpr float kShowing = 1.6f;  // s for each message
+  const char* messages[] = {"BOA VIAGEM", "DEUS É FIEL", "PAZ NA ESTRADA"};
+  // Above the lower inner sign, so that the two can be fitted together.
+  Vec3 glass = cab.body.At({0, cab.belt + 0.27f * cab.cockpit});
+  Vec3 center = glass + Vec3(0, 0, -0.16f * cab.cockpit);
+  Vec2 size = Vec2(0.62f, 0.09f) * cab.cockpit;
+  Accessories& accessory = fitter.Sell("Letreiro Animado", 1300, [&](Kit kit) {
+    kit.Use(Materials::Matte(), kPlastic)
+        .Box(center - Vec3(0, 0, 0.018f), {size + 0.025f, 0.03f}, 0.006f)
+        .Beam(center - Vec3(0, size.y / 2, 0.02f), {0, cab.belt - 0.04f, center.z - 0.04f}, Vec2(0.03f));
+  });
+  Object& sign = *accessory.active[0].Get();
+  PartObjects faces;
+  for (const char* message : messages) {
+    faces.emplace_back(
+        fitter.parts
+            .Add(sign, std::string("message ") + message,
+                 [&](Kit kit) {
+                   Sticker(kit.Use(LedFace(fitter.parts, message)), center, kForward, size, {0, 0, 1, 1});
+                 })
+            .Owner());
+  }
+  accessory.accIcon = fitter.PictureOf(*faces[0]);
+  auto& player = sign.Add<AnimationPlayer>();
+  AnimationClip& clip = player.clips["messages"];
+  clip.length = kShowing * static_cast<float>(faces.size());
+  clip.loop = true;
+  clip.pose = [faces](float seconds) {
+    size_t shown = static_cast<size_t>(seconds / kShowing) % faces.size();
+    for (size_t i = 0; i < faces.size(); ++i)
+      if (faces[i]) faces[i]->SetActive(i == shown);
+  };
+  player.Play("messages");
 }
 
 /// Every truck has these, clear until they are given a picture.
@@ -212,24 +317,7 @@ void FitWindowStickers(Fitter& fitter, const CabShape& cab) {
   sticker("Vidro traseiro direito", {quarter});
 }
 
-void BuildDog(Kit kit) {
-  constexpr Color kCaramel = Color::Hex(0xC98A45);
-  kit.Use(Materials::Matte(), kCaramel)
-      .Ellipsoid({0, 0.27f, 0.1f}, {0.14f, 0.29f, 0.16f}, 8)
-      .Ellipsoid({0, 0.62f, 0.18f}, Vec3(0.11f), 8);
-  kit.Cylinder({0, 0.6f, 0.24f}, {0, 0.58f, 0.37f}, 0.06f, 0.04f, 6).Mirrored([&] {
-    kit.Tint(kCaramel).Cylinder({0.07f, 0.35f, 0.2f}, {0.07f, 0, 0.29f}, 0.045f, 0.035f, 5);
-    kit.Tint(kCaramel.Shaded(0.6f)).Ellipsoid({0.11f, 0.61f, 0.15f}, {0.025f, 0.09f, 0.05f}, 5);
-    kit.Tint(kBlack).Ellipsoid({0.045f, 0.66f, 0.27f}, Vec3(0.015f), 4);
-  });
-  kit.Ellipsoid({0, 0.595f, 0.375f}, Vec3(0.022f), 4);
-}
-
 void FitInterior(Fitter& fitter, const TruckRig& rig, const CabShape& cab) {
-  fitter.Sell("Cachorro", 600, [&](Kit kit) {
-    kit.At(
-        rig.cab.passengerSeat->LocalPosition(), {}, [&] { BuildDog(kit); }, Vec3(cab.cockpit));
-  });
   fitter.view = kFromBehind;
   auto onDash = [&](const char* name, float price, Vec3 fromEye, Vec3 size, Color screen) {
     fitter.Sell(name, price, [&](Kit kit) {
@@ -331,8 +419,11 @@ Fittings FitTruck(const TruckDesign& design, const TruckRig& rig) {
   FitRoof(fitter, design, cab);
   FitFront(fitter, cab);
   FitMudFlaps(fitter, cab);
-  FitSigns(fitter, cab);
+  FitSigns(fitter, design, cab);
   FitWindowStickers(fitter, cab);
+  FitHighInnerSign(fitter, cab);
+  FitRunningSign(fitter, cab);
+  FitSideBar(fitter, rig, cab);
   FitExhausts(fitter, design, rig, cab);
   if (!design.IsLight()) {
     FitTanks(fitter, design, rig, cab.bonnet.has_value());
@@ -340,6 +431,7 @@ Fittings FitTruck(const TruckDesign& design, const TruckRig& rig) {
     fitter.SellForWheels("Tampas Rodas", 600, Slot2::Tampa);
   }
   FitInterior(fitter, rig, cab);
+  FitCabOrnaments(fitter, rig, cab);
   return std::move(fitter.fittings);
 }
 

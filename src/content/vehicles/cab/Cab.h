@@ -17,6 +17,12 @@ void AddCabExterior(TruckRig& rig, const CabJob& job);
 /// Fills the rest of the rig's cab.
 void AddCabInterior(TruckRig& rig, const CabJob& job);
 
+/// Whether the cab carries an air deflector over its roof. Its top starts kDeflectorRise above the roof, at
+/// kDeflectorTopFront, and climbs a little towards the back; roof parts stand on it.
+bool HasDeflector(const TruckDesign& design, const CabShape& shape);
+constexpr float kDeflectorRise = 0.46f;       // m
+constexpr float kDeflectorTopFront = -0.15f;  // m
+
 /// A heavy truck's pair of fuel tanks.
 void BuildSaddleTanks(MeshBuilder& kit, const TruckDesign& design, bool round);
 

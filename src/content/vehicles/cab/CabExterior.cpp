@@ -60,16 +60,11 @@ void BuildDeflector(MeshBuilder& kit, const CabShape& shape) {
   float roof = shape.Roof() - 0.1f, width = shape.Waist().halfWidth - 0.2f, back = shape.Back() + 0.1f;
   Shell hood({{roof, width, 0.85f, back, 0.4f},
               {roof + 0.3f, width + 0.02f, 0.42f, back, 0.4f},
-              {roof + 0.56f, width + 0.03f, -0.15f, back, 0.3f},
+              {shape.Roof() + kDeflectorRise, width + 0.03f, kDeflectorTopFront, back, 0.3f},
               {roof + 0.66f, width - 0.05f, back + 0.35f, back, 0.15f},
               {roof + 0.67f, 0, back + 0.15f, back}},
              back, 0.03f);
   hood.Patch(kit, {-Shell::kBack, Shell::kBack, roof, roof + 0.67f});
-}
-
-bool HasDeflector(const TruckDesign& design, const CabShape& shape) {
-  return shape.OverEngine() && design.cab != CabKind::Highroof &&
-         (design.IsTractor() || design.body == BodyKind::Box);
 }
 
 void BuildPanels(MeshBuilder& kit, const TruckDesign& design, const CabShape& shape) {
@@ -327,6 +322,11 @@ Animator& AddWipers(Object& frame, const CabJob& job) {
 }
 
 }  // namespace
+
+bool HasDeflector(const TruckDesign& design, const CabShape& shape) {
+  return shape.OverEngine() && design.cab != CabKind::Highroof &&
+         (design.IsTractor() || design.body == BodyKind::Box);
+}
 
 void AroundWindows(const CabShape& shape, float top, const std::function<void(Shell::Area)>& add) {
   Shell::Area pillar{shape.Windscreen().right, shape.DoorWindow().left, shape.belt, shape.header};
