@@ -29,7 +29,8 @@ inline const Slot kNotices{{0.5f, 1}, {0, -124}, {960, 84}};
 // controls; the chat window opens below. The cab radio's panel keeps to the right, clear of the chat.
 inline const Slot kOnlineBar{{0, 1}, {kMargin, -400}, {700, kButton}};
 inline const Slot kChatWindow{{0, 1}, {kMargin, -486}, {640, 240}};
-inline const Slot kRadioPanel{{1, 1}, {-kMargin, -430}, {344, 96}};
+/// Its icon and three controls, with a margin round them.
+inline const Slot kRadioPanel{{1, 1}, {-kMargin, -430}, {4 * kButton + 3 * kGap + 20, 96}};
 
 // Down the sides.
 inline const Slot kSuspensionPanel{{0, 0}, {kMargin, 350}, {380, 300}};

@@ -37,6 +37,7 @@ bool listening = false;
 
 /// `listen` keeps what the game sounds from now on; `@toneHeard` is how loudly the voice test's tone came
 /// through in the last two seconds of it.
+constexpr float kTone = 1000;  ///< Hz, within the radio's band
 PlayCommand listen(
     "listen",
     [](Player&, const std::string&) {
@@ -52,7 +53,7 @@ double ToneHeard() {
   heard.insert(heard.end(), more.begin(), more.end());
   constexpr size_t kWindow = 2 * 44100;
   if (heard.size() > kWindow) heard.erase(heard.begin(), heard.end() - kWindow);
-  return Tones::Strength(heard, 440);
+  return Tones::Strength(heard, kTone);
 }
 
 const PlayProbe probes[] = {

@@ -5,6 +5,7 @@
 #include "content/scenes/GameScene.h"
 #include "content/screens/Hud.h"
 #include "content/screens/HudIcons.h"
+#include "online/chat/PlayerList.h"
 #include "online/voice/KorvoPX.h"
 #include "online/voice/VoiceChat.h"
 #include "online/voice/VoiceRoom.h"
@@ -23,8 +24,6 @@ constexpr int kVoiceOrder = 15;
 constexpr char kTalkKey[] = "V";
 constexpr Color kUnknown = Color::Grey(0.6f);
 
-inline const HudLayout::Slot kVoiceBar{{0, 1}, {HudLayout::kMargin, -480}, {3 * 76 + 2 * 10, 76}};
-inline const HudLayout::Slot kRadioPanel{{0, 1}, {HudLayout::kMargin, -566}, {3 * 76 + 2 * 10 + 96, 96}};
 
 /// Shows its object's children only while the game is online.
 class ShowWhileOnline : public Component {
@@ -98,8 +97,8 @@ void BuildVoiceScreen(GameScene& scene) {
   canvas.Add<ShowWhileOnline>();
   auto& talkKey = canvas.Add<TalkKey>();
 
-  Object& bar = kVoiceBar.In(canvas, "VoiceChat");
-  bar.Add<ui::Stack>(ui::Stack::Direction::Row, HudLayout::kGap).align = ui::Align::Left;
+  // The room voice's controls sit in the online bar, beside the chat's.
+  Object& bar = *scene.voiceControls;
   Controls room = AddControls(bar, "status");
   auto& voice = bar.Add<VoiceChat>();
   voice.status = room.lamp;
@@ -109,8 +108,11 @@ void BuildVoiceScreen(GameScene& scene) {
   voice.SoundON = HudIcons::Badge("volume-high");
   voice.SoundOFF = HudIcons::Badge("volume-off");
   talkKey.buttons.push_back(room.talk.Owner());
+  // The player panel's mute button works the room voice.
+  UserPanel::IsPlayerMuted = &VoiceChat::IsPlayerMuted;
+  UserPanel::MutePlayer = &VoiceChat::MutePlayer;
 
-  Object& panel = kRadioPanel.In(canvas, "KorvoPX");
+  Object& panel = HudLayout::kRadioPanel.In(canvas, "KorvoPX");
   HudGlass(panel, 24);
   auto& stack = panel.Add<ui::Stack>(ui::Stack::Direction::Row, HudLayout::kGap);
   stack.padding = {10, 10, 10, 10};
