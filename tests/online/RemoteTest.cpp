@@ -5,8 +5,11 @@
 #include "online/remote/PlayerReceive.h"
 #include "online/remote/ReceiverSounds.h"
 #include "online/remote/RemoteLights.h"
+#include "online/remote/Representation.h"
 #include "online/remote/WheelRay.h"
 #include "online/sync/PlayerSync.h"
+#include "online/sync/ReboqueSync.h"
+#include "online/sync/TruckSync.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/MeshRenderer.h"
@@ -17,6 +20,10 @@
 
 namespace korvo {
 namespace {
+
+struct OpenTruckSync : TruckSync {
+  using TruckSync::OnStartClient;
+};
 
 bool SameTurn(Quat a, Quat b) { return std::abs(glm::dot(a, b)) > 0.9999f; }
 
@@ -351,6 +358,41 @@ TEST_F(GhostTest, ATwinThatLeavesDuringTheWaitGetsNone) {
   RunFor(3);
   EXPECT_TRUE(Object::FindAll<PlayerReceive>(Search::All).empty());
   EXPECT_EQ(Object::FindByName("Ghost Player"), nullptr);
+}
+
+using TrailerLikeness = EngineTest;
+
+TEST_F(TrailerLikeness, FindsItsOwnersTruckWhenItComesLaterAndAddsTheHitchedOffset) {
+  Object& trailerTwin = Object::Create("ReboqueSync");
+  auto& trailer = trailerTwin.Add<ReboqueSync>();
+  trailer.userID = "user-2";
+  trailer.pezinho = true;
+  trailerTwin.SetPosition({0, 0, -8});  // an offset from the truck while hitched
+  auto& likeness = Make<ReboqueReceive>();
+  likeness.BindSync(trailer);
+  EXPECT_FALSE(likeness.truck);
+  RunFor(0.1);
+  EXPECT_EQ(likeness.Owner().Position(), Vec3(0));  // nothing to place it by yet
+
+  Object& truckTwin = Object::Create("TruckSync");
+  auto& stranger = truckTwin.Add<OpenTruckSync>();
+  stranger.userID = "user-3";
+  stranger.OnStartClient();
+  RunFor(0.1);
+  EXPECT_FALSE(likeness.truck);
+  Object& ownerTwin = Object::Create("TruckSync");
+  auto& owner = ownerTwin.Add<OpenTruckSync>();
+  owner.userID = "user-2";
+  owner.OnStartClient();
+  ownerTwin.SetPosition({100, 0, 50});
+  RunFor(0.1);
+  EXPECT_EQ(likeness.truck.Get(), &owner);
+  EXPECT_EQ(likeness.Owner().Position(), Vec3(100, 0, 42));
+
+  trailer.pezinho = false;  // unhitched: the twin's position is the world's
+  trailerTwin.SetPosition({7, 0, 7});
+  RunFor(0.04);
+  EXPECT_EQ(likeness.Owner().Position(), Vec3(7, 0, 7));
 }
 
 }  // namespace
