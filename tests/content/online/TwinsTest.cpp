@@ -109,6 +109,25 @@ TEST_F(TwinsTest, EveryTrailerTwinAgreesWithTheTowedTrailer) {
   }
 }
 
+TEST_F(TwinsTest, ABoundTruckTwinShowsItsOwnersNameAndPaint) {
+  const TruckDesign& design = TruckDesigns()[4];
+  Object& twin = Instantiate(TruckTwinTemplate(design));
+  auto& sync = Object::Create("TruckSync").Add<TruckSync>();
+  sync.profile.nome = "Zé da Estrada";
+  sync.primarySKIN.color = {0.2f, 0.4f, 0.6f, 1};
+  auto* receive = twin.Get<TruckReceive>();
+  receive->BindSync(sync);
+  Frames(3);
+  Object& tag = receive->playerTag->Owner();
+  EXPECT_TRUE(tag.Active());
+  EXPECT_EQ(tag.Child(0).Get<WorldText>()->text, "Zé da Estrada");
+  EXPECT_TRUE(tag.Child(2).Get<WorldSprite>()->sprite);
+  int painted = 0;
+  for (StyleReceive* style : twin.GetAllInChildren<StyleReceive>(Search::All))
+    painted += style->Modo == NComp::StyleTruck && style->receiveColor == Color(0.2f, 0.4f, 0.6f, 1);
+  EXPECT_EQ(painted, 1);
+}
+
 TEST_F(TwinsTest, TheWalkerTwinHasItsAnimatorWasherAndJet) {
   auto* recipe = Assets::Load<GhostTemplate>(GhostTemplate::kPlayer);
   ASSERT_TRUE(recipe);
