@@ -99,6 +99,7 @@ struct Peer {
   std::string room;  ///< empty until admitted
   std::string deviceid, userID;
   std::vector<NetWriter> out[NetProtocol::kChannels];
+  std::vector<Bytes> sent;  ///< for a connection without a socket
 };
 
 Bytes DefaultOf(WireShape shape) {
@@ -173,6 +174,14 @@ struct RoomServer::Impl : VoiceRelay::Outlet {
   }
 
   void FlushPeer(Peer& peer) {
+    if (!peer.enet) {
+      for (auto& channel : peer.out) {
+        for (NetWriter& datagram : channel)
+          if (peer.sent.size() < 1024) peer.sent.push_back(datagram.Take());
+        channel.clear();
+      }
+      return;
+    }
     for (int channel = 0; channel < NetProtocol::kChannels; ++channel) {
       enet_uint32 flags = channel == NetProtocol::kReliable ? ENET_PACKET_FLAG_RELIABLE
                           : channel == NetProtocol::kVoice  ? ENET_PACKET_FLAG_UNSEQUENCED
@@ -228,7 +237,7 @@ struct RoomServer::Impl : VoiceRelay::Outlet {
     if (deliver) FlushPeer(peer);
     LeaveRoom(peer);
     peer.closing = true;
-    enet_peer_disconnect_later(peer.enet, 0);
+    if (peer.enet) enet_peer_disconnect_later(peer.enet, 0);
   }
 
   void Create(Peer& peer, NetReader& in) {
@@ -614,7 +623,7 @@ void RoomServer::Shutdown() {
     std::lock_guard lock(impl->mutex);
     for (auto& [id, peer] : impl->peers) {
       impl->FlushPeer(peer);
-      enet_peer_disconnect(peer.enet, 0);
+      if (peer.enet) enet_peer_disconnect(peer.enet, 0);
     }
     if (!impl->rooms.empty()) spdlog::info("Closing {} rooms", impl->rooms.size());
     impl->rooms.clear();
@@ -647,6 +656,43 @@ std::optional<RoomInfo> RoomServer::RoomByCode(const std::string& code) const {
 bool RoomServer::HasSpace() const {
   std::lock_guard lock(impl->mutex);
   return impl->HasSpaceLocked();
+}
+
+uint32_t RoomServer::AddLocalPeer() {
+  std::lock_guard lock(impl->mutex);
+  uint32_t id = impl->nextPeer++;
+  Peer& peer = impl->peers[id];
+  peer.id = id;
+  peer.connectedAt = peer.budgetAt = Seconds();
+  peer.messages = impl->options.messageBurst;
+  peer.bytes = impl->options.byteBurst;
+  return id;
+}
+
+void RoomServer::ReceiveLocal(uint32_t id, const std::vector<uint8_t>& datagram) {
+  std::lock_guard lock(impl->mutex);
+  auto found = impl->peers.find(id);
+  if (found != impl->peers.end()) impl->Receive(found->second, datagram, Seconds());
+}
+
+std::vector<std::vector<uint8_t>> RoomServer::TakeSent(uint32_t id) {
+  std::lock_guard lock(impl->mutex);
+  auto found = impl->peers.find(id);
+  return found == impl->peers.end() ? std::vector<Bytes>{} : std::move(found->second.sent);
+}
+
+void RoomServer::RemoveLocalPeer(uint32_t id) {
+  std::lock_guard lock(impl->mutex);
+  auto found = impl->peers.find(id);
+  if (found == impl->peers.end() || found->second.enet) return;
+  impl->LeaveRoom(found->second);
+  impl->peers.erase(found);
+}
+
+void RoomServer::FlushLocal() {
+  std::lock_guard lock(impl->mutex);
+  for (auto& [id, peer] : impl->peers)
+    if (!peer.enet) impl->FlushPeer(peer);
 }
 
 size_t RoomServer::RoomCount() const {

@@ -51,6 +51,15 @@ class RoomServer {
   bool HasSpace() const;
   size_t RoomCount() const;
 
+  // For the fuzzer and the benchmark: a connection without a socket, fed datagrams directly. What the
+  // server sends it is kept until taken.
+  uint32_t AddLocalPeer();
+  void ReceiveLocal(uint32_t peer, const std::vector<uint8_t>& datagram);
+  std::vector<std::vector<uint8_t>> TakeSent(uint32_t peer);
+  void RemoveLocalPeer(uint32_t peer);
+  /// Sends what the handled messages caused.
+  void FlushLocal();
+
   struct Impl;
 
  private:

@@ -17,6 +17,9 @@ std::vector<SpritePtr> Avatars();
 /// Of the three languages: 0 Portuguese, 1 English, 2 Spanish; 3 by 2.
 SpritePtr Flag(int language);
 
+/// A room's time of day, square: 0 morning, 1 afternoon, 2 night.
+SpritePtr DayPart(int part);
+
 /// A sprite that `paint` makes when it is first shown.
 SpritePtr Painted(std::string name, int width, int height, std::function<Picture()> paint);
 

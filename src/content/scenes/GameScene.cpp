@@ -1,6 +1,7 @@
 #include "content/scenes/GameScene.h"
 
 #include "content/freight/FreightScreens.h"
+#include "content/online/Online.h"
 #include "content/scenes/Scenes.h"
 #include "content/screens/Hud.h"
 #include "content/world/Life.h"
@@ -48,6 +49,7 @@ void BuildGameScene() {
   BuildWeather(scene);
   BuildGiftCounter(scene);
   BuildSpawnScreen(scene);
+  BuildOnlineScreen(scene);
 }
 
 }  // namespace korvo

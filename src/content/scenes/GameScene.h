@@ -28,6 +28,10 @@ struct GameScene {
   Ref<Object> drivingOptions;  ///< lists of its options, for OptionsPanel::Line
   Ref<Object> worldOptions;
   Ref<ui::Button> leave;  ///< back to the menu
+
+  /// Filled by BuildOnlineScreen: an empty row beside the chat and player buttons, for the voice's lamp,
+  /// talk button and listen toggle; the cab radio's panel goes in HudLayout::kRadioPanel.
+  Ref<Object> voiceControls;
 };
 
 void BuildSpawnScreen(GameScene& scene);

@@ -1,5 +1,6 @@
 #include "content/scenes/MenuScene.h"
 
+#include "content/online/Online.h"
 #include "content/scenes/Scenes.h"
 #include "content/screens/Branding.h"
 #include "content/world/Life.h"
@@ -80,7 +81,9 @@ void BuildMenuScene() {
   MenuScene scene{language, BuildShowroom(),           screen,
                   menu,     screen.Add<MenuManager>(), Object::Create("Trucks").Add<TruckManager>()};
 
+  BuildOnlineConnection(scene);
   BuildHomePage(scene);
+  BuildLobbyPage(scene);
   BuildShopPages(scene);
   BuildWorkshopPages(scene);
   BuildDriversPanel(scene);

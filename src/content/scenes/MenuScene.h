@@ -26,6 +26,7 @@ struct MenuScene {
   TruckManager& trucks;
   Ref<Object> home;     ///< the first page
   Ref<Object> actions;  ///< its column of buttons
+  Ref<Object> lobby;    ///< the online page, which the start button opens in online mode
 
   /// A page of the menu, with its title and a back button (and Escape) that opens the page `back`.
   Object& AddPage(const std::string& name, const Words& title, const std::string& back = "Home");

@@ -25,6 +25,12 @@ inline const Slot kFreightStatus{{0, 1}, {348, -kMargin}, {760, 93}};
 inline const Slot kTopButtons{{1, 1}, {-kMargin, -kMargin}, {764, kButton}};
 inline const Slot kNotices{{0.5f, 1}, {0, -124}, {960, 84}};
 
+// Online, under the clock: the room's code, the chat and player list buttons, then the voice's three
+// controls; the chat window opens below. The cab radio's panel keeps to the right, clear of the chat.
+inline const Slot kOnlineBar{{0, 1}, {kMargin, -400}, {700, kButton}};
+inline const Slot kChatWindow{{0, 1}, {kMargin, -486}, {640, 240}};
+inline const Slot kRadioPanel{{1, 1}, {-kMargin, -430}, {344, 96}};
+
 // Down the sides.
 inline const Slot kSuspensionPanel{{0, 0}, {kMargin, 350}, {380, 300}};
 inline const Slot kSideButtons{{1, 1}, {-kMargin, -250}, {kButton, 162}};

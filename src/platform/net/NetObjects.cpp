@@ -77,8 +77,10 @@ std::optional<PoseBody> PoseBody::Read(NetReader& in) {
   pose(body.position, body.rotation);
   uint8_t count = in.Byte();
   if (count > NetProtocol::kLargestPoseChildren) in.Fail();
-  for (int i = 0; i < count && !in.Failed(); ++i)
-    pose(body.children.emplace_back().position, body.children.back().rotation);
+  for (int i = 0; i < count && !in.Failed(); ++i) {
+    Local& child = body.children.emplace_back();
+    pose(child.position, child.rotation);
+  }
   auto finite = [](Vec3 p, Quat q) {
     return std::isfinite(p.x + p.y + p.z) && std::isfinite(q.x + q.y + q.z + q.w) && glm::length(q) > 0.5f;
   };

@@ -23,6 +23,8 @@ std::string Id() {
   return Store::GetString(kKey);
 }
 
+std::string HardwareId() { return "n/a"; }
+
 std::string Language() {
   for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
     if (const char* locale = std::getenv(name); locale && *locale)

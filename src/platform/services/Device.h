@@ -8,6 +8,9 @@ namespace korvo::Device {
 
 /// Made up once for the profile; it says nothing about the machine.
 std::string Id();
+/// The identity that the platform gives the device: "n/a" here, since a desktop has none to hand out and
+/// the machine's own must not be sent anywhere.
+std::string HardwareId();
 /// Two lower-case letters, from the user's locale.
 std::string Language();
 /// Opens an HTTP or HTTPS address in the browser; anything else is refused.

@@ -3,6 +3,7 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <thread>
 
 #include "content/Game.h"
 #include "platform/core/Text.h"
@@ -86,11 +87,26 @@ bool Player::TakeLog(const std::string& text) {
   return true;
 }
 
+namespace {
+double MachineSeconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+}  // namespace
+
+void Player::SetPaced(bool on) {
+  pacedFrom.reset();
+  if (on) pacedFrom = MachineSeconds() - Time::RealNow();
+}
+
 void Player::Frame() {
   if (hurry)
     engine.Skim();
   else
     engine.Frame();
+  if (pacedFrom) {
+    double ahead = Time::RealNow() + *pacedFrom - MachineSeconds();
+    if (ahead > 0) std::this_thread::sleep_for(std::chrono::duration<double>(ahead));
+  }
   CheckErrors();
 }
 

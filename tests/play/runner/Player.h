@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -31,6 +32,9 @@ class Player {
 
   /// With a window: runs in simulated time, and draws only for a screenshot.
   bool hurry = false;
+  /// Without a window: simulated frames, but no faster than the machine's clock, so that other processes
+  /// (a server, another player) keep up.
+  void SetPaced(bool on);
 
   /// Runs one line of a script, starting the game first unless the command can do without it.
   void Run(const std::string& line);
@@ -56,6 +60,7 @@ class Player {
  private:
   Engine engine;
   bool started = false;
+  std::optional<double> pacedFrom;  ///< the machine's clock minus the game's real clock, s
   struct Lines;
   std::unique_ptr<Lines> logged;
   std::vector<std::string> allowedErrors;

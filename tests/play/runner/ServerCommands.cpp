@@ -1,7 +1,22 @@
-#include <optional>
+#include <httplib.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <thread>
+
+#include "platform/storage/Config.h"
 #include "play/runner/Player.h"
 #include "support/PictureServer.h"
+#include "support/TempFolder.h"
 
 namespace korvo {
 namespace {
@@ -11,6 +26,116 @@ PlayCommand serve(
     [](Player&, const std::string&) {
       static std::optional<PictureServer> server;
       server.emplace();
+    },
+    PlayCommand::Needs::Nothing);
+
+/// A directory's list of rooms made some hours before the wall clock, the last two of them malformed; the
+/// comments give the hour each row must show.
+std::string CannedRooms() {
+  auto createdat = [](double hoursAgo) {
+    return std::to_string(DateTime::UtcNow().AddSeconds(-hoursAgo * 3600).ticks);
+  };
+  return "[[\"K7QX9\",\"127.0.0.1\",1,3,8,0," + createdat(0.5) + ",8,false]," +  // 08:00 + 6 h
+         "[\"TR0PA\",\"127.0.0.1\",1,12,12,5," + createdat(0) + ",21,true]," +   // 21:00, locked
+         "[\"SOJA4\",\"127.0.0.1\",1,1,4,4," + createdat(1) + ",0,false]," +     // 12:00
+         "[\"<b>B\",\"127.0.0.1\",1,2,6,2," + createdat(3) + ",6,false]," +      // tags stay text
+         "[\"BAD\",\"127.0.0.1\",1,2,6,9," + createdat(0) + ",6,false]," + "[\"SHORT\",1]]";
+}
+
+PlayCommand rooms(
+    "rooms",
+    [](Player&, const std::string&) {
+      static std::optional<PictureServer> directory;
+      directory.reset();
+      directory.emplace([](httplib::Server& http) {
+        http.Get("/room/list/99", [](const httplib::Request&, httplib::Response& reply) {
+          reply.set_content(CannedRooms(), "application/json");
+        });
+      });
+      Config::Override("apiaddress", directory->Address());
+    },
+    PlayCommand::Needs::Nothing);
+
+/// A loopback port that nothing held a moment ago.
+uint16_t FreePort(int type) {
+  int probe = socket(AF_INET, type, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof address;
+  bool found = bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+               getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length) == 0;
+  close(probe);
+  if (!found) throw PlayFailure("no free port on loopback");
+  return ntohs(address.sin_port);
+}
+
+/// The room server next to this program, on loopback, stopped when the script ends.
+class RoomServerProcess {
+ public:
+  RoomServerProcess() {
+    std::string program = (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "korvo-server");
+    directoryPort = FreePort(SOCK_STREAM);
+    roomPort = FreePort(SOCK_DGRAM);
+    std::vector<std::string> words = {program,
+                                      "--bind",
+                                      "127.0.0.1",
+                                      "--directory-port",
+                                      std::to_string(directoryPort),
+                                      "--port",
+                                      std::to_string(roomPort),
+                                      "--images",
+                                      images.Path()};
+    std::vector<char*> arguments;
+    for (std::string& word : words) arguments.push_back(word.data());
+    arguments.push_back(nullptr);
+    if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, arguments.data(), environ) != 0)
+      throw PlayFailure("cannot start " + program);
+
+    httplib::Client client("127.0.0.1", directoryPort);
+    for (int tries = 0; tries < 100; ++tries) {
+      if (auto reply = client.Get("/room/list/99"); reply && reply->status == 200) return;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    Stop();
+    throw PlayFailure("the room server did not answer");
+  }
+
+  ~RoomServerProcess() { Stop(); }
+
+  void Stop() {
+    if (pid <= 0) return;
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+    pid = 0;
+  }
+
+  std::string Address() const { return "http://127.0.0.1:" + std::to_string(directoryPort); }
+
+ private:
+  TempFolder images;
+  pid_t pid = 0;
+  uint16_t directoryPort = 0, roomPort = 0;
+};
+
+/// Where a game that started this one keeps its room server; peers share it.
+constexpr char kSharedServer[] = "KORVO_PLAY_ROOM_SERVER";
+
+PlayCommand server(
+    "server",
+    [](Player&, const std::string&) {
+      static std::unique_ptr<RoomServerProcess> process;
+      std::string address;
+      if (const char* shared = std::getenv(kSharedServer); shared && !process) {
+        address = shared;
+      } else {
+        process.reset();
+        process = std::make_unique<RoomServerProcess>();
+        address = process->Address();
+        setenv(kSharedServer, address.c_str(), 1);
+      }
+      Config::Override("apiaddress", address);
+      Config::Override("imageBaseAddress", address + "/images/");
     },
     PlayCommand::Needs::Nothing);
 

@@ -31,7 +31,14 @@ void Read(const std::filesystem::path& script, std::vector<Launch>& launches) {
     if (command == "include")
       Read((script == "-" ? std::filesystem::path(KORVO_PLAY_SCRIPTS) : script.parent_path()) / argument,
            launches);
-    else if (command == "restart")
+    else if (command == "peer") {
+      // The peer's script, its last word, is found like an included one.
+      std::vector<std::string> words = Text::Split(argument, ' ');
+      words.back() =
+          ((script == "-" ? std::filesystem::path(KORVO_PLAY_SCRIPTS) : script.parent_path()) / words.back())
+              .string();
+      launches.back().push_back({line.place, "peer " + Text::Join(words, " ")});
+    } else if (command == "restart")
       launches.emplace_back();
     else if (!command.empty() && !command.starts_with("//"))
       launches.back().push_back(line);

@@ -30,7 +30,7 @@ void AddStart(MenuScene& scene, Object& column) {
   mode.iniciar = Size(TextButton(column, "iniciar", Say("menu.play"), Tone::Primary, "play"), -1, 100);
   mode.iniciar->Owner().GetInChildren<ui::Label>()->fontSize = 36;
   mode._offlineUI = scene.home;
-  mode._onlineUI = scene.AddPage("Lobby", Say("menu.lobby"));
+  mode._onlineUI = scene.lobby = scene.AddPage("Lobby", Say("menu.lobby"));
   scene.language.onApplied.Bind(mode, &LoadMode::UpdateText);
 
   auto& tabs = modes.Add<ColorButton>();

@@ -1,7 +1,7 @@
 #include "content/scenes/GameScene.h"
 #include "content/screens/Hud.h"
 #include "content/screens/OptionsPanel.h"
-#include "platform/scene/Scenes.h"
+#include "online/lobby/OnlineWidgets.h"
 #include "platform/sky/Sky.h"
 #include "shell/profile/MoneyLabels.h"
 #include "shell/settings/GameOptions.h"
@@ -65,7 +65,8 @@ void BuildPauseScreen(GameScene& scene) {
   scene.pauseActions = Column(side, 12);
   Spacer(side);
   scene.leave = TextButton(side, "leave", Say("pause.leave"), Tone::Plain, "exit-to-app");
-  scene.leave->onClick.Bind(screen, [] { Scenes::Load("Menu"); });
+  // Online, leaving ends the connection, whose end brings the menu back.
+  screen.Add<BackMenu>().btn_back = scene.leave;
 
   Object& panel = Panel(panels, "Options", 36);
   Stretchy(panel);

@@ -1,0 +1,159 @@
+// The lobby's arithmetic and the reading of the room directory's replies.
+#include <gtest/gtest.h>
+
+#include "online/lobby/Directory.h"
+#include "online/lobby/MultiplayerMenu.h"
+#include "online/lobby/OnlineWidgets.h"
+
+namespace korvo {
+namespace {
+
+const DateTime kNow = DateTime::Of(2026, 3, 1, 10);
+
+RoomDirectory::Room Made(double minutesAgo, int starttime, bool locked, int mode = 0) {
+  RoomDirectory::Room room;
+  room.code = "K7QX9";
+  room.users = 3;
+  room.maxusers = 8;
+  room.mode = mode;
+  room.createdat = kNow.AddSeconds(-minutesAgo * 60);
+  room.starttime = starttime;
+  room.lockedtime = locked;
+  return room;
+}
+
+TEST(Lobby, DayPartsByHour) {
+  struct Case {
+    int hour, part;
+  } cases[] = {{0, 1}, {5, 1}, {6, 0}, {11, 0}, {12, 1}, {19, 1}, {20, 2}, {23, 2}};
+  for (Case c : cases) EXPECT_EQ(DayPart(c.hour), c.part) << c.hour;
+}
+
+TEST(Lobby, RoomRowsShowTheRoomsClockNow) {
+  struct Case {
+    double minutesAgo;
+    int starttime;
+    bool locked;
+    const char* horario;
+    int clima;
+  } cases[] = {
+      {90, 8, false, "02 : 00", 1},    // 5,400 s at twelve times real time is 18 h
+      {90, 8, true, "08 : 00", 0},     // a fixed clock ignores the time gone by
+      {-30, 19, false, "19 : 00", 1},  // made "in the future": nothing has gone by
+      {0.5, 5, false, "05 : 06", 1},  {5, 19, false, "20 : 00", 2},
+      {120, 23, false, "23 : 00", 2},  // one whole game day later
+  };
+  for (const Case& c : cases) {
+    SalaTexts texts = DescribeSala(Made(c.minutesAgo, c.starttime, c.locked), kNow, "pt");
+    EXPECT_EQ(texts.horario, c.horario) << c.minutesAgo << " min, from " << c.starttime;
+    EXPECT_EQ(texts.clima, c.clima) << c.minutesAgo << " min, from " << c.starttime;
+  }
+  SalaTexts texts = DescribeSala(Made(0, 8, false, 4), kNow, "es");
+  EXPECT_EQ(texts.code, "K7QX9");
+  EXPECT_EQ(texts.users, "3/8");
+  EXPECT_EQ(texts.modo, "En vivo");
+}
+
+TEST(Lobby, ModeNamesFallBackToPortuguese) {
+  EXPECT_EQ(ModeName(1, "pt"), "Simulação");
+  EXPECT_EQ(ModeName(1, "en"), "Simulation");
+  EXPECT_EQ(ModeName(1, "es"), "Simulación");
+  EXPECT_EQ(ModeName(5, "fr"), "Carreira");
+  EXPECT_EQ(ModeName(0, ""), "Comboio");
+}
+
+TEST(Lobby, TypedCodesTravelAsOneSegment) {
+  struct Case {
+    const char* typed;
+    const char* url;
+  } cases[] = {
+      {"K7QX9", "http://d:5103/room/bycode/99/K7QX9"},
+      {" k7 ", "http://d:5103/room/bycode/99/%20k7%20"},  // untrimmed, as typed
+      {"../list/99", "http://d:5103/room/bycode/99/..%2Flist%2F99"},
+      {"a?b#c", "http://d:5103/room/bycode/99/a%3Fb%23c"},
+      {"..", "http://d:5103/room/bycode/99/%2E%2E"},
+      {".", "http://d:5103/room/bycode/99/%2E"},
+      {"", "http://d:5103/room/bycode/99/"},
+      {"Sala§1", "http://d:5103/room/bycode/99/Sala%C2%A71"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(RoomDirectory::ByCodeUrl("http://d:5103", 99, c.typed), c.url) << c.typed;
+  EXPECT_EQ(RoomDirectory::ListUrl("http://d:5103", 99), "http://d:5103/room/list/99");
+  EXPECT_EQ(RoomDirectory::CreateUrl("http://d:5103", 7), "http://d:5103/room/create/7");
+}
+
+TEST(Lobby, ListRepliesKeepOnlyWellFormedRooms) {
+  auto list = RoomDirectory::ReadList(R"([["K7QX9","10.0.0.2",5104,3,8,5,638000000000000000,21,true],)"
+                                      R"(["BAD1","h",5104,3,8,6,0,8,false],)"    // mode outside 0..5
+                                      R"(["BAD2","h",70000,3,8,0,0,8,false],)"   // port outside 16 bits
+                                      R"(["BAD3","h",5104,3,8,0,0,8],)"          // eight values
+                                      R"(["BAD4","h",5104,"3",8,0,0,8,false],)"  // users as text
+                                      R"(["BAD5","h",5104,3,8,0,0,8,1],)"        // lockedtime as a number
+                                      R"([1,"h",5104,3,8,0,0,8,false],)"         // code as a number
+                                      R"(["BAD6","h",5104,3,8,0,1.5,8,false],)"  // ticks with a fraction
+                                      R"("K7QX9",null,)"
+                                      R"(["OK2","h",0,0,4,0,-5,0,false]])");
+  ASSERT_TRUE(list);
+  ASSERT_EQ(list->size(), 2u);
+  const RoomDirectory::Room& room = (*list)[0];
+  EXPECT_EQ(room.code, "K7QX9");
+  EXPECT_EQ(room.address, "10.0.0.2");
+  EXPECT_EQ(room.port, 5104);
+  EXPECT_EQ(room.users, 3);
+  EXPECT_EQ(room.maxusers, 8);
+  EXPECT_EQ(room.mode, 5);
+  EXPECT_EQ(room.createdat.ticks, 638000000000000000);  // exact: more than a double holds
+  EXPECT_EQ(room.starttime, 21);
+  EXPECT_TRUE(room.lockedtime);
+  EXPECT_EQ((*list)[1].code, "OK2");
+
+  EXPECT_TRUE(RoomDirectory::ReadList("[]")->empty());
+  for (const char* reply : {"null", "", "{}", "[", "\"x\"", "<html>", "[1,2"})
+    EXPECT_FALSE(RoomDirectory::ReadList(reply)) << reply;
+}
+
+TEST(Lobby, CreateAndByCodeRepliesAreCheckedWhole) {
+  auto server = RoomDirectory::ReadCreate(R"(["127.0.0.1",5104])");
+  ASSERT_TRUE(server);
+  EXPECT_EQ(server->address, "127.0.0.1");
+  EXPECT_EQ(server->port, 5104);
+  for (const char* reply : {"null", "[]", R"(["h"])", R"(["h",-1])", R"(["h","5104"])", R"([1,5104])",
+                            R"(["h",5104,1])", "nonsense"})
+    EXPECT_FALSE(RoomDirectory::ReadCreate(reply)) << reply;
+
+  auto found = RoomDirectory::ReadByCode(R"(["K7QX9","h",5104,638000000000000001,255,false])");
+  ASSERT_TRUE(found);
+  EXPECT_EQ(found->code, "K7QX9");
+  EXPECT_EQ(found->createdat.ticks, 638000000000000001);
+  EXPECT_EQ(found->starttime, 255);
+  EXPECT_FALSE(found->lockedtime);
+  for (const char* reply : {R"(["K","h",5104,0,256,false])", R"(["K","h",5104,0,8])",
+                            R"(["K","h",5104,0,8,"no"])", R"({"code":"K"})", "null"})
+    EXPECT_FALSE(RoomDirectory::ReadByCode(reply)) << reply;
+}
+
+TEST(Lobby, SelectorsWrapAndTranslate) {
+  SetaOption selector;
+  selector.options = {"Privada", "Pública", "00:00"};
+  selector.Back();
+  EXPECT_EQ(selector.Value(), 2);
+  selector.Next();
+  EXPECT_EQ(selector.Value(), 0);
+  selector.current = 2;
+  selector.Next();
+  EXPECT_EQ(selector.Value(), 0);
+
+  struct Case {
+    const char* option;
+    const char* language;
+    const char* shown;
+  } cases[] = {
+      {"Pública", "en", "Public"},      {"Pública", "es", "Pública"}, {"Privada", "en", "Private"},
+      {"Live", "es", "En Vivo"},        {"Live", "pt", "Live"},       {"12 Jogadores", "es", "12 Jugadores"},
+      {"Simulação", "fr", "Simulação"}, {"08:00", "en", "08:00"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(selector.Translate(c.option, c.language), c.shown) << c.option;
+}
+
+}  // namespace
+}  // namespace korvo
