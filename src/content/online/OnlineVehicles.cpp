@@ -1,6 +1,7 @@
 #include "content/online/OnlineVehicles.h"
 
 #include "content/online/Twins.h"
+#include "online/KorvoOnline.h"
 #include "online/remote/CreateGhost.h"
 #include "online/senders/PlayerSender.h"
 #include "online/senders/ReboqueSender.h"
@@ -60,7 +61,7 @@ void FillSpawnPrefabs(NetworkManager& manager) {
   manager.spawnPrefabs[static_cast<int>(Prefab::Reboque)] = {"ReboqueSync", BuildReboqueSync};
   manager.spawnPrefabs[static_cast<int>(Prefab::Player)] = {"PlayerSync", BuildPlayerSync};
   UISelectSpawn::PlayersIn = [](uint8_t area) -> std::optional<int> {
-    if (!NetClient::IsConnected()) return std::nullopt;
+    if (!KorvoOnline::IsOnline()) return std::nullopt;
     int count = 0;
     for (TruckSync* truck : TruckSync::AllTruck) count += truck->local == area;
     return count;

@@ -1,7 +1,7 @@
 #include "online/senders/PlayerSender.h"
 
 #include "freight/wash/VapSend.h"
-#include "online/senders/OnlineState.h"
+#include "online/KorvoOnline.h"
 #include "online/wire/RoomMessages.h"
 #include "platform/net/Net.h"
 #include "shell/zones/ZoneManager.h"
@@ -21,7 +21,7 @@ void PlayerSender::OnStart() {
 }
 
 void PlayerSender::NetworkSpawn() {
-  if (OnlineState::IsOnline()) NetClient::Send(SpawnMessage{.modo = Prefab::Player, .prefabID = 0});
+  if (KorvoOnline::IsOnline()) NetClient::Send(SpawnMessage{.modo = Prefab::Player, .prefabID = 0});
 }
 
 void PlayerSender::OnEnable() {

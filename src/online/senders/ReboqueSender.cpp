@@ -3,8 +3,8 @@
 #include "freight/REALCarga.h"
 #include "garage/parts/CustomTrailer.h"
 #include "garage/skins/SkinCustom.h"
+#include "online/KorvoOnline.h"
 #include "online/senders/Looks.h"
-#include "online/senders/OnlineState.h"
 #include "online/senders/TruckSend.h"
 #include "platform/dynamics/Trailer.h"
 #include "platform/dynamics/Vehicle.h"
@@ -47,12 +47,12 @@ void ReboqueSender::OnCreate() {
 }
 
 void ReboqueSender::OnStart() {
-  if (OnlineState::IsOnline()) NetClient::Send(SpawnMessage{.modo = Prefab::Reboque, .prefabID = reboqueID});
+  if (KorvoOnline::IsOnline()) NetClient::Send(SpawnMessage{.modo = Prefab::Reboque, .prefabID = reboqueID});
   Every(0, kLoopInterval, [this] { SendLoopState(); });
 }
 
 void ReboqueSender::OnDestroy() {
-  if (OnlineState::IsOnline()) NetClient::Send(DespawnMessage{.modo = Prefab::Reboque, .prefabID = 0});
+  if (KorvoOnline::IsOnline()) NetClient::Send(DespawnMessage{.modo = Prefab::Reboque, .prefabID = 0});
 }
 
 void ReboqueSender::BindSync(ReboqueSync& twin) {

@@ -3,8 +3,8 @@
 #include "freight/REALCarga.h"
 #include "garage/parts/CustomTruck.h"
 #include "garage/skins/SkinCustom.h"
+#include "online/KorvoOnline.h"
 #include "online/senders/Looks.h"
-#include "online/senders/OnlineState.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
 #include "platform/dynamics/Vehicle.h"
@@ -51,7 +51,7 @@ void TruckSend::OnCreate() {
 }
 
 void TruckSend::OnStart() {
-  if (OnlineState::IsOnline()) {
+  if (KorvoOnline::IsOnline()) {
     Log::Info("Spawnando Truck");
     NetClient::Send(SpawnMessage{.modo = Prefab::Truck, .prefabID = truckID});
   }
