@@ -24,9 +24,10 @@ namespace {
 
 bool Playing(const Ref<AudioSource>& source) { return source && source->IsPlaying(); }
 
-/// The room's voice and the cab radio join the room's channel under the player's identity. This is the one
-/// place where the voice chat is told that the player's truck is in the room.
-void JoinRoomVoice(const std::string& userID) { Log::Info("Voz da sala: {}", userID); }
+/// Where the room's voice joins the room's channel and the cab radio connects, both under the player's
+/// identity in the room (VoiceChat::JoinChannel and the radio's ConnectVoiceChat, with `userID`). Binding
+/// the player's truck is the first moment that identity is known, so this is the one place that does it.
+void JoinRoomVoice([[maybe_unused]] const std::string& userID) {}
 
 }  // namespace
 

@@ -19,6 +19,7 @@
 #include "platform/render/WorldGraphics.h"
 #include "platform/scene/Animation.h"
 #include "support/EngineTest.h"
+#include "vehicle/cab/SireneController.h"
 
 namespace korvo {
 namespace {
@@ -126,6 +127,33 @@ TEST_F(TwinsTest, ABoundTruckTwinShowsItsOwnersNameAndPaint) {
   for (StyleReceive* style : twin.GetAllInChildren<StyleReceive>(Search::All))
     painted += style->Modo == NComp::StyleTruck && style->receiveColor == Color(0.2f, 0.4f, 0.6f, 1);
   EXPECT_EQ(painted, 1);
+}
+
+TEST_F(TwinsTest, TheDrivenTrucksSirenSwitchAndGearReachItsWords) {
+  const TruckDesign* sirenTruck = nullptr;
+  for (const TruckDesign& design : TruckDesigns())
+    if (design.equipment.siren) sirenTruck = &design;
+  ASSERT_TRUE(sirenTruck);
+  Object& truck = Instantiate(TruckTemplate(*sirenTruck));
+  Frames(2);
+  auto& send = *truck.Get<TruckSend>();
+  auto& siren = *truck.GetInChildren<SireneController>(Search::All);
+  // Off, the beacon alone, both: the siren sounds only in the third state, the beacon in the last two.
+  struct State {
+    bool sounds, beacon;
+  };
+  for (State expected : {State{false, true}, State{true, true}, State{false, false}}) {
+    siren.ToggleSiren();
+    EXPECT_EQ(send.sirene, expected.sounds);
+    EXPECT_EQ(send.LightBits().sirenLight, expected.beacon);
+    EXPECT_EQ(BitPack::GetBit(LightWord(send.LightBits()), 8), expected.beacon);
+  }
+  auto& vehicle = *truck.Get<Vehicle>();
+  for (int gear : {-1, 0, 1}) {
+    vehicle.transmission.ShiftInto(gear, true);
+    EXPECT_EQ(send.AudioState().reverseGear, gear < 0) << gear;
+    EXPECT_EQ(BitPack::GetBit(AudioWord(send.AudioState()), 5), gear < 0) << gear;
+  }
 }
 
 TEST_F(TwinsTest, TheWalkerTwinHasItsAnimatorWasherAndJet) {
