@@ -3,6 +3,7 @@
 #include "garage/wheels/VisualWheel.h"
 #include "online/remote/CreateGhost.h"
 #include "online/remote/PlayerReceive.h"
+#include "online/remote/PlayerTag.h"
 #include "online/remote/ReceiverSounds.h"
 #include "online/remote/RemoteLights.h"
 #include "online/remote/Representation.h"
@@ -13,7 +14,10 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/Picture.h"
+#include "platform/render/WorldGraphics.h"
 #include "platform/scene/Animation.h"
+#include "platform/storage/Variable.h"
 #include "shell/Layers.h"
 #include "shell/zones/ZoneManager.h"
 #include "support/EngineTest.h"
@@ -393,6 +397,36 @@ TEST_F(TrailerLikeness, FindsItsOwnersTruckWhenItComesLaterAndAddsTheHitchedOffs
   trailerTwin.SetPosition({7, 0, 7});
   RunFor(0.04);
   EXPECT_EQ(likeness.Owner().Position(), Vec3(7, 0, 7));
+}
+
+using NameTagTest = EngineTest;
+
+TEST_F(NameTagTest, AvatarsShowAtOneSizeAndTheOptionHidesEveryTag) {
+  auto& option = Assets::Create<BoolVariable>("Settings/nametag", "nametag", true);
+  PlayerTag* tag = nullptr;
+  std::string shown;
+  Assemble([&] {
+    Object& root = Object::Create("PlayerTag");
+    root.AddChild("Nome");
+    root.AddChild("Sombra");
+    root.AddChild("Avatar").Add<WorldSprite>();
+    tag = &root.Add<PlayerTag>();
+    tag->outName.Bind(root, [&](std::string name) { shown = name; });
+  });
+  ASSERT_TRUE(tag->rend);
+  tag->SetupTag("Zé", "");
+  EXPECT_EQ(shown, "Zé");
+
+  Web::PictureReply picture{.texture = Texture::From(Picture(256, 256, kWhite))};
+  tag->OnLoadedAvatar(picture);  // 2.56 units at 100 pixels a unit
+  EXPECT_NEAR(tag->rend->Owner().LocalScale().x, 0.25f, 1e-5f);
+  EXPECT_NEAR(tag->rend->Owner().LocalScale().y, 0.25f, 1e-5f);
+
+  option.Set(false);
+  EXPECT_FALSE(tag->Owner().ActiveSelf());
+  option.Set(true);
+  EXPECT_TRUE(tag->Owner().ActiveSelf());
+  EXPECT_EQ(tag->rend->sprite, tag->downloaded);  // shown again without another download
 }
 
 }  // namespace
