@@ -1,7 +1,16 @@
-// The player's truck and walker, and another player's truck, through a real room server on loopback.
+// The player's truck, trailer and walker, and another player's truck, through korvo-server running as a
+// process of its own on loopback.
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 #include "content/online/OnlineVehicles.h"
@@ -16,7 +25,6 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/net/Net.h"
 #include "platform/net/NetworkBehaviour.h"
-#include "server/Server.h"
 #include "shell/profile/GData.h"
 #include "shell/trucks/Data.h"
 #include "shell/zones/Spawning.h"
@@ -37,15 +45,63 @@ void BuildLikeness(Object& root) {
   root.Add<TruckReceive>();
 }
 
+/// A port that nothing listens on just now.
+uint16_t FreePort(int type) {
+  int probe = socket(AF_INET, type, 0);
+  sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+  bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address);
+  socklen_t length = sizeof address;
+  getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
+  close(probe);
+  return ntohs(address.sin_port);
+}
+
+/// The server program beside the tests, started on free ports and stopped with SIGTERM.
+class ServerProcess {
+ public:
+  ServerProcess() : roomPort(FreePort(SOCK_DGRAM)), directoryPort(FreePort(SOCK_STREAM)) {
+    std::string program =
+        (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "korvo-server").string();
+    std::vector<std::string> words = {program, "--port", std::to_string(roomPort), "--directory-port",
+                                      std::to_string(directoryPort)};
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    EXPECT_EQ(posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ), 0);
+    EXPECT_TRUE(Listening()) << "korvo-server did not come up";
+  }
+  ~ServerProcess() {
+    kill(pid, SIGTERM);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "it did not stop cleanly";
+  }
+
+  uint16_t RoomPort() const { return roomPort; }
+
+ private:
+  /// Once the directory takes connections, the rooms do too: both are bound before either serves.
+  bool Listening() const {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+      int probe = socket(AF_INET, SOCK_STREAM, 0);
+      sockaddr_in address{
+          .sin_family = AF_INET, .sin_port = htons(directoryPort), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+      bool up = connect(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+      close(probe);
+      if (up) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+  }
+
+  pid_t pid = 0;
+  uint16_t roomPort, directoryPort;
+};
+
 class OnlineRoomTest : public EngineTest {
  protected:
   OnlineRoomTest() {
-    ServerOptions options;
-    options.directoryPort = 0;
-    options.roomPort = 0;
-    server = std::make_unique<Server>(options);
-    EXPECT_TRUE(server->Start());
-    server->RunInBackground();
+    server = std::make_unique<ServerProcess>();
 
     auto& data = Assets::Create<Data>("TruckData/Data");
     for (int i = 0; i < 2; ++i) {
@@ -59,7 +115,8 @@ class OnlineRoomTest : public EngineTest {
     });
   }
   ~OnlineRoomTest() override {
-    server->Stop();
+    other.reset();
+    server.reset();
     TakeLog("");
   }
 
@@ -93,7 +150,7 @@ class OnlineRoomTest : public EngineTest {
     return nullptr;
   }
 
-  std::unique_ptr<Server> server;
+  std::unique_ptr<ServerProcess> server;
   std::unique_ptr<RoomClient> other;
   NetworkManager* manager = nullptr;
   std::string roomCode;
