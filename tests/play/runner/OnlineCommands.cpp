@@ -2,7 +2,9 @@
 #include <fmt/format.h>
 
 #include "online/chat/ChatPanel.h"
+#include "online/chat/PlayerList.h"
 #include "online/sync/TruckSync.h"
+#include "play/runner/InScene.h"
 #include "play/runner/Player.h"
 
 namespace korvo {
@@ -45,6 +47,8 @@ ChatPanel& Chat() {
 
 const PlayProbe probes[] = {
     {"unread", [] { return Chat().novaMesagem->Active(); }},
+    {"skinsShown", [] { return InScene<UserPanel>().toggleSkin->IsOn(); }},
+    {"hiddenSkins", [] { return static_cast<double>(UserPanel::hiddenSkins.size()); }},
     {"chatLines", [] { return static_cast<double>(Chat().chats.size()); }},
 };
 

@@ -97,7 +97,7 @@ UserComp1& AddPlayerRow(Object& grid, int index, UserPanel& panel, ui::Label& pa
 }
 
 UserPanel& AddUserPanel(Object& canvas, ui::Label*& name) {
-  DialogParts dialog = Dialog(canvas, "UserPanel", Say("online.players"), 700);
+  DialogParts dialog = Dialog(canvas, "UserPanel", Say("online.player"), 700);
   auto& panel = dialog.root.Add<UserPanel>();
   name = &Readout(dialog.body, "playerName", 36, Style::kAccent);
   name->richText = false;
