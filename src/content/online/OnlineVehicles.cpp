@@ -1,7 +1,10 @@
 #include "content/online/OnlineVehicles.h"
 
 #include "content/online/Twins.h"
+#include "garage/skins/AccessorySkin.h"
+#include "online/KorvoOnline.h"
 #include "online/remote/CreateGhost.h"
+#include "online/remote/StyleReceive.h"
 #include "online/senders/PlayerSender.h"
 #include "online/senders/ReboqueSender.h"
 #include "online/senders/TruckSend.h"
@@ -59,8 +62,11 @@ void FillSpawnPrefabs(NetworkManager& manager) {
   manager.spawnPrefabs[static_cast<int>(Prefab::Truck)] = {"TruckSync", BuildTruckSync};
   manager.spawnPrefabs[static_cast<int>(Prefab::Reboque)] = {"ReboqueSync", BuildReboqueSync};
   manager.spawnPrefabs[static_cast<int>(Prefab::Player)] = {"PlayerSync", BuildPlayerSync};
+  // The player panel's show-skins switch speaks to the painted surfaces; the pictures on accessories follow.
+  StyleReceive::ViewSKIN.Add(
+      &manager, [](const std::string& user, bool shown) { GhostAccessorySkin::ViewSKIN.Raise(user, shown); });
   UISelectSpawn::PlayersIn = [](uint8_t area) -> std::optional<int> {
-    if (!NetClient::IsConnected()) return std::nullopt;
+    if (!KorvoOnline::IsOnline()) return std::nullopt;
     int count = 0;
     for (TruckSync* truck : TruckSync::AllTruck) count += truck->local == area;
     return count;

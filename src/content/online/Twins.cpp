@@ -160,15 +160,15 @@ void AddSounds(Object& root, const TruckDesign& design) {
 void AddTag(Object& root, const Bounds& bounds) {
   Object& tag = root.AddChild("PlayerTag", {0, bounds.max.y + 0.75f, bounds.Center().z});
   auto& name = tag.AddChild("Nome").Add<WorldText>();
-  name.height = 0.3f;
+  name.height = 0.5f;
   name.color = kWhite;
-  auto& shadow = tag.AddChild("Sombra", {0.02f, -0.02f, 0.01f}).Add<WorldText>();
+  auto& shadow = tag.AddChild("Sombra", {0.03f, -0.03f, 0.01f}).Add<WorldText>();
   shadow.height = name.height;
   shadow.color = Color::Hex(0x1A1410).WithAlpha(0.8f);
-  auto& avatar = tag.AddChild("Avatar", {0, 0.55f, 0}).Add<WorldSprite>();
+  auto& avatar = tag.AddChild("Avatar", {0, 0.7f, 0}).Add<WorldSprite>();
   avatar.pixelsPerUnit = PlayerTag::kPixelsPerUnit;
-  if (GData::Dev && !GData::Fotos().empty()) {
-    avatar.sprite = GData::Fotos().front();
+  if (auto* profile = Assets::Load<GData>("GDATA"); profile && !profile->fotos.empty()) {
+    avatar.sprite = profile->fotos.front();  // until the owner's own picture comes
     Vec2 size = avatar.sprite->Size() / PlayerTag::kPixelsPerUnit;
     avatar.Owner().SetLocalScale({PlayerTag::desiredSize.x / size.x, PlayerTag::desiredSize.y / size.y, 1});
   }

@@ -30,7 +30,8 @@ void PlayerTag::DownloadAvatar() {
 void PlayerTag::OnLoadedAvatar(const Web::PictureReply& reply) {
   if (!rend) return;
   if (!reply.texture) {
-    if (GData::Dev && !GData::Fotos().empty()) rend->sprite = GData::Fotos().front();
+    const GData* profile = GData::Dev ? GData::Dev.Get() : Assets::Load<GData>("GDATA");
+    if (profile && !profile->fotos.empty()) rend->sprite = profile->fotos.front();
     return;
   }
   downloaded = MakeSprite(reply.texture);

@@ -67,7 +67,7 @@ void ReceiveTruckLight::OnStart() {
   }
 }
 
-void ReceiveTruckLight::OnStep() {
+void ReceiveTruckLight::Step() {
   using BitPack::GetBit;
   _lowBeamLights = GetBit(LightState, 0);
   _highBeamLights = GetBit(LightState, 1);
@@ -142,7 +142,7 @@ void ReceiveTruckLight::SetByName(const std::vector<Ref<Object>>& objects, bool 
   }
 }
 
-void ReceiveTrailerLight::OnStep() {
+void ReceiveTrailerLight::Step() {
   using BitPack::GetBit;
   bool low = GetBit(LightState, 0), left = GetBit(LightState, 2), right = GetBit(LightState, 3),
        braking = GetBit(LightState, 4), reverse = GetBit(LightState, 5), extra = GetBit(LightState, 6);

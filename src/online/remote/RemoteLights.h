@@ -56,10 +56,12 @@ class ReceiveTruckLight : public RemoteLamps {
   static void SetByName(const std::vector<Ref<Object>>& objects, bool left, bool right);
   /// -1 left, 1 right, 0 neither, by the marks in the name.
   static int SideOf(const std::string& name);
+  /// One physics step of the lamps.
+  void Step();
 
  protected:
   void OnStart() override;
-  void OnStep() override;
+  void OnStep() override { Step(); }
 
  private:
   Routine Flash();
@@ -67,8 +69,11 @@ class ReceiveTruckLight : public RemoteLamps {
 };
 
 class ReceiveTrailerLight : public RemoteLamps {
+ public:
+  void Step();
+
  protected:
-  void OnStep() override;
+  void OnStep() override { Step(); }
 };
 
 /// Marks the object of a trailer's likeness that holds its lamps.

@@ -47,12 +47,17 @@ void ReboqueSender::OnCreate() {
 }
 
 void ReboqueSender::OnStart() {
-  if (KorvoOnline::IsOnline()) NetClient::Send(SpawnMessage{.modo = Prefab::Reboque, .prefabID = reboqueID});
+  if (KorvoOnline::IsOnline()) {
+    NetClient::Send(SpawnMessage{.modo = Prefab::Reboque, .prefabID = reboqueID});
+    asked = true;
+  }
   Every(0, kLoopInterval, [this] { SendLoopState(); });
 }
 
 void ReboqueSender::OnDestroy() {
-  if (KorvoOnline::IsOnline()) NetClient::Send(DespawnMessage{.modo = Prefab::Reboque, .prefabID = 0});
+  // Only a trailer that asked for a twin takes it away; a showroom's trailer going with the menu has none.
+  if (asked && KorvoOnline::IsOnline())
+    NetClient::Send(DespawnMessage{.modo = Prefab::Reboque, .prefabID = 0});
 }
 
 void ReboqueSender::BindSync(ReboqueSync& twin) {

@@ -72,6 +72,7 @@ class ReboqueSender : public Component {
   bool Bound() const { return sync.Get() != nullptr; }
   bool Hitched() const;
 
+  bool asked = false;  ///< for a twin, when it started online
   bool lastHitched = false, posed = false;
 };
 
