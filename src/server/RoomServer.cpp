@@ -137,6 +137,7 @@ struct RoomServer::Impl : VoiceRelay::Outlet {
   std::unordered_map<uint32_t, Peer> peers;
   std::set<std::string> usedCodes;
   uint32_t nextPeer = 1, nextObject = 1;
+  double nextFlush = 0, nextHousekeeping = 0;
   uint64_t salt[2] = {};
   std::mt19937_64 random{std::random_device{}()};
   VoiceRelay voice{*this};
@@ -544,6 +545,9 @@ struct RoomServer::Impl : VoiceRelay::Outlet {
         peer.bytes = options.byteBurst;
         event.peer->data = reinterpret_cast<void*>(static_cast<uintptr_t>(id));
         enet_peer_timeout(event.peer, 0, NetProtocol::kTimeoutMs, NetProtocol::kTimeoutMs);
+        // ENet would drop a share of unreliable datagrams whenever round trips vary; poses and loop states
+        // are small and steady, and the next one replaces a lost one anyway.
+        enet_peer_throttle_configure(event.peer, ENET_PEER_PACKET_THROTTLE_INTERVAL, ENET_PEER_PACKET_THROTTLE_SCALE, 0);
         return;
       }
       case ENET_EVENT_TYPE_RECEIVE: {
@@ -597,22 +601,34 @@ bool RoomServer::Start() {
   address.port = impl->options.port;
   if (enet_address_set_host_ip(&address, impl->options.bindAddress.c_str()) != 0) return false;
   impl->host = enet_host_create(&address, impl->options.largestPeerCount, NetProtocol::kChannels, 0, 0);
-  return impl->host != nullptr;
+  if (!impl->host) return false;
+  // A busy tick's datagrams must not overflow the socket while the rooms are being worked through.
+  enet_socket_set_option(impl->host->socket, ENET_SOCKOPT_RCVBUF, 8 << 20);
+  enet_socket_set_option(impl->host->socket, ENET_SOCKOPT_SNDBUF, 8 << 20);
+  return true;
 }
 
 uint16_t RoomServer::Port() const { return impl->host ? impl->host->address.port : 0; }
 
 void RoomServer::Poll(int timeoutMs) {
   if (!impl->host) return;
-  ENetEvent event;
-  int got = enet_host_service(impl->host, &event, static_cast<enet_uint32>(timeoutMs));
+  double untilFlush = impl->nextFlush - Seconds();
+  int wait = std::clamp(static_cast<int>(untilFlush * 1000), 0, timeoutMs);
+  // Without an event to fill, ENet takes in every datagram that arrives within the wait and queues what
+  // they mean; asking for one event at a time would make it walk all its peers for each datagram.
+  enet_host_service(impl->host, nullptr, static_cast<enet_uint32>(wait));
   std::lock_guard lock(impl->mutex);
   double now = Seconds();
-  for (int handled = 0; got > 0 && handled < 100000; ++handled) {
+  ENetEvent event;
+  for (int handled = 0; handled < 100000 && enet_host_check_events(impl->host, &event) > 0; ++handled)
     impl->Event(event, now);
-    got = enet_host_service(impl->host, &event, 0);
+  now = Seconds();
+  if (now >= impl->nextHousekeeping) {
+    impl->Housekeeping(now);
+    impl->nextHousekeeping = now + 0.1;
   }
-  impl->Housekeeping(now);
+  if (now < impl->nextFlush) return;
+  impl->nextFlush = now + impl->options.tick;
   for (auto& [id, peer] : impl->peers) impl->FlushPeer(peer);
   enet_host_flush(impl->host);
 }

@@ -20,7 +20,10 @@ struct RoomServerOptions {
   /// Messages a connection may send per second, and how many it may save up; beyond that it is dropped.
   double messageRate = 400, messageBurst = 800;
   double byteRate = 128 * 1024, byteBurst = 256 * 1024;
-  int largestStrikes = 8;  ///< malformed or refused messages before a connection is dropped
+  int largestStrikes = 8;
+  /// What the messages of one tick cause goes out together: a room's traffic in a few datagrams per
+  /// player instead of one per message.
+  double tick = 0.01;  ///< s  ///< malformed or refused messages before a connection is dropped
 };
 
 /// What the directory shows of one room.
