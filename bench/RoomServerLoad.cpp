@@ -37,7 +37,8 @@ class ServerProcess {
   explicit ServerProcess(uint16_t port) {
     std::string exe = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "korvo-server";
     std::string portText = std::to_string(port), directoryText = std::to_string(port - 1);
-    std::vector<std::string> args{exe, "--port", portText, "--directory-port", directoryText, "--images", "/nonexistent"};
+    std::vector<std::string> args{exe,           "--port",   portText,      "--directory-port",
+                                  directoryText, "--images", "/nonexistent"};
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -162,8 +163,12 @@ class Swarm {
       };
       NetWriter loop;
       // The send time, in microseconds, rides in the light word.
-      TruckLoopState{.wheelSteer = 3, .lightState = static_cast<int64_t>(now * 1e6), .pitchRonco = 1,
-                     .volumeRonco = 0.5f, .audioState = 33, .local = 4}
+      TruckLoopState{.wheelSteer = 3,
+                     .lightState = static_cast<int64_t>(now * 1e6),
+                     .pitchRonco = 1,
+                     .volumeRonco = 0.5f,
+                     .audioState = 33,
+                     .local = 4}
           .Write(loop);
       command(0, CallIds::kTruckSendLoopState, loop);
       if (++p.sequence % 2 == 0) {
@@ -193,7 +198,8 @@ class Swarm {
       Player& p = players[reinterpret_cast<size_t>(event.peer->data)];
       if (event.type == ENET_EVENT_TYPE_CONNECT) {
         p.connected = true;
-        enet_peer_throttle_configure(p.peer, ENET_PEER_PACKET_THROTTLE_INTERVAL, ENET_PEER_PACKET_THROTTLE_SCALE, 0);
+        enet_peer_throttle_configure(p.peer, ENET_PEER_PACKET_THROTTLE_INTERVAL,
+                                     ENET_PEER_PACKET_THROTTLE_SCALE, 0);
       } else if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
         p.connected = false;
         ++dropped;
@@ -214,7 +220,8 @@ class Swarm {
     if (id == RoomCodeMessage::kId) {
       codes[p.room] = RoomCodeMessage::Read(in).code;
       Send(p, NetProtocol::kReady, NetWriter{}, 0);
-      for (Prefab kind : {Prefab::Truck, Prefab::Reboque, Prefab::Player}) SendMessage(p, SpawnMessage{kind, 1});
+      for (Prefab kind : {Prefab::Truck, Prefab::Reboque, Prefab::Player})
+        SendMessage(p, SpawnMessage{kind, 1});
     } else if (id == NetProtocol::kSpawn) {
       uint32_t netId = static_cast<uint32_t>(in.VarUint());
       int32_t kind = in.Int();
@@ -300,7 +307,8 @@ void FullRooms(benchmark::State& state) {
     }
     std::sort(latencies.begin(), latencies.end());
     auto at = [&](double share) {
-      return latencies.empty() ? -1.0 : 1000.0 * latencies[static_cast<size_t>(share * (latencies.size() - 1))];
+      return latencies.empty() ? -1.0
+                               : 1000.0 * latencies[static_cast<size_t>(share * (latencies.size() - 1))];
     };
     // Each loop state should reach the other eleven of its room.
     double expected = static_cast<double>(sent) * (kPlayers - 1);
@@ -315,7 +323,14 @@ void FullRooms(benchmark::State& state) {
     state.counters["dropped"] = static_cast<double>(dropped);
   }
 }
-BENCHMARK(FullRooms)->Arg(10)->Arg(25)->Arg(50)->Arg(100)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(FullRooms)
+    ->Arg(10)
+    ->Arg(25)
+    ->Arg(50)
+    ->Arg(100)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
 
 }  // namespace
 }  // namespace korvo

@@ -547,7 +547,8 @@ struct RoomServer::Impl : VoiceRelay::Outlet {
         enet_peer_timeout(event.peer, 0, NetProtocol::kTimeoutMs, NetProtocol::kTimeoutMs);
         // ENet would drop a share of unreliable datagrams whenever round trips vary; poses and loop states
         // are small and steady, and the next one replaces a lost one anyway.
-        enet_peer_throttle_configure(event.peer, ENET_PEER_PACKET_THROTTLE_INTERVAL, ENET_PEER_PACKET_THROTTLE_SCALE, 0);
+        enet_peer_throttle_configure(event.peer, ENET_PEER_PACKET_THROTTLE_INTERVAL,
+                                     ENET_PEER_PACKET_THROTTLE_SCALE, 0);
         return;
       }
       case ENET_EVENT_TYPE_RECEIVE: {

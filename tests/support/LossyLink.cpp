@@ -89,14 +89,15 @@ void LossyLink::Run(const std::atomic<bool>& stop) {
     int wait = 2;
     if (!held.empty())
       wait = static_cast<int>(std::clamp<long>(
-          std::chrono::duration_cast<std::chrono::milliseconds>(held.top().due - Clock::now()).count(), 0, 2));
+          std::chrono::duration_cast<std::chrono::milliseconds>(held.top().due - Clock::now()).count(), 0,
+          2));
     poll(fds.data(), fds.size(), wait);
     for (const pollfd& fd : fds) {
       if (!(fd.revents & POLLIN)) continue;
       sockaddr_in from{};
       socklen_t length = sizeof from;
-      for (ssize_t got; (got = recvfrom(fd.fd, buffer.data(), buffer.size(), 0, reinterpret_cast<sockaddr*>(&from),
-                                        &length)) >= 0;
+      for (ssize_t got; (got = recvfrom(fd.fd, buffer.data(), buffer.size(), 0,
+                                        reinterpret_cast<sockaddr*>(&from), &length)) >= 0;
            length = sizeof from) {
         std::vector<uint8_t> bytes(buffer.begin(), buffer.begin() + got);
         if (fd.fd == listener) {
@@ -113,7 +114,8 @@ void LossyLink::Run(const std::atomic<bool>& stop) {
     }
     while (!held.empty() && held.top().due <= Clock::now()) {
       const Held& h = held.top();
-      sendto(h.socket, h.bytes.data(), h.bytes.size(), 0, reinterpret_cast<const sockaddr*>(&h.to), sizeof h.to);
+      sendto(h.socket, h.bytes.data(), h.bytes.size(), 0, reinterpret_cast<const sockaddr*>(&h.to),
+             sizeof h.to);
       held.pop();
     }
   }

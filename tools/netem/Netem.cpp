@@ -24,7 +24,8 @@ int main(int argc, char** argv) {
   app.add_option("--to", target, "host:port of the real server")->capture_default_str();
   app.add_option("--loss", faults.loss, "Percent of datagrams lost, each way")->capture_default_str();
   app.add_option("--delay", faults.delay, "Milliseconds each datagram is held")->capture_default_str();
-  app.add_option("--jitter", faults.jitter, "Up to this many milliseconds more, at random")->capture_default_str();
+  app.add_option("--jitter", faults.jitter, "Up to this many milliseconds more, at random")
+      ->capture_default_str();
   app.add_option("--reorder", faults.reorder, "Percent held a further delay, so they arrive late")
       ->capture_default_str();
   app.add_option("--seed", faults.seed, "Seed of the chances");
@@ -36,8 +37,8 @@ int main(int argc, char** argv) {
   }
   std::signal(SIGTERM, [](int) { stop = true; });
   std::signal(SIGINT, [](int) { stop = true; });
-  korvo::LossyLink link(faults, target.substr(0, colon), static_cast<uint16_t>(std::stoi(target.substr(colon + 1))),
-                        listenPort);
+  korvo::LossyLink link(faults, target.substr(0, colon),
+                        static_cast<uint16_t>(std::stoi(target.substr(colon + 1))), listenPort);
   std::printf("Relaying 127.0.0.1:%u to %s\n", link.Port(), target.c_str());
   link.Run(stop);
   return 0;

@@ -104,7 +104,8 @@ class Link {
         case Incoming::Type::Connect:
           connected = true;
           // Never drop poses on purpose when round trips vary: a lossy link loses enough already.
-          enet_peer_throttle_configure(peer, ENET_PEER_PACKET_THROTTLE_INTERVAL, ENET_PEER_PACKET_THROTTLE_SCALE, 0);
+          enet_peer_throttle_configure(peer, ENET_PEER_PACKET_THROTTLE_INTERVAL,
+                                       ENET_PEER_PACKET_THROTTLE_SCALE, 0);
           upAt = SteadySeconds();
           onConnected.Raise();
           break;
