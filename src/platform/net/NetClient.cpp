@@ -50,10 +50,14 @@ class Link {
     ENetAddress target{};
     target.port = port;
     host = enet_host_create(nullptr, 1, NetProtocol::kChannels, 0, 0);
-    if (!host || enet_address_set_host(&target, address.c_str()) != 0) {
+    if (!host) {
+      Log::Warning("No socket for the connection to the room server");
+      onDisconnected.Raise();
+      return;
+    }
+    if (enet_address_set_host(&target, address.c_str()) != 0) {
       Log::Warning("Cannot reach the room server at {}:{}", address, port);
       Close(true);
-      if (!host) onDisconnected.Raise();
       return;
     }
     peer = enet_host_connect(host, &target, NetProtocol::kChannels, NetProtocol::kProtocolVersion);
