@@ -98,7 +98,9 @@ struct Peer {
   bool closing = false, ready = false;
   std::string room;  ///< empty until admitted
   std::string deviceid, userID;
+  /// Per channel, this tick's datagrams; the first `used` are filled, and the rest keep their memory.
   std::vector<NetWriter> out[NetProtocol::kChannels];
+  size_t used[NetProtocol::kChannels] = {};
   std::vector<Bytes> sent;  ///< for a connection without a socket
 };
 
@@ -162,10 +164,15 @@ struct RoomServer::Impl : VoiceRelay::Outlet {
     if (peer.closing) return;
     size_t largest = channel == NetProtocol::kReliable ? kLargestReliableBatch : kLargestUnreliableBatch;
     std::vector<NetWriter>& batch = peer.out[channel];
-    if (batch.empty() || batch.back().Size() + body.Size() + 5 > largest) batch.emplace_back();
-    batch.back().U16(id);
-    batch.back().VarUint(body.Size());
-    batch.back().Raw(body.Bytes());
+    size_t& used = peer.used[channel];
+    if (used == 0 || batch[used - 1].Size() + body.Size() + 5 > largest) {
+      if (used == batch.size()) batch.emplace_back();
+      batch[used++].Clear();
+    }
+    NetWriter& datagram = batch[used - 1];
+    datagram.U16(id);
+    datagram.VarUint(body.Size());
+    datagram.Raw(body.Bytes());
   }
   template <class M>
   void QueueMessage(Peer& peer, const M& message) {
@@ -176,10 +183,10 @@ struct RoomServer::Impl : VoiceRelay::Outlet {
 
   void FlushPeer(Peer& peer) {
     if (!peer.enet) {
-      for (auto& channel : peer.out) {
-        for (NetWriter& datagram : channel)
-          if (peer.sent.size() < 1024) peer.sent.push_back(datagram.Take());
-        channel.clear();
+      for (int channel = 0; channel < NetProtocol::kChannels; ++channel) {
+        for (size_t i = 0; i < peer.used[channel]; ++i)
+          if (peer.sent.size() < 1024) peer.sent.push_back(peer.out[channel][i].Bytes());
+        peer.used[channel] = 0;
       }
       return;
     }
@@ -187,12 +194,13 @@ struct RoomServer::Impl : VoiceRelay::Outlet {
       enet_uint32 flags = channel == NetProtocol::kReliable ? ENET_PACKET_FLAG_RELIABLE
                           : channel == NetProtocol::kVoice  ? ENET_PACKET_FLAG_UNSEQUENCED
                                                             : 0;
-      for (const NetWriter& datagram : peer.out[channel]) {
+      for (size_t i = 0; i < peer.used[channel]; ++i) {
+        const NetWriter& datagram = peer.out[channel][i];
         ENetPacket* packet = enet_packet_create(datagram.Bytes().data(), datagram.Size(), flags);
         if (packet && enet_peer_send(peer.enet, static_cast<enet_uint8>(channel), packet) != 0)
           enet_packet_destroy(packet);
       }
-      peer.out[channel].clear();
+      peer.used[channel] = 0;
     }
   }
 

@@ -15,7 +15,8 @@ namespace korvo {
 struct RoomServerOptions {
   std::string bindAddress = "127.0.0.1";
   uint16_t port = 5104;  ///< 0 picks a free one
-  size_t largestPeerCount = 4095;
+  /// ENet walks every slot on each pass, so this is not made larger than the rooms need: 125 full rooms.
+  size_t largestPeerCount = 1500;
   double unadmittedTimeout = 10;  ///< s a connection may stay without asking for a room
   /// Messages a connection may send per second, and how many it may save up; beyond that it is dropped.
   double messageRate = 400, messageBurst = 800;
