@@ -24,8 +24,9 @@ TEST(ServerProcess, ServesUntilTerminatedThenClosesEveryConnection) {
   std::string log = folder.Path() + "/server.log";
   uint16_t port = static_cast<uint16_t>(40000 + getpid() % 20000);
   std::string exe = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "korvo-server";
-  std::vector<std::string> args{exe, "--port", std::to_string(port), "--directory-port", std::to_string(port - 1),
-                                "--images", folder.Path()};
+  std::vector<std::string> args{
+      exe,        "--port",     std::to_string(port), "--directory-port", std::to_string(port - 1),
+      "--images", folder.Path()};
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
