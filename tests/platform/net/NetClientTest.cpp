@@ -249,7 +249,8 @@ TEST_F(NetClientTest, RemoteTwinsGlideEveryStepAndSnapOnJumps) {
 }
 
 TEST_F(NetClientTest, OverALossyLinkStateArrivesAndTwinsStillGlide) {
-  LossyLink link({.loss = 10, .delay = 150, .jitter = 20, .reorder = 5, .seed = 3}, "127.0.0.1", server->RoomPort());
+  LossyLink link({.loss = 10, .delay = 150, .jitter = 20, .reorder = 5, .seed = 3}, "127.0.0.1",
+                 server->RoomPort());
   link.RunInBackground();
   manager->port = link.Port();
   ASSERT_NE(EnterWithTruck(0), nullptr);
