@@ -168,6 +168,14 @@ TEST_F(NetClientTest, BuildsWhatTheServerSpawnsAndCarriesCommandsBothWays) {
   EXPECT_TRUE(Until([&] { return remote->scene == 7 && remote->wheels == 3 && !remote->calls.empty(); }));
   EXPECT_EQ(remote->calls[0], CallIds::kTruckRpcLoopState);
 
+  // Messages keep coming while the game is paused.
+  Time::SetScale(0);
+  scene.Clear();
+  scene.Byte(6);
+  other.Command(theirId, CallIds::kTruckSendScene, scene);
+  EXPECT_TRUE(Until([&] { return remote->scene == 6; }));
+  Time::SetScale(1);
+
   mine->SendScene(3);
   EXPECT_TRUE(Until([&] { return mine->scene == 3; }));
   EXPECT_TRUE(other.Take(NetProtocol::kState));
@@ -191,6 +199,16 @@ TEST_F(NetClientTest, ServerGoneDestroysEveryObjectThenDisconnects) {
   Frames(2);
   EXPECT_EQ(disconnects, 1);
   EXPECT_EQ(ProbeSync::events.back().substr(0, 5), "stop ");
+}
+
+TEST_F(NetClientTest, DestroyingTheManagerEndsTheConnection) {
+  ASSERT_NE(EnterWithTruck(1), nullptr);
+  manager->Owner().Destroy();
+  Frames(1);
+  EXPECT_EQ(disconnects, 1);
+  EXPECT_FALSE(NetClient::IsActive());
+  EXPECT_EQ(NetworkManager::Singleton(), nullptr);
+  EXPECT_TRUE(NetworkObject::All().empty());
 }
 
 TEST_F(NetClientTest, RemoteTwinsGlideEveryStepAndSnapOnJumps) {
