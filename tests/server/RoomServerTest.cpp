@@ -313,6 +313,22 @@ TEST_F(RoomServerTest, KeepsOneObjectPerKindAndRemovesThemWithTheirOwner) {
   EXPECT_TRUE(b->Take(NetProtocol::kDestroy, 3));
 }
 
+TEST_F(RoomServerTest, PlayerIdsFollowTheDeviceButNeverRepeatInARoom) {
+  auto a = Client(), twice = Client(), elsewhere = Client();
+  ASSERT_TRUE(a->CreateRoom(4, true, "same-device"));
+  ASSERT_TRUE(twice->JoinRoom(a->code, "same-device"));
+  ASSERT_TRUE(elsewhere->CreateRoom(4, true, "same-device"));
+  EXPECT_EQ(elsewhere->owner, a->owner);  // the same device is the same player in every room
+  EXPECT_EQ(a->owner.find("same-device"), std::string::npos);
+  twice->Ready();
+  twice->Send(SpawnMessage{Prefab::Truck, 0});
+  SpawnedObject truck = Spawned(*twice);
+  NetReader state(truck.state);
+  std::string second = state.Text();
+  EXPECT_FALSE(second.empty());
+  EXPECT_NE(second, a->owner);
+}
+
 TEST_F(RoomServerTest, OnlyTheOwnerKicksAndOwnershipPassesOn) {
   auto a = Client(), b = Client(), c = Client();
   ASSERT_TRUE(a->CreateRoom());

@@ -16,6 +16,8 @@ constexpr double kClockReset = 0.5;     ///< s: a display clock further off than
 constexpr float kJitterWeight = 0.05f;  ///< of each new arrival in the jitter's average
 constexpr float kDelayWeight = 0.02f;   ///< of the target in the delay, per pose received
 constexpr size_t kLongestBuffer = 64;
+/// s past the newest pose that the object carries on at its last speed, through a few lost poses.
+constexpr double kLongestExtrapolation = 0.25;
 
 }  // namespace
 
@@ -127,8 +129,18 @@ void NetTransform::OnStep() {
       break;
     }
   }
-  if (!after || shown <= before->senderTime) {
-    s.Place(Owner(), children, after && shown < before->senderTime ? *before : *before);
+  if (!after && shown > before->senderTime && s.poses.size() >= 2) {
+    // Behind on poses, by loss or lateness: carry on at the last speed for a moment rather than stop.
+    const PoseBody& previous = s.poses[s.poses.size() - 2];
+    double span = before->senderTime - previous.senderTime;
+    PoseBody ahead = *before;
+    if (span > 0) {
+      float lead = static_cast<float>(std::min(shown - before->senderTime, kLongestExtrapolation) / span);
+      ahead.position += (before->position - previous.position) * lead;
+    }
+    s.Place(Owner(), children, ahead);
+  } else if (!after || shown <= before->senderTime) {
+    s.Place(Owner(), children, *before);
   } else {
     float t = static_cast<float>((shown - before->senderTime) / (after->senderTime - before->senderTime));
     PoseBody blend = *after;
