@@ -8,6 +8,7 @@
 #include "platform/traffic/TrafficLights.h"
 #include "shell/Layers.h"
 #include "world/traffic/TrafficOvertake.h"
+#include "world/traffic/TrafficTrailer.h"
 #include "world/traffic/TrafficTrailerFollower.h"
 
 namespace korvo {
@@ -23,13 +24,18 @@ struct Design {
   int share;
   float mass;      ///< kg
   float maxSpeed;  ///< km/h
+  bool swingingTrailer = false;
 };
 
 constexpr Design kDesigns[] = {
-    {"Hatchback", TrafficKind::Hatchback, 3, 1000, 90}, {"Saloon", TrafficKind::Saloon, 3, 1300, 100},
-    {"Pickup", TrafficKind::Pickup, 2, 1700, 90},       {"Minibus", TrafficKind::Minibus, 1, 1600, 70},
-    {"Box lorry", TrafficKind::BoxLorry, 1, 7000, 70},  {"Farm lorry", TrafficKind::FarmLorry, 1, 9000, 50},
+    {"Hatchback", TrafficKind::Hatchback, 3, 1000, 90},
+    {"Saloon", TrafficKind::Saloon, 3, 1300, 100},
+    {"Pickup", TrafficKind::Pickup, 2, 1700, 90},
+    {"Minibus", TrafficKind::Minibus, 1, 1600, 70},
+    {"Box lorry", TrafficKind::BoxLorry, 1, 7000, 70},
+    {"Farm lorry", TrafficKind::FarmLorry, 1, 9000, 50},
     {"Semi", TrafficKind::Tractor, 2, 16000, 70},
+    {"Coupled semi", TrafficKind::Tractor, 1, 16000, 70, true},
 };
 
 const MaterialPtr& Glow(const char* name, Color color) {
@@ -111,6 +117,24 @@ float AddSemiTrailer(Object& tractor, Object& fifthWheel) {
   return root.LocalPosition().z + rig.bounds.min.z;
 }
 
+/// Held on by a joint that lets it swing on springs, instead of being placed behind the tractor.
+float AddCoupledTrailer(Object& tractor, Object& fifthWheel, std::vector<TrafficLamp>& lamps) {
+  constexpr float kMass = 10;      // kg; light, so that the springs bring it round with the tractor
+  constexpr float kSwingDrag = 3;  // 1/s, which damps the springs' swing
+  Object& root = tractor.AddChild("Trailer");
+  TrafficRig rig = AddSolidModel(root, TrafficKind::SemiTrailer, kMass);
+  root.SetLocalPosition(fifthWheel.LocalPosition() - rig.coupling->LocalPosition());
+  Body& body = *root.Get<Body>();
+  body.useGravity = false;
+  body.angularDrag = kSwingDrag;
+  auto& coupling = root.Add<TrafficTrailer>();
+  coupling.truckHook = fifthWheel;
+  coupling.trailerHook = rig.coupling;
+  coupling.useConfigurableJoint = true;
+  std::ranges::move(AddGlows(rig.lamps), std::back_inserter(lamps));
+  return root.LocalPosition().z + rig.bounds.min.z;
+}
+
 void BuildVehicle(Object& root, const Design& design) {
   using namespace Layers;
   TrafficRig rig = AddSolidModel(root, design.kind, design.mass);
@@ -121,12 +145,15 @@ void BuildVehicle(Object& root, const Design& design) {
   }
   car.maxSpeed = design.maxSpeed;
   car.front = rig.bounds.max.z;
-  car.rear = rig.coupling ? AddSemiTrailer(root, *rig.coupling) : rig.bounds.min.z;
+  std::vector<TrafficLamp> lamps = AddGlows(rig.lamps);
+  car.rear = !rig.coupling            ? rig.bounds.min.z
+             : design.swingingTrailer ? AddCoupledTrailer(root, *rig.coupling, lamps)
+                                      : AddSemiTrailer(root, *rig.coupling);
   car.rayMask = MaskOf(kTraffic, kVehicle, kWalker);
   car.yieldMask = MaskOf(kVehicle);
   car.wheels.assign(rig.wheels.begin(), rig.wheels.end());
   car.wheelRadius = rig.wheelRadius;
-  root.Add<TrafficLights>().lamps = AddGlows(rig.lamps);
+  root.Add<TrafficLights>().lamps = std::move(lamps);
   AddGateOpener(root, car);
   auto& driver = root.Add<TrafficOvertake>();
   driver.vehicleMask = MaskOf(kTraffic, kVehicle);

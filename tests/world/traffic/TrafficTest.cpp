@@ -170,6 +170,34 @@ TEST_F(Traffic, ATrailerSnapsOntoItsHitchHoldsItsAngleAndCrashesItsTruck) {
   EXPECT_TRUE(RunUntil([&] { return truck.crashed; }, 2));
 }
 
+TEST_F(Traffic, ACoupledTrailerStaysOnItsPinAndInLaneRoundABend) {
+  // 200 m straight, then a quarter circle of 40 m radius to the right, then straight on.
+  std::vector<Vec3> points;
+  for (float z = 0; z < 200; z += 5) points.push_back({0, 0, z});
+  for (float degrees = 0; degrees <= 90; degrees += 7.5f)
+    points.push_back(Vec3(40, 0, 200) +
+                     Vec3(-std::cos(degrees * kDegToRad), 0, std::sin(degrees * kDegToRad)) * 40.f);
+  for (float x = 45; x < 400; x += 5) points.push_back({x, 0, 240});
+  TrafficLane& bend = Object::Create("Bend").Add<TrafficLane>(points);
+  Car& truck = Put("Coupled semi", bend, 0, 50);
+  const auto& coupling = *truck.Owner().GetInChildren<TrafficTrailer>();
+  float widest = 0;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        EXPECT_LT(Distance(coupling.trailerHook->Position(), coupling.truckHook->Position()), 0.05);
+        Vec3 tail = coupling.Owner().Position();
+        float off = tail.z < 200  ? std::abs(tail.x)
+                    : tail.x > 40 ? std::abs(tail.z - 240)
+                                  : std::abs(Distance(Flat(tail), {40, 0, 200}) - 40);
+        widest = std::max(widest, off);
+        return X(truck) > 150;
+      },
+      60));
+  EXPECT_TRUE(coupling.joint);
+  EXPECT_LT(widest, 1);
+  EXPECT_FALSE(truck.crashed);
+}
+
 TEST_F(Traffic, ATrailerWithoutItsPointsSwitchesItselfOff) {
   EXPECT_FALSE(Make<TrafficTrailerFollower>().Enabled());
   EXPECT_TRUE(TakeLog("[Subject] TrafficTrailerFollower: faltam referências"));
