@@ -57,7 +57,8 @@ class TrafficCarController : public Component {
   bool crashed = false;
   float crashClock = 0;  ///< s until the wreck may be cleared away
   bool reachedEnd = false;
-  bool detailed = true;  ///< near the camera
+  float roadEnd = INFINITY;  ///< m to the end of its road, when that is near
+  bool detailed = true;      ///< near the camera
 
   // Lights.
   bool lightsOn = true, night = false;
@@ -94,6 +95,7 @@ class TrafficCarController : public Component {
   /// On the lane's line, so many metres on.
   Vec3 PointAhead(float distance) const;
   bool DrivesItself() const { return !ignoreInputs || takeoverLeft > 0; }
+  bool RoomBehind() const;
   float SegmentLength() const;
   float SteepestSwerve() const;
   void Advance();
@@ -111,6 +113,8 @@ class TrafficCarController : public Component {
   float DesiredSpeed();
   void WorkPedals(float desired);
   void Recover();
+  /// One car of a ring that waits on itself backs out of the others' way.
+  void BackOff();
   static void Claim(Ref<TrafficLane>& slot, TrafficLane* way);
 
   Ref<Body> body, hitBody;
@@ -126,8 +130,9 @@ class TrafficCarController : public Component {
   Ref<TrafficLane> entering, crossing;
   float pastJunction = 0;  ///< m
   int turnAhead = 0;
-  Ref<TrafficCarController> squeezingPast;
   float takeoverLeft = 0;  ///< s
+  float backingLeft = 0;   ///< m
+  bool roomBehind = false;
 };
 
 }  // namespace korvo

@@ -13,7 +13,7 @@ constexpr float kDetailed = 90, kAlwaysSeen = 150, kNeverSeen = 380, kFarthestSt
 constexpr float kStartRoom = 35;   ///< m to any other vehicle
 constexpr float kStartSpeed = 35;  ///< km/h
 constexpr float kGiveUpTime = 60;  ///< s of standing
-constexpr float kLingerTime = 30;  ///< s more for a stuck or wrecked car that is being watched
+constexpr float kEndingRoad = 80;  ///< m to the end of a car's road, within which it may go
 constexpr int kRunUp = 8;          ///< waypoints of plain road ahead of a start
 
 bool HasRunUp(const Waypoint& start) {
@@ -47,9 +47,11 @@ bool TrafficSpawner::InPlainView(Vec3 point) const {
 
 bool TrafficSpawner::Spent(const TrafficCarController& car, bool surplus) const {
   Vec3 position = car.Owner().Position();
-  float overdue = car.crashed ? -car.crashClock : car.standingTime - kGiveUpTime;
-  if (car.reachedEnd || overdue > kLingerTime || Distance(position, eye.position) > kFarthest) return true;
-  return (surplus || overdue > 0) && !InPlainView(position);
+  if (Distance(position, eye.position) > kFarthest) return true;
+  // Whatever its reason, a car is taken away only where nobody sees it go.
+  bool overdue = car.crashed ? car.crashClock < 0 : car.standingTime > kGiveUpTime;
+  bool ending = car.reachedEnd || car.roadEnd < kEndingRoad;
+  return (surplus || overdue || ending) && !InPlainView(position);
 }
 
 Waypoint* TrafficSpawner::FindStart() const {

@@ -2,7 +2,10 @@
 
 #include "content/traffic/TrafficTemplates.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/Camera.h"
+#include "platform/traffic/TrafficSpawner.h"
 #include "shell/Layers.h"
+#include "shell/settings/Options.h"
 #include "support/EngineTest.h"
 #include "world/traffic/TrafficOvertake.h"
 #include "world/traffic/TrafficTrailer.h"
@@ -148,6 +151,55 @@ TEST_F(Traffic, ASideRoadGivesWayAtACrossing) {
   EXPECT_GT(Z(main), 10);
   EXPECT_TRUE(RunUntil([&] { return X(side) > 540; }));
   EXPECT_EQ(through->claims + across->claims, 0);
+}
+
+TEST_F(Traffic, OfTwoCarsThatBlockEachOtherOneBacksOffAndNeitherDrivesThroughTheOther) {
+  // Each stands with its nose in the other's way, a hand's breadth apart.
+  float front = Put("Saloon", road, 1000).front;
+  Car &first = Put("Saloon", Lane({0, 0, 99.05f - front}, {0, 0, 400}), 0),
+      &second = Put("Saloon", Lane({-0.5f - front, 0, 100}, {400, 0, 100}), 0);
+  for (Car* car : {&first, &second}) {
+    car->Spawn(*car->previousWaypoint, 0);
+    car->Get<TrafficOvertake>()->SetEnabled(false);
+  }
+  // Both stand square to the world, so their boxes' bounds are the boxes themselves.
+  auto overlap = [](const Car& one, const Car& other) {
+    Bounds a = one.Get<Collider>()->WorldBounds(), b = other.Get<Collider>()->WorldBounds();
+    Vec3 low = glm::max(a.min, b.min), high = glm::min(a.max, b.max);
+    return std::min(high.x - low.x, high.z - low.z);
+  };
+  float deepest = -INFINITY;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        deepest = std::max(deepest, overlap(first, second));
+        return Z(first) > 130 && X(second) > 30;
+      },
+      60));
+  EXPECT_LT(deepest, 0.3f);
+  EXPECT_FALSE(first.crashed || second.crashed);
+}
+
+TEST_F(Traffic, ACarAtTheEndOfItsRoadWaitsThereUntilNobodyWatches) {
+  TrafficLane& lane = Lane({0, 0, 3000}, {0, 0, 3600});
+  Object& eye = Object::Create("Camera");
+  eye.Add<Camera>();
+  eye.SetPosition({6, 3, 3610});
+  eye.LookAt({0, 3, 3000});
+  Options::Get().trafico->Set(1);
+  auto& spawner = Make<TrafficSpawner>([](TrafficSpawner& made) {
+    made.templates = TrafficTemplates();
+    made.density = Options::Get().trafico;
+    made.carsByDensity = {0, 1};
+  });
+  ASSERT_TRUE(RunUntil([&] { return !spawner.Cars().empty(); }, 5));
+  Car& car = *spawner.Cars().front();
+  ASSERT_TRUE(RunUntil([&] { return car.Speed() < 0.1f && Z(car) > 3500; }, 120));
+  RunFor(10);
+  EXPECT_TRUE(car.Live());
+  EXPECT_NEAR(Z(car), lane.waypoints.back().position.z, 2.5);
+
+  eye.SetPosition({0, 3, 2000});
+  EXPECT_TRUE(RunUntil([&] { return !car.Live(); }, 1));
 }
 
 TEST_F(Traffic, ATrailerSnapsOntoItsHitchHoldsItsAngleAndCrashesItsTruck) {
