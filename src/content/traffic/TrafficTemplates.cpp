@@ -1,11 +1,14 @@
 #include "content/traffic/TrafficTemplates.h"
 
+#include "content/sounds/Sounds.h"
 #include "content/vehicles/TrafficModels.h"
 #include "content/vehicles/parts/Parts.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Random.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/traffic/TrafficLights.h"
+#include "platform/traffic/TrafficSound.h"
 #include "shell/Layers.h"
 #include "world/traffic/TrafficOvertake.h"
 #include "world/traffic/TrafficTrailer.h"
@@ -135,6 +138,55 @@ float AddCoupledTrailer(Object& tractor, Object& fifthWheel, std::vector<Traffic
   return root.LocalPosition().z + rig.bounds.min.z;
 }
 
+Sounds::EngineVoice VoiceOf(TrafficKind kind) {
+  using enum Sounds::EngineVoice;
+  switch (kind) {
+    case TrafficKind::Minibus:
+      return Van;
+    case TrafficKind::BoxLorry:
+    case TrafficKind::FarmLorry:
+      return Rigid;
+    case TrafficKind::Tractor:
+      return Tractor;
+    default:
+      return Pickup;
+  }
+}
+
+void AddEngineSound(Object& root, const Design& design, const TrafficCarController& car) {
+  bool heavy = car.vehicleType == TrafficVehicleType::Heavy;
+  auto& engine = root.AddChild("Engine", {0, 0.9f, car.front - 1.2f}).Add<AudioSource>();
+  engine.clip = Sounds::Engine(VoiceOf(design.kind), false);
+  engine.loop = engine.playOnEnable = engine.positional = true;
+  engine.minDistance = heavy ? 6 : 3;
+  engine.maxDistance = 90;  // as far as the cars are detailed
+  engine.SetEnabled(false);
+  auto& sound = root.Add<TrafficSound>();
+  sound.engine = engine;
+  if (!heavy) return;
+  sound.gears = 9;
+  sound.gearSpan = 9;
+  sound.idlePitch = 0.55f;
+  sound.topPitch = 1.2f;
+  sound.afterChange = 0.75f;
+  sound.loudness = 0.9f;
+}
+
+/// One cone for the pair, set low and tipped down so that it lights the road ahead.
+Light& AddBeam(Object& root, const TrafficCarController& car) {
+  constexpr float kIntensity = 2600, kRange = 45, kSpread = 70;  // m, degrees
+  constexpr float kTilt = 6;                                     // degrees down
+  auto& beam = root.AddChild("Beam", {0, 0.75f, car.front + 0.1f}, Euler(kTilt, 0, 0)).Add<Light>();
+  beam.kind = Light::Kind::Spot;
+  beam.color = Color::Hex(0xFFF1D6);
+  beam.intensity = kIntensity;
+  beam.range = kRange;
+  beam.spotAngle = kSpread;
+  beam.innerSpotAngle = kSpread / 2;
+  beam.SetEnabled(false);
+  return beam;
+}
+
 void BuildVehicle(Object& root, const Design& design) {
   using namespace Layers;
   TrafficRig rig = AddSolidModel(root, design.kind, design.mass);
@@ -153,7 +205,10 @@ void BuildVehicle(Object& root, const Design& design) {
   car.yieldMask = MaskOf(kVehicle);
   car.wheels.assign(rig.wheels.begin(), rig.wheels.end());
   car.wheelRadius = rig.wheelRadius;
-  root.Add<TrafficLights>().lamps = std::move(lamps);
+  auto& lights = root.Add<TrafficLights>();
+  lights.lamps = std::move(lamps);
+  lights.beam = AddBeam(root, car);
+  AddEngineSound(root, design, car);
   AddGateOpener(root, car);
   auto& driver = root.Add<TrafficOvertake>();
   driver.vehicleMask = MaskOf(kTraffic, kVehicle);

@@ -3,6 +3,7 @@
 #include "content/traffic/TrafficTemplates.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
+#include "platform/traffic/TrafficSound.h"
 #include "platform/traffic/TrafficSpawner.h"
 #include "shell/Layers.h"
 #include "shell/settings/Options.h"
@@ -200,6 +201,27 @@ TEST_F(Traffic, ACarAtTheEndOfItsRoadWaitsThereUntilNobodyWatches) {
 
   eye.SetPosition({0, 3, 2000});
   EXPECT_TRUE(RunUntil([&] { return !car.Live(); }, 1));
+}
+
+TEST_F(Traffic, AnEngineIsHeardNearByAndChangesUpAsTheCarGathersSpeed) {
+  Car& car = Put("Saloon", road, 0, 90);
+  car.Spawn(road.waypoints[0], 0);
+  auto& sound = *car.Get<TrafficSound>();
+  Frames();
+  int changes = 0;
+  float last = 0;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        EXPECT_TRUE(sound.engine->IsPlaying());
+        changes += sound.engine->pitch < last - 0.2f;
+        last = sound.engine->pitch;
+        return car.Speed() > 74;
+      },
+      60));
+  EXPECT_EQ(changes, 3);
+  car.detailed = false;
+  Frames();
+  EXPECT_FALSE(sound.engine->IsPlaying());
 }
 
 TEST_F(Traffic, ATrailerSnapsOntoItsHitchHoldsItsAngleAndCrashesItsTruck) {
