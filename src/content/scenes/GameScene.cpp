@@ -3,6 +3,7 @@
 #include "content/freight/FreightScreens.h"
 #include "content/scenes/Scenes.h"
 #include "content/screens/Hud.h"
+#include "content/traffic/ZoneTraffic.h"
 #include "content/world/Life.h"
 #include "content/world/Weather.h"
 #include "platform/render/Camera.h"
@@ -46,6 +47,7 @@ void BuildGameScene() {
   BuildDriving(scene);
   BuildWorldOptions(scene);
   BuildWeather(scene);
+  AddTrafficProbes(*scene.worldOptions);
   BuildGiftCounter(scene);
   BuildSpawnScreen(scene);
 }
