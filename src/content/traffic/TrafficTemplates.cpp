@@ -10,6 +10,7 @@
 #include "platform/traffic/TrafficLights.h"
 #include "platform/traffic/TrafficSound.h"
 #include "shell/Layers.h"
+#include "world/props/Props.h"
 #include "world/traffic/TrafficOvertake.h"
 #include "world/traffic/TrafficTrailer.h"
 #include "world/traffic/TrafficTrailerFollower.h"
@@ -82,6 +83,12 @@ TrafficRig AddSolidModel(Object& root, TrafficKind kind, float mass) {
   TrafficRig rig = BuildTrafficModel(root, kind, Random::Shared().Range(0, kTrafficColors));
   for (MeshRenderer* part : root.GetAllInChildren<MeshRenderer>(Search::All))
     part->drawDistance = part == rig.body || part == rig.livery ? kBodyDrawDistance : kWheelDrawDistance;
+  if (rig.livery) {
+    // Drawn again each time the pool sends the car out.
+    auto& livery = root.Add<ChangeTexture>();
+    livery.mesh = rig.livery;
+    livery.texturesPerMaterial = {{TrafficLiveries()}};
+  }
   root.Add<Body>().mass = mass;
   Bounds box = rig.bounds;
   box.min.y = kGroundClearance;

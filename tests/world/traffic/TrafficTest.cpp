@@ -8,6 +8,7 @@
 #include "shell/Layers.h"
 #include "shell/settings/Options.h"
 #include "support/EngineTest.h"
+#include "world/props/Props.h"
 #include "world/traffic/TrafficOvertake.h"
 #include "world/traffic/TrafficTrailer.h"
 #include "world/traffic/TrafficTrailerFollower.h"
@@ -222,6 +223,20 @@ TEST_F(Traffic, AnEngineIsHeardNearByAndChangesUpAsTheCarGathersSpeed) {
   car.detailed = false;
   Frames();
   EXPECT_FALSE(sound.engine->IsPlaying());
+}
+
+TEST_F(Traffic, ALorryIsLetteredAfreshEachTimeItIsSentOutAndAloneInIt) {
+  Car &lorry = Put("Box lorry", road, 0), &other = Put("Box lorry", road, 500);
+  auto lettering = [](const Car& car) {
+    return car.Get<ChangeTexture>()->mesh->materials[0]->GetTexture("_BaseMap").get();
+  };
+  std::set<const Texture*> seen;
+  for (int i = 0; i < 12; ++i) {
+    lorry.Spawn(road.waypoints[0], 0);
+    seen.insert(lettering(lorry));
+  }
+  EXPECT_GT(seen.size(), 2);
+  EXPECT_NE(lorry.Get<ChangeTexture>()->mesh->materials[0], other.Get<ChangeTexture>()->mesh->materials[0]);
 }
 
 TEST_F(Traffic, ATrailerSnapsOntoItsHitchHoldsItsAngleAndCrashesItsTruck) {
