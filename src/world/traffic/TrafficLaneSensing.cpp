@@ -130,8 +130,17 @@ bool TrafficOvertake::RoomBeside() {
 }
 
 bool TrafficOvertake::ReturnClear(bool full) {
-  return OwnLaneClear(myRear - (returnRearGap + OwnSpeed() * returnTimeGap * (full ? 1 : 0.5f)),
-                      myFront + (full ? returnGap : 2), returnCheckWidth);
+  const float speed = OwnSpeed(), front = myFront + (full ? returnGap : 2);
+  if (!OwnLaneClear(myRear - (returnRearGap + speed * returnTimeGap * (full ? 1 : 0.5f)), front,
+                    returnCheckWidth))
+    return false;
+  if (!full) return true;
+  // Nor may it cut in ahead of something so slow that it could not brake in time, such as a parked truck.
+  const float decel = ByClass(brakeDecel, heavyBrakeDecel);
+  return std::ranges::none_of(Scan(0, front, front + speed * speed / (2 * decel)), [&](const Obj& other) {
+    float closing = std::max(speed - other.speed, 0.f);
+    return other.near - front < closing * closing / (2 * decel);
+  });
 }
 
 bool TrafficOvertake::LaneChangeSafe(int s, float dist) {

@@ -70,6 +70,16 @@ TEST_F(Traffic, PassesASlowVehicleInTheOncomingLaneAndReturns) {
   EXPECT_FALSE(car.crashed || slow.crashed);
 }
 
+TEST_F(Traffic, DoesNotCutInWhereItCouldNotStopForAParkedTruck) {
+  Oncoming();
+  Body& truck = Park(220);  // beyond what it looks at when it decides to pass
+  Car &slow = Put("Farm lorry", road, 60, 30), &car = Put("Saloon", road, 0);
+  ASSERT_TRUE(RunUntil([&] { return X(car) < -3; }));
+  EXPECT_TRUE(RunUntil([&] { return car.crashed || (Z(car) > 260 && X(car) > -0.05f); }, 60));
+  EXPECT_FALSE(car.crashed || slow.crashed);
+  EXPECT_EQ(truck.Owner().Position(), Vec3(0, 0, 225)) << "it was touched";
+}
+
 TEST_F(Traffic, WaitsForOncomingTrafficBeforePassing) {
   Car &slow = Put("Farm lorry", road, 40, 30), &car = Put("Saloon", road, 0);
   Car& oncoming = Put("Saloon", Oncoming(), 1800, 60);
