@@ -59,6 +59,7 @@ class TrafficCarController : public Component {
   bool reachedEnd = false;
   float roadEnd = INFINITY;  ///< m to the end of its road, when that is near
   bool detailed = true;      ///< near the camera
+  bool lightsRoad = true;    ///< among the few nearest the camera, whose headlights throw light
 
   // Lights.
   bool lightsOn = true, night = false;

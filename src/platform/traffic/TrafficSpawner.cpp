@@ -15,6 +15,7 @@ constexpr float kStartSpeed = 35;  ///< km/h
 constexpr float kGiveUpTime = 60;  ///< s of standing
 constexpr float kEndingRoad = 80;  ///< m to the end of a car's road, within which it may go
 constexpr int kRunUp = 8;          ///< waypoints of plain road ahead of a start
+constexpr int kLitRoads = 3;       ///< cars whose headlights light the road
 
 bool HasRunUp(const Waypoint& start) {
   const Waypoint* at = &start;
@@ -85,6 +86,11 @@ void TrafficSpawner::Tend() {
   int wanted = carsByDensity[std::clamp<int>(density->Value(), 0, std::ssize(carsByDensity) - 1)];
   std::vector<TrafficCarController*> cars = Cars();
   int count = static_cast<int>(cars.size());
+  // Each lamp is paid for in every pixel that it reaches, so only the nearest few cars light the road.
+  std::ranges::sort(cars, {}, [this](const TrafficCarController* car) {
+    return Distance(car->Owner().Position(), eye.position);
+  });
+  for (int i = 0; TrafficCarController * car : cars) car->lightsRoad = i++ < kLitRoads;
   for (TrafficCarController* car : cars) {
     car->detailed = Distance(car->Owner().Position(), eye.position) < kDetailed;
     if (wanted > 0 && !Spent(*car, count > wanted)) continue;
