@@ -40,7 +40,7 @@ void TrafficCarController::Spawn(Waypoint& at, float kmh) {
   holdSpeedUntil = takeoverLeft = backingLeft = 0;
   roadEnd = INFINITY;
   stepsToCast = 0;
-  crashed = reachedEnd = stoppedForReason = ignoreInputs = false;
+  crashed = reachedEnd = stoppedForReason = ignoreInputs = gridlocked = false;
   hitCar = nullptr;
   Owner().SetPose(at.position, LookRotation(laneHeading));
   Owner().SetActive(true);

@@ -52,8 +52,9 @@ class TrafficCarController : public Component {
   float closingSpeed = 0;  ///< m/s
   float waitedTime = 0;    ///< s at a waypoint
   bool stoppedForReason = false;
-  float stoppedTime = 0;   ///< s of standing without a reason
-  float standingTime = 0;  ///< s of standing, whatever the reason
+  float stoppedTime = 0;    ///< s of standing without a reason
+  float standingTime = 0;   ///< s of standing, whatever the reason
+  bool gridlocked = false;  ///< in a ring of cars that wait on each other, none of which can back away
   bool crashed = false;
   float crashClock = 0;  ///< s until the wreck may be cleared away
   bool reachedEnd = false;

@@ -196,15 +196,20 @@ void TrafficCarController::Recover() {
   // Known a little before it is stuck, so that every car of a ring has looked when the first decides.
   roomBehind = (stoppedTime >= kTakeoverTime / 2 || standingTime >= kTakeoverTime) && RoomBehind();
   if (takeoverLeft > 0 && (takeoverLeft -= Time::kStep) <= 0) ignoreInputs = false;
+  gridlocked = false;
   if (backingLeft > 0) return BackOff();
   if (!stuck || ignoreInputs) return;
   Claim(crossing, nullptr);
   // Cars that wait for each other in a ring would wait for ever. Of those with room behind them, the one
   // drawn first backs out of the way; the rest wait on it.
   const TrafficCarController* blocker = hitCar;
-  bool backs = roomBehind;
-  for (int i = 0; i < kLongestRing && blocker && blocker != this; ++i, blocker = blocker->hitCar)
+  bool backs = roomBehind, anyRoom = roomBehind;
+  for (int i = 0; i < kLongestRing && blocker && blocker != this; ++i, blocker = blocker->hitCar) {
     backs &= blocker->backingLeft <= 0 && (!blocker->roomBehind || blocker->routeSeed > routeSeed);
+    anyRoom |= blocker->roomBehind || blocker->backingLeft > 0;
+  }
+  // With queues behind every one of them, the spawner clears the ring away once nobody looks.
+  gridlocked = blocker == this && !anyRoom;
   if (blocker == this && backs) {
     constexpr float kBackingDistance = 6;  // m
     Claim(entering, nullptr);

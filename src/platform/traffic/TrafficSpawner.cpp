@@ -10,12 +10,13 @@ namespace {
 constexpr double kPeriod = 0.2;  ///< s
 // Distances from the camera, in m. Mirrors look back, so the nearest cars count as seen all round.
 constexpr float kDetailed = 90, kAlwaysSeen = 150, kNeverSeen = 380, kFarthestStart = 500, kFarthest = 560;
-constexpr float kStartRoom = 35;   ///< m to any other vehicle
-constexpr float kStartSpeed = 35;  ///< km/h
-constexpr float kGiveUpTime = 60;  ///< s of standing
-constexpr float kEndingRoad = 80;  ///< m to the end of a car's road, within which it may go
-constexpr int kRunUp = 8;          ///< waypoints of plain road ahead of a start
-constexpr int kLitRoads = 3;       ///< cars whose headlights light the road
+constexpr float kStartRoom = 35;     ///< m to any other vehicle
+constexpr float kStartSpeed = 35;    ///< km/h
+constexpr float kGiveUpTime = 60;    ///< s of standing
+constexpr float kGridlockTime = 20;  ///< s of standing in a ring that cannot free itself
+constexpr float kEndingRoad = 80;    ///< m to the end of a car's road, within which it may go
+constexpr int kRunUp = 8;            ///< waypoints of plain road ahead of a start
+constexpr int kLitRoads = 3;         ///< cars whose headlights light the road
 
 bool HasRunUp(const Waypoint& start) {
   const Waypoint* at = &start;
@@ -50,7 +51,8 @@ bool TrafficSpawner::Spent(const TrafficCarController& car, bool surplus) const 
   Vec3 position = car.Owner().Position();
   if (Distance(position, eye.position) > kFarthest) return true;
   // Whatever its reason, a car is taken away only where nobody sees it go.
-  bool overdue = car.crashed ? car.crashClock < 0 : car.standingTime > kGiveUpTime;
+  bool overdue =
+      car.crashed ? car.crashClock < 0 : car.standingTime > (car.gridlocked ? kGridlockTime : kGiveUpTime);
   bool ending = car.reachedEnd || car.roadEnd < kEndingRoad;
   return (surplus || overdue || ending) && !InPlainView(position);
 }

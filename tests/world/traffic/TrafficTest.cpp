@@ -295,6 +295,16 @@ TEST_F(Traffic, ACoupledTrailerStaysOnItsPinAndInLaneRoundABend) {
   EXPECT_TRUE(coupling.joint);
   EXPECT_LT(widest, 1);
   EXPECT_FALSE(truck.crashed);
+
+  // Sent out again from the middle of the bend, it comes straight.
+  truck.Spawn(bend.waypoints[0], 0);
+  ASSERT_TRUE(RunUntil([&] { return Angle(coupling.Owner().Forward(), truck.Owner().Forward()) > 5; }, 30));
+  truck.Spawn(Oncoming().waypoints[10], 0);
+  Frames();
+  EXPECT_LT(Angle(coupling.Owner().Forward(), truck.Owner().Forward()), 0.5);
+  RunFor(5);
+  EXPECT_LT(Angle(coupling.Owner().Forward(), truck.Owner().Forward()), 2);
+  EXPECT_LT(Distance(coupling.trailerHook->Position(), coupling.truckHook->Position()), 0.05);
 }
 
 TEST_F(Traffic, ATrailerWithoutItsPointsSwitchesItselfOff) {
