@@ -4,6 +4,7 @@
 #include "content/online/Online.h"
 #include "content/scenes/Scenes.h"
 #include "content/screens/Hud.h"
+#include "content/traffic/ZoneTraffic.h"
 #include "content/world/Life.h"
 #include "content/world/Weather.h"
 #include "platform/render/Camera.h"
@@ -47,6 +48,7 @@ void BuildGameScene() {
   BuildDriving(scene);
   BuildWorldOptions(scene);
   BuildWeather(scene);
+  AddTrafficProbes(*scene.worldOptions);
   BuildGiftCounter(scene);
   BuildSpawnScreen(scene);
   BuildOnlineScreen(scene);

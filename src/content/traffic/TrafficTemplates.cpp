@@ -1,13 +1,18 @@
 #include "content/traffic/TrafficTemplates.h"
 
+#include "content/sounds/Sounds.h"
 #include "content/vehicles/TrafficModels.h"
 #include "content/vehicles/parts/Parts.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Random.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/traffic/TrafficLights.h"
+#include "platform/traffic/TrafficSound.h"
 #include "shell/Layers.h"
+#include "world/props/Props.h"
 #include "world/traffic/TrafficOvertake.h"
+#include "world/traffic/TrafficTrailer.h"
 #include "world/traffic/TrafficTrailerFollower.h"
 
 namespace korvo {
@@ -23,13 +28,18 @@ struct Design {
   int share;
   float mass;      ///< kg
   float maxSpeed;  ///< km/h
+  bool swingingTrailer = false;
 };
 
 constexpr Design kDesigns[] = {
-    {"Hatchback", TrafficKind::Hatchback, 3, 1000, 90}, {"Saloon", TrafficKind::Saloon, 3, 1300, 100},
-    {"Pickup", TrafficKind::Pickup, 2, 1700, 90},       {"Minibus", TrafficKind::Minibus, 1, 1600, 70},
-    {"Box lorry", TrafficKind::BoxLorry, 1, 7000, 70},  {"Farm lorry", TrafficKind::FarmLorry, 1, 9000, 50},
+    {"Hatchback", TrafficKind::Hatchback, 3, 1000, 90},
+    {"Saloon", TrafficKind::Saloon, 3, 1300, 100},
+    {"Pickup", TrafficKind::Pickup, 2, 1700, 90},
+    {"Minibus", TrafficKind::Minibus, 1, 1600, 70},
+    {"Box lorry", TrafficKind::BoxLorry, 1, 7000, 70},
+    {"Farm lorry", TrafficKind::FarmLorry, 1, 9000, 50},
     {"Semi", TrafficKind::Tractor, 2, 16000, 70},
+    {"Coupled semi", TrafficKind::Tractor, 1, 16000, 70, true},
 };
 
 const MaterialPtr& Glow(const char* name, Color color) {
@@ -73,6 +83,12 @@ TrafficRig AddSolidModel(Object& root, TrafficKind kind, float mass) {
   TrafficRig rig = BuildTrafficModel(root, kind, Random::Shared().Range(0, kTrafficColors));
   for (MeshRenderer* part : root.GetAllInChildren<MeshRenderer>(Search::All))
     part->drawDistance = part == rig.body || part == rig.livery ? kBodyDrawDistance : kWheelDrawDistance;
+  if (rig.livery) {
+    // Drawn again each time the pool sends the car out.
+    auto& livery = root.Add<ChangeTexture>();
+    livery.mesh = rig.livery;
+    livery.texturesPerMaterial = {{TrafficLiveries()}};
+  }
   root.Add<Body>().mass = mass;
   Bounds box = rig.bounds;
   box.min.y = kGroundClearance;
@@ -111,6 +127,73 @@ float AddSemiTrailer(Object& tractor, Object& fifthWheel) {
   return root.LocalPosition().z + rig.bounds.min.z;
 }
 
+/// Held on by a joint that lets it swing on springs, instead of being placed behind the tractor.
+float AddCoupledTrailer(Object& tractor, Object& fifthWheel, std::vector<TrafficLamp>& lamps) {
+  constexpr float kMass = 10;      // kg; light, so that the springs bring it round with the tractor
+  constexpr float kSwingDrag = 3;  // 1/s, which damps the springs' swing
+  Object& root = tractor.AddChild("Trailer");
+  TrafficRig rig = AddSolidModel(root, TrafficKind::SemiTrailer, kMass);
+  root.SetLocalPosition(fifthWheel.LocalPosition() - rig.coupling->LocalPosition());
+  Body& body = *root.Get<Body>();
+  body.useGravity = false;
+  body.angularDrag = kSwingDrag;
+  auto& coupling = root.Add<TrafficTrailer>();
+  coupling.truckHook = fifthWheel;
+  coupling.trailerHook = rig.coupling;
+  coupling.useConfigurableJoint = true;
+  std::ranges::move(AddGlows(rig.lamps), std::back_inserter(lamps));
+  return root.LocalPosition().z + rig.bounds.min.z;
+}
+
+Sounds::EngineVoice VoiceOf(TrafficKind kind) {
+  using enum Sounds::EngineVoice;
+  switch (kind) {
+    case TrafficKind::Minibus:
+      return Van;
+    case TrafficKind::BoxLorry:
+    case TrafficKind::FarmLorry:
+      return Rigid;
+    case TrafficKind::Tractor:
+      return Tractor;
+    default:
+      return Pickup;
+  }
+}
+
+void AddEngineSound(Object& root, const Design& design, const TrafficCarController& car) {
+  bool heavy = car.vehicleType == TrafficVehicleType::Heavy;
+  auto& engine = root.AddChild("Engine", {0, 0.9f, car.front - 1.2f}).Add<AudioSource>();
+  engine.clip = Sounds::Engine(VoiceOf(design.kind), false);
+  engine.loop = engine.playOnEnable = engine.positional = true;
+  engine.minDistance = heavy ? 6 : 3;
+  engine.maxDistance = 90;  // as far as the cars are detailed
+  engine.SetEnabled(false);
+  auto& sound = root.Add<TrafficSound>();
+  sound.engine = engine;
+  if (!heavy) return;
+  sound.gears = 9;
+  sound.gearSpan = 9;
+  sound.idlePitch = 0.55f;
+  sound.topPitch = 1.2f;
+  sound.afterChange = 0.75f;
+  sound.loudness = 0.9f;
+}
+
+/// One cone for the pair, set low and tipped down so that it lights the road ahead.
+Light& AddBeam(Object& root, const TrafficCarController& car) {
+  constexpr float kIntensity = 2600, kRange = 45, kSpread = 70;  // m, degrees
+  constexpr float kTilt = 6;                                     // degrees down
+  auto& beam = root.AddChild("Beam", {0, 0.75f, car.front + 0.1f}, Euler(kTilt, 0, 0)).Add<Light>();
+  beam.kind = Light::Kind::Spot;
+  beam.color = Color::Hex(0xFFF1D6);
+  beam.intensity = kIntensity;
+  beam.range = kRange;
+  beam.spotAngle = kSpread;
+  beam.innerSpotAngle = kSpread / 2;
+  beam.SetEnabled(false);
+  return beam;
+}
+
 void BuildVehicle(Object& root, const Design& design) {
   using namespace Layers;
   TrafficRig rig = AddSolidModel(root, design.kind, design.mass);
@@ -121,12 +204,18 @@ void BuildVehicle(Object& root, const Design& design) {
   }
   car.maxSpeed = design.maxSpeed;
   car.front = rig.bounds.max.z;
-  car.rear = rig.coupling ? AddSemiTrailer(root, *rig.coupling) : rig.bounds.min.z;
+  std::vector<TrafficLamp> lamps = AddGlows(rig.lamps);
+  car.rear = !rig.coupling            ? rig.bounds.min.z
+             : design.swingingTrailer ? AddCoupledTrailer(root, *rig.coupling, lamps)
+                                      : AddSemiTrailer(root, *rig.coupling);
   car.rayMask = MaskOf(kTraffic, kVehicle, kWalker);
   car.yieldMask = MaskOf(kVehicle);
   car.wheels.assign(rig.wheels.begin(), rig.wheels.end());
   car.wheelRadius = rig.wheelRadius;
-  root.Add<TrafficLights>().lamps = AddGlows(rig.lamps);
+  auto& lights = root.Add<TrafficLights>();
+  lights.lamps = std::move(lamps);
+  lights.beam = AddBeam(root, car);
+  AddEngineSound(root, design, car);
   AddGateOpener(root, car);
   auto& driver = root.Add<TrafficOvertake>();
   driver.vehicleMask = MaskOf(kTraffic, kVehicle);

@@ -3,11 +3,13 @@
 #include <map>
 
 #include "content/map/ZoneScenes.h"
+#include "content/screens/Widgets.h"
 #include "content/traffic/TrafficTemplates.h"
 #include "platform/physics/Physics.h"
 #include "platform/traffic/TrafficSpawner.h"
 #include "shell/Layers.h"
 #include "shell/settings/Options.h"
+#include "world/traffic/TrafficOvertake.h"
 
 namespace korvo {
 namespace {
@@ -94,6 +96,21 @@ void WireTraffic(const BuiltZone& zone) {
   spawner.density = Options::Get().trafico;
   spawner.vehicleMask = MaskOf(kTraffic, kVehicle);
   spawner.coverMask = MaskOf(kDefault, kRoad);
+}
+
+}  // namespace korvo
+
+namespace korvo {
+
+void AddTrafficProbes(Object& panel) {
+  ui::Toggle& probes = Widgets::Switch(panel, "debug", Say("world.traffic.probes"));
+  auto follow = [&probes](TrafficCarController& car) {
+    if (auto* driver = car.Get<TrafficOvertake>()) driver->debug = probes.IsOn();
+  };
+  probes.onChanged.Bind(probes, [follow](bool) {
+    for (TrafficCarController* car : Object::FindAll<TrafficCarController>(Search::All)) follow(*car);
+  });
+  TrafficCarController::onSpawned.Bind(probes, follow);
 }
 
 }  // namespace korvo

@@ -37,10 +37,11 @@ void TrafficCarController::Spawn(Waypoint& at, float kmh) {
   velocity = kmh / kKmhPerMps;
   direction = 1;
   along = lateral = swerve = hitDistance = closingSpeed = waitedTime = stoppedTime = standingTime = 0;
-  holdSpeedUntil = takeoverLeft = 0;
+  holdSpeedUntil = takeoverLeft = backingLeft = 0;
+  roadEnd = INFINITY;
   stepsToCast = 0;
-  crashed = reachedEnd = stoppedForReason = ignoreInputs = false;
-  hitCar = squeezingPast = nullptr;
+  crashed = reachedEnd = stoppedForReason = ignoreInputs = gridlocked = false;
+  hitCar = nullptr;
   Owner().SetPose(at.position, LookRotation(laneHeading));
   Owner().SetActive(true);
   body->SetVelocity(laneHeading * velocity);

@@ -52,12 +52,15 @@ class TrafficCarController : public Component {
   float closingSpeed = 0;  ///< m/s
   float waitedTime = 0;    ///< s at a waypoint
   bool stoppedForReason = false;
-  float stoppedTime = 0;   ///< s of standing without a reason
-  float standingTime = 0;  ///< s of standing, whatever the reason
+  float stoppedTime = 0;    ///< s of standing without a reason
+  float standingTime = 0;   ///< s of standing, whatever the reason
+  bool gridlocked = false;  ///< in a ring of cars that wait on each other, none of which can back away
   bool crashed = false;
   float crashClock = 0;  ///< s until the wreck may be cleared away
   bool reachedEnd = false;
-  bool detailed = true;  ///< near the camera
+  float roadEnd = INFINITY;  ///< m to the end of its road, when that is near
+  bool detailed = true;      ///< near the camera
+  bool lightsRoad = true;    ///< among the few nearest the camera, whose headlights throw light
 
   // Lights.
   bool lightsOn = true, night = false;
@@ -94,6 +97,7 @@ class TrafficCarController : public Component {
   /// On the lane's line, so many metres on.
   Vec3 PointAhead(float distance) const;
   bool DrivesItself() const { return !ignoreInputs || takeoverLeft > 0; }
+  bool RoomBehind() const;
   float SegmentLength() const;
   float SteepestSwerve() const;
   void Advance();
@@ -111,6 +115,8 @@ class TrafficCarController : public Component {
   float DesiredSpeed();
   void WorkPedals(float desired);
   void Recover();
+  /// One car of a ring that waits on itself backs out of the others' way.
+  void BackOff();
   static void Claim(Ref<TrafficLane>& slot, TrafficLane* way);
 
   Ref<Body> body, hitBody;
@@ -126,8 +132,9 @@ class TrafficCarController : public Component {
   Ref<TrafficLane> entering, crossing;
   float pastJunction = 0;  ///< m
   int turnAhead = 0;
-  Ref<TrafficCarController> squeezingPast;
   float takeoverLeft = 0;  ///< s
+  float backingLeft = 0;   ///< m
+  bool roomBehind = false;
 };
 
 }  // namespace korvo

@@ -28,8 +28,7 @@ void TrafficCarController::CastAhead() {
   hitDistance = 0;
   hitCar = nullptr;
   hitBody = nullptr;
-  QueryFilter filter{.layers = rayMask,
-                     .ignore = squeezingPast ? &squeezingPast->Owner() : ignoreRaycastRoot.Get()};
+  QueryFilter filter{.layers = rayMask, .ignore = ignoreRaycastRoot.Get()};
   // The probe follows the line that the car is about to drive, so bends and swerves hide nothing.
   float reach = front + 20 + std::abs(velocity) * 3.2f;
   Vec3 from = Owner().Position() + kUp * kCastHeight, lastOnLine = PointAhead(0);
@@ -104,10 +103,12 @@ bool TrafficCarController::MayEnter(TrafficLane& way, float distance) {
 float TrafficCarController::RouteLimit() {
   float distance = SegmentLength() - along;
   turnAhead = 0;
+  roadEnd = INFINITY;
   for (const Waypoint* at = currentWaypoint; distance < kRouteLookAhead;) {
     if (at->waitTime > 0) return ApproachSpeed(0, distance - kArrivalRadius / 2);
     const Waypoint* next = After(*at);
-    if (!next) break;
+    // It stops at the end of its road, where the spawner takes it away once nobody looks.
+    if (!next) return ApproachSpeed(0, (roadEnd = distance) - kArrivalRadius / 2);
     if (TrafficLane& way = *next->lane; way.junction && &way != at->lane) {
       float toLine = distance - front;
       if (toLine < 40) turnAhead = way.turn;
@@ -178,27 +179,67 @@ void TrafficCarController::WorkPedals(float desired) {
   }
 }
 
+bool TrafficCarController::RoomBehind() const {
+  constexpr float kBackingRoom = 4;  // m clear behind the tail
+  Vec3 tail = Owner().Position() + Owner().Forward() * rear + kUp * kCastHeight;
+  return !Physics::SphereCast(tail, kCastRadius, -Owner().Forward(), kBackingRoom + kCastRadius,
+                              {.layers = rayMask, .ignore = &Owner()});
+}
+
 void TrafficCarController::Recover() {
   constexpr int kLongestRing = 12;
   constexpr float kTakeoverLength = 5;  // s
   bool standing = std::abs(velocity) < kStanding;
   standingTime = standing ? standingTime + Time::kStep : 0;
   stoppedTime = standing && !stoppedForReason ? stoppedTime + Time::kStep : 0;
-  if (squeezingPast && Distance(squeezingPast->Owner().Position(), Owner().Position()) > 30)
-    squeezingPast = nullptr;
   bool stuck = stoppedTime >= kTakeoverTime || standingTime >= 2 * kTakeoverTime;
+  // Known a little before it is stuck, so that every car of a ring has looked when the first decides.
+  roomBehind = (stoppedTime >= kTakeoverTime / 2 || standingTime >= kTakeoverTime) && RoomBehind();
   if (takeoverLeft > 0 && (takeoverLeft -= Time::kStep) <= 0) ignoreInputs = false;
+  gridlocked = false;
+  if (backingLeft > 0) return BackOff();
   if (!stuck || ignoreInputs) return;
   Claim(crossing, nullptr);
-  // Cars that wait for each other in a ring would wait for ever, so one of them squeezes by.
+  // Cars that wait for each other in a ring would wait for ever. Of those with room behind them, the one
+  // drawn first backs out of the way; the rest wait on it.
   const TrafficCarController* blocker = hitCar;
-  for (int i = 0; i < kLongestRing && blocker && blocker != this; ++i) blocker = blocker->hitCar;
-  if (blocker == this) squeezingPast = std::exchange(hitCar, nullptr);
+  bool backs = roomBehind, anyRoom = roomBehind;
+  for (int i = 0; i < kLongestRing && blocker && blocker != this; ++i, blocker = blocker->hitCar) {
+    backs &= blocker->backingLeft <= 0 && (!blocker->roomBehind || blocker->routeSeed > routeSeed);
+    anyRoom |= blocker->roomBehind || blocker->backingLeft > 0;
+  }
+  // With queues behind every one of them, the spawner clears the ring away once nobody looks.
+  gridlocked = blocker == this && !anyRoom;
+  if (blocker == this && backs) {
+    constexpr float kBackingDistance = 6;  // m
+    Claim(entering, nullptr);
+    backingLeft = kBackingDistance;
+    takeoverLeft = 0;
+    ignoreInputs = true;
+    return BackOff();
+  }
   // Stranded in mid-manoeuvre or held back for nothing, it calls the manoeuvre off and drives by itself.
-  if (blocker == this || laneOffset != 0 || (holdBrake && hitDistance == 0)) {
+  if (laneOffset != 0 || (holdBrake && hitDistance == 0)) {
     ignoreInputs = true;
     takeoverLeft = kTakeoverLength;
   }
+}
+
+void TrafficCarController::BackOff() {
+  constexpr float kBackingThrottle = 0.5f;
+  backingLeft -= std::max(-velocity, 0.f) * Time::kStep;
+  standingTime = stoppedTime = 0;
+  if (backingLeft > 0 && RoomBehind()) {
+    direction = -1;
+    throttle = kBackingThrottle;
+    brake = steering = 0;
+    return;
+  }
+  backingLeft = 0;
+  direction = 1;
+  throttle = 0;
+  brake = 1;
+  ignoreInputs = false;
 }
 
 }  // namespace korvo

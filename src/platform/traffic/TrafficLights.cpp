@@ -22,6 +22,8 @@ void TrafficLights::OnLateFrame() {
   constexpr double kAfterglow = 0.4;  // s, so that dabs at the pedal do not flicker
   if (car->brake > kLampBrakeInput) brakingUntil = Time::Now() + kAfterglow;
   ShowLamps(lamps, *car, Time::Now() < brakingUntil, true);
+  bool lit = car->night && car->lightsOn && car->detailed && car->lightsRoad && !car->crashed;
+  if (beam && beam->Enabled() != lit) beam->SetEnabled(lit);
 }
 
 }  // namespace korvo

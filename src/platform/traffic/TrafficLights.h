@@ -1,6 +1,7 @@
 // The lamps of a traffic car: objects that are switched on while they shine.
 #pragma once
 
+#include "platform/render/Light.h"
 #include "platform/traffic/TrafficCarController.h"
 
 namespace korvo {
@@ -21,6 +22,9 @@ void ShowLamps(const std::vector<TrafficLamp>& lamps, const TrafficCarController
 class TrafficLights : public Component {
  public:
   std::vector<TrafficLamp> lamps;
+  /// The light that the headlights throw on the road; only the cars near the camera cast it, to keep the
+  /// lamps that each thing is drawn with few.
+  Ref<Light> beam;
 
  protected:
   void OnCreate() override { car = Get<TrafficCarController>(); }

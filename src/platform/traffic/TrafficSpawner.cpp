@@ -10,11 +10,13 @@ namespace {
 constexpr double kPeriod = 0.2;  ///< s
 // Distances from the camera, in m. Mirrors look back, so the nearest cars count as seen all round.
 constexpr float kDetailed = 90, kAlwaysSeen = 150, kNeverSeen = 380, kFarthestStart = 500, kFarthest = 560;
-constexpr float kStartRoom = 35;   ///< m to any other vehicle
-constexpr float kStartSpeed = 35;  ///< km/h
-constexpr float kGiveUpTime = 60;  ///< s of standing
-constexpr float kLingerTime = 30;  ///< s more for a stuck or wrecked car that is being watched
-constexpr int kRunUp = 8;          ///< waypoints of plain road ahead of a start
+constexpr float kStartRoom = 35;     ///< m to any other vehicle
+constexpr float kStartSpeed = 35;    ///< km/h
+constexpr float kGiveUpTime = 60;    ///< s of standing
+constexpr float kGridlockTime = 20;  ///< s of standing in a ring that cannot free itself
+constexpr float kEndingRoad = 80;    ///< m to the end of a car's road, within which it may go
+constexpr int kRunUp = 8;            ///< waypoints of plain road ahead of a start
+constexpr int kLitRoads = 3;         ///< cars whose headlights light the road
 
 bool HasRunUp(const Waypoint& start) {
   const Waypoint* at = &start;
@@ -47,9 +49,12 @@ bool TrafficSpawner::InPlainView(Vec3 point) const {
 
 bool TrafficSpawner::Spent(const TrafficCarController& car, bool surplus) const {
   Vec3 position = car.Owner().Position();
-  float overdue = car.crashed ? -car.crashClock : car.standingTime - kGiveUpTime;
-  if (car.reachedEnd || overdue > kLingerTime || Distance(position, eye.position) > kFarthest) return true;
-  return (surplus || overdue > 0) && !InPlainView(position);
+  if (Distance(position, eye.position) > kFarthest) return true;
+  // Whatever its reason, a car is taken away only where nobody sees it go.
+  bool overdue =
+      car.crashed ? car.crashClock < 0 : car.standingTime > (car.gridlocked ? kGridlockTime : kGiveUpTime);
+  bool ending = car.reachedEnd || car.roadEnd < kEndingRoad;
+  return (surplus || overdue || ending) && !InPlainView(position);
 }
 
 Waypoint* TrafficSpawner::FindStart() const {
@@ -83,6 +88,11 @@ void TrafficSpawner::Tend() {
   int wanted = carsByDensity[std::clamp<int>(density->Value(), 0, std::ssize(carsByDensity) - 1)];
   std::vector<TrafficCarController*> cars = Cars();
   int count = static_cast<int>(cars.size());
+  // Each lamp is paid for in every pixel that it reaches, so only the nearest few cars light the road.
+  std::ranges::sort(cars, {}, [this](const TrafficCarController* car) {
+    return Distance(car->Owner().Position(), eye.position);
+  });
+  for (int i = 0; TrafficCarController * car : cars) car->lightsRoad = i++ < kLitRoads;
   for (TrafficCarController* car : cars) {
     car->detailed = Distance(car->Owner().Position(), eye.position) < kDetailed;
     if (wanted > 0 && !Spent(*car, count > wanted)) continue;

@@ -79,11 +79,15 @@ bool TrafficOvertake::BuildPassGroup(const Obj& target) {
   groupRoots = {target.root};
   Scan(0, target.near - 1, target.far + groupLookDistance);
   std::ranges::sort(results, {}, &Obj::near);
-  float slot = myFront - myRear + returnGap + returnRearGap + OvertakeSpeed() * returnTimeGap;
+  const float speed = OvertakeSpeed();
+  const float slot = myFront - myRear + returnGap + returnRearGap + speed * returnTimeGap;
   Obj end = target;
   for (const Obj& other : results) {
     if (other.root == target.root || other.far <= end.far) continue;
-    if (other.near - end.far >= slot) break;
+    // Returning in front of something much slower, the car must also have room to brake down to its speed.
+    float closing = std::max(speed - other.speed, 0.f);
+    float braking = closing * closing / (2 * ByClass(brakeDecel, heavyBrakeDecel));
+    if (other.near - end.far >= slot + braking) break;
     end = other;
     groupRoots.emplace_back(other.root);
     if (std::ssize(groupRoots) > ByClass(maxPassGroup, 1)) return false;

@@ -2,6 +2,7 @@
 // driven.
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
+#include "platform/render/DebugDraw.h"
 #include "world/traffic/TrafficOvertake.h"
 
 namespace korvo {
@@ -10,6 +11,7 @@ namespace {
 constexpr float kShortestSegment = 0.1f;  ///< m
 constexpr int kLongestWalk = 64;          ///< waypoints
 constexpr size_t kMostColliders = 256;
+const Color kClearBox = Color::Hex(0x40E070), kTakenBox = Color::Hex(0xFF5030);
 
 std::vector<Collider*> CollidersIn(Vec3 center, Vec3 halfSize, Quat rotation, QueryFilter filter) {
   std::vector<Collider*> colliders = Physics::OverlapBox(center, halfSize, rotation, filter);
@@ -58,6 +60,7 @@ const std::vector<TrafficOvertake::Obj>& TrafficOvertake::Scan(float lateral, fl
     const Body& body = vehicle ? vehicle->Rigid() : *collider->AttachedBody();
     Note(*collider, {.root = &body.Owner(), .vehicle = vehicle, .speed = Dot(body.Velocity(), laneFwd)});
   }
+  if (debug) DebugDraw::Box(foot + kUp * 1.2f, half, rotation, results.empty() ? kClearBox : kTakenBox);
   if (obstacleMask == 0) return results;
   half.y = 1;
   for (Collider* collider : CollidersIn(foot + kUp * 1.4f, half, rotation, {.layers = obstacleMask})) {
@@ -99,6 +102,17 @@ TrafficOvertake::SideLane TrafficOvertake::ProbeSide(int s) const {
   return found;
 }
 
+void TrafficOvertake::ShowSideLanes() const {
+  const Color kSameWay = Color::Hex(0x40A0FF), kOncoming = Color::Hex(0xFFC020);
+  for (auto [side, sign] : {std::pair(leftLane, -1.f), {rightLane, 1.f}}) {
+    if (side.kind == LaneKind::None || !side.a || !side.b) continue;
+    Color color = side.kind == LaneKind::SameDir ? kSameWay : kOncoming;
+    Vec3 lift = kUp * 0.3f;
+    DebugDraw::Line(side.a->position + lift, side.b->position + lift, color, 0);
+    DebugDraw::Line(laneOrigin + lift, laneOrigin + laneRight * (sign * side.dist) + lift, color, 0);
+  }
+}
+
 TrafficOvertake::SideLane TrafficOvertake::GetSide(int s) {
   if (std::exchange(sideCacheWp, car->currentWaypoint) != car->currentWaypoint) {
     leftLane = ProbeSide(-1);
@@ -116,8 +130,17 @@ bool TrafficOvertake::RoomBeside() {
 }
 
 bool TrafficOvertake::ReturnClear(bool full) {
-  return OwnLaneClear(myRear - (returnRearGap + OwnSpeed() * returnTimeGap * (full ? 1 : 0.5f)),
-                      myFront + (full ? returnGap : 2), returnCheckWidth);
+  const float speed = OwnSpeed(), front = myFront + (full ? returnGap : 2);
+  if (!OwnLaneClear(myRear - (returnRearGap + speed * returnTimeGap * (full ? 1 : 0.5f)), front,
+                    returnCheckWidth))
+    return false;
+  if (!full) return true;
+  // Nor may it cut in ahead of something so slow that it could not brake in time, such as a parked truck.
+  const float decel = ByClass(brakeDecel, heavyBrakeDecel);
+  return std::ranges::none_of(Scan(0, front, front + speed * speed / (2 * decel)), [&](const Obj& other) {
+    float closing = std::max(speed - other.speed, 0.f);
+    return other.near - front < closing * closing / (2 * decel);
+  });
 }
 
 bool TrafficOvertake::LaneChangeSafe(int s, float dist) {

@@ -93,6 +93,7 @@ void TrafficOvertake::OnFrame() {
     return;
   }
   if (!LaneFrame()) return;
+  if (debug) ShowSideLanes();
   timer += Time::Delta();
   for (float* countdown : {&checkTimer, &keepRightTimer, &speedTimer}) *countdown -= Time::Delta();
   car->followHeadway = ByClass(followHeadway, heavyHeadway);

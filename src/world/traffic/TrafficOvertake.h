@@ -27,7 +27,7 @@ class TrafficOvertake : public Component {
   enum class VehicleClass { Auto, Light, Heavy };
 
   VehicleClass vehicleClass = VehicleClass::Auto;
-  bool debug = false;  ///< logs the changes of state
+  bool debug = false;  ///< logs the changes of state, and shows the probes and the lanes beside
 
   // By class. Speeds are in km/h; a left or single lane without a cap allows the car's maximum.
   float aggressiveness = 0.5f, heavyAggressiveness = 0.2f;
@@ -144,6 +144,7 @@ class TrafficOvertake : public Component {
   void Note(const Collider& collider, Obj found);
   SideLane ProbeSide(int s) const;
   SideLane GetSide(int s);
+  void ShowSideLanes() const;
   bool OwnLaneClear(float from, float to, float width = 0);
   bool LaneChangeSafe(int s, float dist);
   bool LaneFlowsFaster(int s, float dist, float minSpeed);

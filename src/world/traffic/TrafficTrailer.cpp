@@ -18,15 +18,28 @@ void TrafficTrailer::CreateJoint() {
   // A hook is usually a bare child of the truck.
   Body* truck = truckHook->GetInParents<Body>();
   if (!truck) return Log::Error("🚨 O ponto de engate do caminhão não pertence a um corpo rígido!");
+  coupledAt = Pose{Owner().LocalPosition(), Owner().LocalRotation()};
   Assemble([&] {
     Owner().GetOrAdd<Body>();
     joint = Owner().Add<Joint>();
     joint->connected = truck;
     joint->anchor = Owner().ToLocalPoint(trailerHook->Position());
+    joint->restAligned = true;
     if (useConfigurableJoint)
       std::ranges::fill(joint->angular, JointAxis::Within(swingLimit, kSpring, kDamper));
   });
   Log::Info("✅ Trailer engatado ao caminhão!");
+}
+
+void TrafficTrailer::OnEnable() {
+  // Before the joint wakes, since it takes its frame from the poses.
+  if (!coupledAt) return;
+  Owner().SetLocalPosition(coupledAt->position);
+  Owner().SetLocalRotation(coupledAt->rotation);
+  if (auto* body = Get<Body>()) {
+    body->SetVelocity({});
+    body->SetAngularVelocity({});
+  }
 }
 
 void TrafficTrailer::RemoveJoint() {

@@ -1,6 +1,8 @@
 // Couples a traffic trailer to its truck with a joint.
 #pragma once
 
+#include <optional>
+
 #include "platform/physics/Joint.h"
 
 namespace korvo {
@@ -19,6 +21,11 @@ class TrafficTrailer : public Component {
 
  protected:
   void OnStart() override;
+  /// A pooled truck sent out again elsewhere brings its trailer straight behind it.
+  void OnEnable() override;
+
+ private:
+  std::optional<Pose> coupledAt;  ///< its pose in its parent's frame when it was coupled
 };
 
 }  // namespace korvo

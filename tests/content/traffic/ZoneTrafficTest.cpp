@@ -26,7 +26,7 @@ bool Seen(const Object& camera, Vec3 point) {
 }
 
 // KORVO_SOAK_MINUTES=30 gives the long run.
-TEST_P(TrafficSoak, CarsKeepToTheRoadKeepMovingAndAppearUnseen) {
+TEST_P(TrafficSoak, CarsKeepToTheRoadKeepMovingAndComeAndGoUnseen) {
   const char* asked = std::getenv("KORVO_SOAK_MINUTES");
   const int seconds = 60 * (asked ? std::atoi(asked) : 4);
   BusyZone zone(GetParam());
@@ -34,6 +34,10 @@ TEST_P(TrafficSoak, CarsKeepToTheRoadKeepMovingAndAppearUnseen) {
   TrafficCarController::onSpawned.Add(&zone.camera, [&](TrafficCarController& car) {
     ++spawned;
     EXPECT_FALSE(Seen(zone.camera, car.Owner().Position()));
+  });
+  bool switchedOff = false;
+  TrafficCarController::onDespawned.Add(&zone.camera, [&](TrafficCarController& car) {
+    EXPECT_TRUE(switchedOff || !Seen(zone.camera, car.Owner().Position()));
   });
   for (int second = 0; second < seconds; ++second) {
     if (second % 120 == 0) zone.Watch(second / 120 * 7);
@@ -48,6 +52,7 @@ TEST_P(TrafficSoak, CarsKeepToTheRoadKeepMovingAndAppearUnseen) {
   }
   EXPECT_GT(spawned, 30);
 
+  switchedOff = true;
   Options::Get().trafico->Set(0);
   RunFor(1);
   EXPECT_TRUE(zone.spawner->Cars().empty());

@@ -1,5 +1,6 @@
 // Stages meetings with the traffic, and reads what it does.
 #include "content/traffic/TrafficTemplates.h"
+#include "platform/render/DebugDraw.h"
 #include "platform/traffic/TrafficSpawner.h"
 #include "play/runner/Player.h"
 #include "vehicle/FindTruck.h"
@@ -43,6 +44,7 @@ const PlayProbe probes[] = {
      }},
     {"followerAhead", [] { return FindTruck::TruckObject->ToLocalPoint(follower->Owner().Position()).z; }},
     {"followerOffset", [] { return follower->laneOffset; }},
+    {"probeLines", [] { return DebugDraw::Showing(); }},
 };
 
 }  // namespace

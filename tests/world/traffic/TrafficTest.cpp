@@ -2,8 +2,13 @@
 
 #include "content/traffic/TrafficTemplates.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/Camera.h"
+#include "platform/traffic/TrafficSound.h"
+#include "platform/traffic/TrafficSpawner.h"
 #include "shell/Layers.h"
+#include "shell/settings/Options.h"
 #include "support/EngineTest.h"
+#include "world/props/Props.h"
 #include "world/traffic/TrafficOvertake.h"
 #include "world/traffic/TrafficTrailer.h"
 #include "world/traffic/TrafficTrailerFollower.h"
@@ -63,6 +68,16 @@ TEST_F(Traffic, PassesASlowVehicleInTheOncomingLaneAndReturns) {
   EXPECT_GT(Z(car), Z(slow) + 20);
   EXPECT_NEAR(X(car), 0, 0.05);
   EXPECT_FALSE(car.crashed || slow.crashed);
+}
+
+TEST_F(Traffic, DoesNotCutInWhereItCouldNotStopForAParkedTruck) {
+  Oncoming();
+  Body& truck = Park(220);  // beyond what it looks at when it decides to pass
+  Car &slow = Put("Farm lorry", road, 60, 30), &car = Put("Saloon", road, 0);
+  ASSERT_TRUE(RunUntil([&] { return X(car) < -3; }));
+  EXPECT_TRUE(RunUntil([&] { return car.crashed || (Z(car) > 260 && X(car) > -0.05f); }, 60));
+  EXPECT_FALSE(car.crashed || slow.crashed);
+  EXPECT_EQ(truck.Owner().Position(), Vec3(0, 0, 225)) << "it was touched";
 }
 
 TEST_F(Traffic, WaitsForOncomingTrafficBeforePassing) {
@@ -150,6 +165,90 @@ TEST_F(Traffic, ASideRoadGivesWayAtACrossing) {
   EXPECT_EQ(through->claims + across->claims, 0);
 }
 
+TEST_F(Traffic, OfTwoCarsThatBlockEachOtherOneBacksOffAndNeitherDrivesThroughTheOther) {
+  // Each stands with its nose in the other's way, a hand's breadth apart.
+  float front = Put("Saloon", road, 1000).front;
+  Car &first = Put("Saloon", Lane({0, 0, 99.05f - front}, {0, 0, 400}), 0),
+      &second = Put("Saloon", Lane({-0.5f - front, 0, 100}, {400, 0, 100}), 0);
+  for (Car* car : {&first, &second}) {
+    car->Spawn(*car->previousWaypoint, 0);
+    car->Get<TrafficOvertake>()->SetEnabled(false);
+  }
+  // Both stand square to the world, so their boxes' bounds are the boxes themselves.
+  auto overlap = [](const Car& one, const Car& other) {
+    Bounds a = one.Get<Collider>()->WorldBounds(), b = other.Get<Collider>()->WorldBounds();
+    Vec3 low = glm::max(a.min, b.min), high = glm::min(a.max, b.max);
+    return std::min(high.x - low.x, high.z - low.z);
+  };
+  float deepest = -INFINITY;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        deepest = std::max(deepest, overlap(first, second));
+        return Z(first) > 130 && X(second) > 30;
+      },
+      60));
+  EXPECT_LT(deepest, 0.3f);
+  EXPECT_FALSE(first.crashed || second.crashed);
+}
+
+TEST_F(Traffic, ACarAtTheEndOfItsRoadWaitsThereUntilNobodyWatches) {
+  TrafficLane& lane = Lane({0, 0, 3000}, {0, 0, 3600});
+  Object& eye = Object::Create("Camera");
+  eye.Add<Camera>();
+  eye.SetPosition({6, 3, 3610});
+  eye.LookAt({0, 3, 3000});
+  Options::Get().trafico->Set(1);
+  auto& spawner = Make<TrafficSpawner>([](TrafficSpawner& made) {
+    made.templates = TrafficTemplates();
+    made.density = Options::Get().trafico;
+    made.carsByDensity = {0, 1};
+  });
+  ASSERT_TRUE(RunUntil([&] { return !spawner.Cars().empty(); }, 5));
+  Car& car = *spawner.Cars().front();
+  ASSERT_TRUE(RunUntil([&] { return car.Speed() < 0.1f && Z(car) > 3500; }, 120));
+  RunFor(10);
+  EXPECT_TRUE(car.Live());
+  EXPECT_NEAR(Z(car), lane.waypoints.back().position.z, 2.5);
+
+  eye.SetPosition({0, 3, 2000});
+  EXPECT_TRUE(RunUntil([&] { return !car.Live(); }, 1));
+}
+
+TEST_F(Traffic, AnEngineIsHeardNearByAndChangesUpAsTheCarGathersSpeed) {
+  Car& car = Put("Saloon", road, 0, 90);
+  car.Spawn(road.waypoints[0], 0);
+  auto& sound = *car.Get<TrafficSound>();
+  Frames();
+  int changes = 0;
+  float last = 0;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        EXPECT_TRUE(sound.engine->IsPlaying());
+        changes += sound.engine->pitch < last - 0.2f;
+        last = sound.engine->pitch;
+        return car.Speed() > 74;
+      },
+      60));
+  EXPECT_EQ(changes, 3);
+  car.detailed = false;
+  Frames();
+  EXPECT_FALSE(sound.engine->IsPlaying());
+}
+
+TEST_F(Traffic, ALorryIsLetteredAfreshEachTimeItIsSentOutAndAloneInIt) {
+  Car &lorry = Put("Box lorry", road, 0), &other = Put("Box lorry", road, 500);
+  auto lettering = [](const Car& car) {
+    return car.Get<ChangeTexture>()->mesh->materials[0]->GetTexture("_BaseMap").get();
+  };
+  std::set<const Texture*> seen;
+  for (int i = 0; i < 12; ++i) {
+    lorry.Spawn(road.waypoints[0], 0);
+    seen.insert(lettering(lorry));
+  }
+  EXPECT_GT(seen.size(), 2);
+  EXPECT_NE(lorry.Get<ChangeTexture>()->mesh->materials[0], other.Get<ChangeTexture>()->mesh->materials[0]);
+}
+
 TEST_F(Traffic, ATrailerSnapsOntoItsHitchHoldsItsAngleAndCrashesItsTruck) {
   Car& truck = Put("Semi", road, 500);
   auto& trailer = *truck.Owner().GetInChildren<TrafficTrailerFollower>();
@@ -168,6 +267,44 @@ TEST_F(Traffic, ATrailerSnapsOntoItsHitchHoldsItsAngleAndCrashesItsTruck) {
   other.Owner().SetPosition(trailer.rearAxle->Position() + Vec3(-8, -0.5f, 6));
   other.SetVelocity({10, 0, 0});
   EXPECT_TRUE(RunUntil([&] { return truck.crashed; }, 2));
+}
+
+TEST_F(Traffic, ACoupledTrailerStaysOnItsPinAndInLaneRoundABend) {
+  // 200 m straight, then a quarter circle of 40 m radius to the right, then straight on.
+  std::vector<Vec3> points;
+  for (float z = 0; z < 200; z += 5) points.push_back({0, 0, z});
+  for (float degrees = 0; degrees <= 90; degrees += 7.5f)
+    points.push_back(Vec3(40, 0, 200) +
+                     Vec3(-std::cos(degrees * kDegToRad), 0, std::sin(degrees * kDegToRad)) * 40.f);
+  for (float x = 45; x < 400; x += 5) points.push_back({x, 0, 240});
+  TrafficLane& bend = Object::Create("Bend").Add<TrafficLane>(points);
+  Car& truck = Put("Coupled semi", bend, 0, 50);
+  const auto& coupling = *truck.Owner().GetInChildren<TrafficTrailer>();
+  float widest = 0;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        EXPECT_LT(Distance(coupling.trailerHook->Position(), coupling.truckHook->Position()), 0.05);
+        Vec3 tail = coupling.Owner().Position();
+        float off = tail.z < 200  ? std::abs(tail.x)
+                    : tail.x > 40 ? std::abs(tail.z - 240)
+                                  : std::abs(Distance(Flat(tail), {40, 0, 200}) - 40);
+        widest = std::max(widest, off);
+        return X(truck) > 150;
+      },
+      60));
+  EXPECT_TRUE(coupling.joint);
+  EXPECT_LT(widest, 1);
+  EXPECT_FALSE(truck.crashed);
+
+  // Sent out again from the middle of the bend, it comes straight.
+  truck.Spawn(bend.waypoints[0], 0);
+  ASSERT_TRUE(RunUntil([&] { return Angle(coupling.Owner().Forward(), truck.Owner().Forward()) > 5; }, 30));
+  truck.Spawn(Oncoming().waypoints[10], 0);
+  Frames();
+  EXPECT_LT(Angle(coupling.Owner().Forward(), truck.Owner().Forward()), 0.5);
+  RunFor(5);
+  EXPECT_LT(Angle(coupling.Owner().Forward(), truck.Owner().Forward()), 2);
+  EXPECT_LT(Distance(coupling.trailerHook->Position(), coupling.truckHook->Position()), 0.05);
 }
 
 TEST_F(Traffic, ATrailerWithoutItsPointsSwitchesItselfOff) {
