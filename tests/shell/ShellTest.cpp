@@ -161,6 +161,16 @@ TEST_F(ShellTest, TheFrameCapTogglesBackToThirty) {
   }
 }
 
+TEST_F(ShellTest, TheShortcutsAreMadeOnceAndKeptThroughEveryScene) {
+  Ref<ScreenshotTaker> first = Open<ScreenshotTaker>("Menu");
+  for (const char* scene : {"Game", "Menu", "Loading"}) {
+    Scenes::Load(scene);
+    Frames(3);
+    EXPECT_EQ(Object::FindAll<ScreenshotTaker>(Search::All).size(), 1u) << scene;
+    EXPECT_EQ(Object::FindFirst<ScreenshotTaker>(Search::All), first.Get()) << scene;
+  }
+}
+
 TEST_F(ShellTest, DestroyingADuplicateLeavesTheFirstToBeFound) {
   Object& first = Make<ToFind>().Owner();
   Make<ToFind>().Owner().Destroy();
