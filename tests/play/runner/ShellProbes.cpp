@@ -17,6 +17,7 @@ const PlayProbe probes[] = {
     {"renderScale", [] { return Graphics::Settings().renderScale; }},
     {"frameCap", [] { return Graphics::Settings().frameCap; }},
     {"shadowDistance", [] { return Graphics::Settings().shadowDistance; }},
+    {"postProcessing", [] { return Graphics::Settings().postProcessing; }},
     {"frames", [] { return Time::FrameCount(); }},
     {"triangles", [] { return Graphics::LastFrame().triangles; }},
     {"steeringRate", [] { return Ref(Vehicle::Current())->steering.degreesPerSecondLimit; }},
