@@ -55,8 +55,9 @@ TEST_F(TouchInputTest, TheHandbrakePulseIsNotProlongedAndRunsInRealTime) {
 }
 
 TEST_F(TouchInputTest, ThePanelChoosesTheSteeringAndSliderPedalsThatSpringBack) {
-  for (const char* name : {"drawerButton", "steeringSettings", "steerByTilt", "AtivaModoSlider"})
-    ClickOn(name);
+  ClickOn("drawerButton");
+  RunFor(0.3);  // it unfolds
+  for (const char* name : {"steeringSettings", "steerByTilt", "AtivaModoSlider"}) ClickOn(name);
   EXPECT_EQ(Store::GetInt("DirectionMode"), 2);
   screen->SetDirectionMode(3);
   EXPECT_TRUE(TakeLog("Modo de direção desconhecido: 3"));

@@ -1,5 +1,6 @@
 // The shell's rules, in the real scenes, where a script cannot set their case up.
 #include "content/Game.h"
+#include "content/sounds/Sounds.h"
 #include "platform/render/Graphics.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/Config.h"
@@ -11,6 +12,7 @@
 #include "shell/profile/GData.h"
 #include "shell/profile/ImageHandler.h"
 #include "shell/profile/UserState.h"
+#include "shell/settings/AudioVolume.h"
 #include "shell/settings/GameOptions.h"
 #include "shell/settings/Options.h"
 #include "shell/tools/Screenshots.h"
@@ -158,6 +160,26 @@ TEST_F(ShellTest, TheFrameCapTogglesBackToThirty) {
   for (int cap : {30, 60, 30}) {
     options.ToggleFPS();
     EXPECT_EQ(Graphics::Settings().frameCap, cap);
+  }
+}
+
+TEST_F(ShellTest, TheTruckVolumeSliderSetsTheTruckSoundsLevel) {
+  AudioVolume& volume = Open<AudioVolume>("Menu");
+  EXPECT_NEAR(*Sounds::VehicleGroup().Parameter("attenuation"), 4.42f, 0.01f);  // the default 0.75
+  for (auto [share, decibels] : {std::pair{0.f, -20.f}, {1.f, 8.2f}, {0.25f, -5.9f}}) {
+    volume.vehicleSlider->Set(share);
+    EXPECT_NEAR(*Sounds::VehicleGroup().Parameter("attenuation"), decibels, 0.01f) << share;
+    EXPECT_EQ(Store::GetFloat("VehicleVolume"), share);
+  }
+}
+
+TEST_F(ShellTest, TheShortcutsAreMadeOnceAndKeptThroughEveryScene) {
+  Ref<ScreenshotTaker> first = Open<ScreenshotTaker>("Menu");
+  for (const char* scene : {"Game", "Menu", "Loading"}) {
+    Scenes::Load(scene);
+    Frames(3);
+    EXPECT_EQ(Object::FindAll<ScreenshotTaker>(Search::All).size(), 1u) << scene;
+    EXPECT_EQ(Object::FindFirst<ScreenshotTaker>(Search::All), first.Get()) << scene;
   }
 }
 

@@ -12,7 +12,6 @@
 #include "platform/sky/Sky.h"
 #include "shell/Layers.h"
 #include "shell/ads/Interstitials.h"
-#include "shell/tools/Screenshots.h"
 #include "shell/zones/ZoneManager.h"
 
 namespace korvo {
@@ -40,7 +39,7 @@ void BuildGameScene() {
                   Hud::Build()};
   Object& services = Object::Create("Services");
   services.Add<InterLoadGame>();
-  services.Add<ScreenshotTaker>();
+  AddKeptObjects();
 
   BuildFreight(scene.hud, scene.zones);
   BuildMusicScreen(scene);

@@ -13,7 +13,6 @@
 #include "shell/settings/ConvertOldData.h"
 #include "shell/settings/LoadSettingsMenu.h"
 #include "shell/settings/Options.h"
-#include "shell/tools/Screenshots.h"
 #include "shell/trucks/TruckManager.h"
 #include "shell/widgets/ScreenEffects.h"
 
@@ -29,7 +28,7 @@ void AddServices(MenuScene& scene) {
   auto& settings = services.Add<LoadSettingsMenu>();
   settings._grafico = Options::Get().graficos;
   settings._renderScale = Options::Get().renderScale;
-  services.Add<ScreenshotTaker>();
+  AddKeptObjects();
 
   Object::Create("Review").Add<GerenciadorAvaliacao>();
   scene.menu.Add<GatilhoAvaliacaoMenu>();

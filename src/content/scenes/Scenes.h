@@ -8,4 +8,7 @@ void BuildMenuScene();
 void BuildLoadingScene();
 void BuildGameScene();
 
+/// Adds to the scene being built the objects that outlive it; only the first scene's are kept.
+void AddKeptObjects();
+
 }  // namespace korvo

@@ -32,6 +32,7 @@ void BuildLoadingPanel(Object& panel, Welcome& welcome) {
 
 void BuildSplashScene() {
   AddLanguage();
+  AddKeptObjects();
   Object& screen = Screen("Splash");
   Backdrop(screen, "Backdrop", Style::kBackdrop);
   auto& welcome = screen.Add<Welcome>();

@@ -3,6 +3,8 @@
 #include "content/screens/HudParts.h"
 #include "content/screens/Widgets.h"
 #include "controls/TouchDrivingInput.h"
+#include "platform/ui/Shapes.h"
+#include "shell/widgets/ExpandingPanel.h"
 
 namespace korvo {
 namespace {
@@ -40,7 +42,15 @@ void BuildDrawer(Hud& hud) {
   grid.align = ui::Align::Top;
 
   Object& side = Column(kSideButtons.In(*hud.buttons, "Side"));
-  ToggleOnClick(HudButton(side, "drawerButton", "dots-horizontal"), *hud.drawer);
+  Object& opener = ui::AddRect(side, "drawerButton").Owner();
+  Widgets::Size(opener, kButton, kButton);
+  opener.Add<ui::Image>().sprite = HudIcons::Badge("dots-horizontal");
+  auto& open = opener.Add<ui::Toggle>();
+  HudHighlight(open, ui::Circle());
+  // It grows out from beside its button, and folds away by itself once the equipment has been reached for.
+  auto& unfold = hud.drawer->Add<UIUtils>();
+  unfold.painelOther = Widgets::RectOf(*hud.drawer);
+  unfold.toggle = open;
   hud.input->trailerAttachDetachButton = HudButton(side, "trailerAttachDetachButton", "trailer");
 }
 

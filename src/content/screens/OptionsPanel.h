@@ -16,9 +16,10 @@ class OptionsPanel {
   /// A captioned line; returns the row to put its control in.
   static Object& Line(Object& list, const Words& caption);
 
- private:
+  /// Another tab, with a button "NAMETab"; returns its list.
   Object& AddTab(const char* name, const char* caption);
 
+ private:
   Object &panel, &tabs;
 };
 

@@ -6,7 +6,7 @@
 namespace korvo::Style {
 
 inline constexpr Color kBackdrop = Color::Hex(0x14171C);
-inline constexpr Color kPanel = Color::Hex(0x1B1F26, 0.95f);
+inline constexpr Color kPanel = Color::Hex(0x1B1F26);
 inline constexpr Color kGlass = Color::Hex(0x14171C, 0.62f);  ///< over the road
 inline constexpr Color kWell = Color::Hex(0x0F1115, 0.85f);   ///< fields and tracks
 inline constexpr Color kCard = Color::Hex(0x272D37);

@@ -24,8 +24,10 @@ void Clank(Signal& out, float at, float gain) {
 
 MixerGroup& VehicleGroup() {
   constexpr char kPath[] = "Mixer/Vehicle";
-  MixerGroup* group = Assets::Load<MixerGroup>(kPath);
-  return group ? *group : Assets::Create<MixerGroup>(kPath);
+  if (MixerGroup* group = Assets::Load<MixerGroup>(kPath)) return *group;
+  MixerGroup& group = Assets::Create<MixerGroup>(kPath);
+  group.exposedDecibels = "attenuation";  // the truck-volume option sets it by that name
+  return group;
 }
 
 ClipPtr ReverseAlarm() {

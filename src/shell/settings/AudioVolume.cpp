@@ -17,8 +17,9 @@ void AudioVolume::OnStart() {
 }
 
 void AudioVolume::SetVehicleVolume(float volume) {
+  float level = -20 + 28.2f * std::sqrt(Clamp01(volume));  // dB; even 0 is not silence
   for (MixerGroup* group : engineSoundGroups)
-    if (group) group->decibels = -20 + 28.2f * std::sqrt(Clamp01(volume));
+    if (group) group->SetParameter(parameterName, level);
   Store::SetFloat(kVolumeKey, volume);
 }
 

@@ -9,6 +9,7 @@ namespace korvo {
 class AudioVolume : public Component {
  public:
   std::vector<Ref<MixerGroup>> engineSoundGroups;
+  std::string parameterName = "attenuation";  ///< the one that the groups expose for their level
   Ref<ui::Slider> vehicleSlider;
 
   /// 0..1; even 0 is not silence.

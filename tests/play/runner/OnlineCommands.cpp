@@ -10,8 +10,10 @@
 namespace korvo {
 namespace {
 
-/// `standins N` lists N other players, the first of them the room's owner; `standins 0` takes them away.
-PlayCommand standins("standins", [](Player&, const std::string& count) {
+/// `standins N [AREA]` lists N other players, the first of them the room's owner, with their trucks last in
+/// that local area; `standins 0` takes them away.
+PlayCommand standins("standins", [](Player&, const std::string& arguments) {
+  auto [count, area] = SplitWord(arguments);
   static std::vector<Ref<Object>> made;  // the stand-ins of the last call
   for (Object* peer : made)
     if (peer) {
@@ -26,6 +28,7 @@ PlayCommand standins("standins", [](Player&, const std::string& count) {
     auto& truck = peer.Add<TruckSync>();
     truck.userID = fmt::format("peer-{}", i);
     truck.profile.nome = names[i % std::size(names)];
+    if (!area.empty()) truck.local = static_cast<uint8_t>(NumberIn(area));
     TruckSync::AllTruck.insert(&truck);
     made.emplace_back(peer);
   }

@@ -127,12 +127,21 @@ void Player::Await(const std::function<bool()>& condition, const std::string& co
 }
 
 ui::PointerArea& Player::Reach(const std::string& target) {
+  // Like a person, it waits for a control that is still growing or sliding in to come to rest.
+  std::optional<Vec2> lastCenter;
   for (double end = Time::RealNow() + kPatience;; Frame()) {
     std::string complaint;
     for (ui::PointerArea* control : ControlsNamed(target)) {
       std::string obstacle = Obstacle(*control);
-      if (obstacle.empty()) return *control;
-      if (complaint.empty()) complaint = obstacle;
+      if (!obstacle.empty()) {
+        if (complaint.empty()) complaint = obstacle;
+        continue;
+      }
+      Vec2 center = control->Get<ui::Rect>()->ScreenCenter();
+      if (lastCenter && Length(center - *lastCenter) < 0.5f) return *control;
+      lastCenter = center;
+      complaint = "never came to rest";
+      break;
     }
     if (Time::RealNow() > end)
       throw PlayFailure("the control " + (complaint.empty() ? "is not there" : complaint));
