@@ -187,6 +187,8 @@ void AddViewPanel(Hud& hud, SpecialViews& views, ui::Button& opener) {
     return button;
   };
   ofRig("chase", "truck", [&rig] {
+    if (FindTruck::TruckObject)
+      rig.target = FindTruck::TruckObject->Find("CameraPos/2");  // the whole-truck view moved it
     rig.ResetCamera();
     rig.ResetZoom();
     rig.mouseOrbit.distance =
@@ -198,6 +200,7 @@ void AddViewPanel(Hud& hud, SpecialViews& views, ui::Button& opener) {
     if (rig.mode == Mode::LookAt) rig.ResetCamera();
     rig.ModoCameraInterna();
   });
+  ofRig("truck", "image-filter-center-focus", [&rig] { rig.SetCamera(); });
   ofRig("roadside", "road-variant", [&rig] { rig.ModeCamera(static_cast<int>(Mode::LookAt)); });
   choice("overhead", "format-vertical-align-bottom").onClick.Bind(views, &SpecialViews::ToggleOverhead);
   choice("front", "movie").onClick.Bind(views, &SpecialViews::ToggleFront);
