@@ -79,7 +79,7 @@ VehicleCameraController& AddRig(GameScene& scene) {
   auto& area = Backdrop(HudCanvas(*scene.hud.screens, "Orbit", 1), "orbitArea", kClear).Add<OrbitTouchArea>();
   auto& rig = scene.camera.Owner().Add<VehicleCameraController>();
   rig.attachTo.orbitArea = rig.mouseOrbit.orbitArea = area;
-  rig.mouseOrbit.collisionLayers = MaskOf(Layers::kDefault, Layers::kRoad);
+  rig.mouseOrbit.collisionLayers = MaskOf(Layers::kDefault, Layers::kRoad, Layers::kWall);
   rig.mouseOrbit.initialY = 8;
   rig.mouseOrbit.focalLength = kOrbitLens;
   rig.mouseOrbit.nearClip = 0.5f;
