@@ -57,7 +57,7 @@ TEST_F(VehicleCameraTest, TheOrbitBacksOffAlongATrailerAndAWallPullsItInForGood)
 
   Object& wall = Rigs::Slab({40, 30, 1}, {0, 30, -8.5f}).Owner();
   RunFor(0.5);
-  EXPECT_GT(View().z, -8.2f);
+  EXPECT_GT(View().z, -8 + 0.8f * rig->mouseOrbit.nearClip);  // the near plane stays clear of the wall
   wall.Destroy();
   RunFor(2);
   EXPECT_GT(View().z, -9);

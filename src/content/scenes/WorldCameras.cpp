@@ -27,6 +27,22 @@ using Editor = ControladorDeMovimentoUI;
 constexpr float kSensor = 8;     // mm; the cab's usual 5.5 mm lens then sees 72 degrees
 constexpr float kOrbitLens = 8;  // mm
 constexpr float kPanelWidth = 540;
+constexpr float kOrbitShift = -0.1f;  // lifts the truck clear of the instruments
+constexpr float kCabShift = -0.28f;
+
+/// The cab's view looks lower in the picture than the others, so that the dashboard and the on-board
+/// computer stand clear of the driving screen's controls along the bottom.
+class Framing : public Component {
+ public:
+  Ref<VehicleCameraController> rig;
+  Ref<Camera> camera;
+
+ protected:
+  void OnLateFrame() override {
+    bool cab = rig->Enabled() && rig->mode == VehicleCameraController::Mode::AttachTo;
+    camera->lensShift.y = cab ? kCabShift : kOrbitShift;
+  }
+};
 
 /// The three views that take over from the rig, one at a time.
 class SpecialViews : public Component {
@@ -79,12 +95,14 @@ VehicleCameraController& AddRig(GameScene& scene) {
   auto& area = Backdrop(HudCanvas(*scene.hud.screens, "Orbit", 1), "orbitArea", kClear).Add<OrbitTouchArea>();
   auto& rig = scene.camera.Owner().Add<VehicleCameraController>();
   rig.attachTo.orbitArea = rig.mouseOrbit.orbitArea = area;
-  rig.mouseOrbit.collisionLayers = MaskOf(Layers::kDefault, Layers::kRoad);
+  rig.mouseOrbit.collisionLayers = MaskOf(Layers::kDefault, Layers::kRoad, Layers::kWall);
   rig.mouseOrbit.initialY = 8;
   rig.mouseOrbit.focalLength = kOrbitLens;
   rig.mouseOrbit.nearClip = 0.5f;
   scene.camera.sensorHeight = kSensor;
-  scene.camera.lensShift.y = -0.1f;  // lifts the truck clear of the instruments
+  auto& framing = rig.Owner().Add<Framing>();
+  framing.rig = rig;
+  framing.camera = scene.camera;
   scene.hud.sceneInput->changeCameraButton->onClick.Bind(rig, &VehicleCameraController::NextCameraMode);
   return rig;
 }
@@ -187,6 +205,8 @@ void AddViewPanel(Hud& hud, SpecialViews& views, ui::Button& opener) {
     return button;
   };
   ofRig("chase", "truck", [&rig] {
+    if (FindTruck::TruckObject)
+      rig.target = FindTruck::TruckObject->Find("CameraPos/2");  // the whole-truck view moved it
     rig.ResetCamera();
     rig.ResetZoom();
     rig.mouseOrbit.distance =
@@ -198,6 +218,7 @@ void AddViewPanel(Hud& hud, SpecialViews& views, ui::Button& opener) {
     if (rig.mode == Mode::LookAt) rig.ResetCamera();
     rig.ModoCameraInterna();
   });
+  ofRig("truck", "image-filter-center-focus", [&rig] { rig.SetCamera(); });
   ofRig("roadside", "road-variant", [&rig] { rig.ModeCamera(static_cast<int>(Mode::LookAt)); });
   choice("overhead", "format-vertical-align-bottom").onClick.Bind(views, &SpecialViews::ToggleOverhead);
   choice("front", "movie").onClick.Bind(views, &SpecialViews::ToggleFront);

@@ -8,7 +8,9 @@
 #include "shell/zones/ZoneManager.h"
 #include "vehicle/FindTruck.h"
 #include "vehicle/Guincho.h"
+#include "vehicle/cab/VehicleMirrors.h"
 #include "vehicle/dirt/Lameiro.h"
+#include "vehicle/gearbox/CambioAuto.h"
 #include "vehicle/gearbox/CruiseControlUI.h"
 #include "vehicle/gearbox/SeletorDNR.h"
 
@@ -59,6 +61,28 @@ void AddCruisePanel(Hud& hud) {
   cruise.cruiseControlSpeedIncrease = HudButton(panel, "cruiseControlSpeedIncrease", "plus", 56);
 }
 
+/// With the manual transmission in D, the gearbox itself takes the shift buttons' presses, keeping to the
+/// forward gears; otherwise, and for the step down from first, the vehicle shifts as it always does.
+void BindManualShifts(TouchDrivingInput& input, CambioAuto& gearbox) {
+  auto take = [&gearbox](TouchButton& button, int way) {
+    button.onDown.Bind(gearbox, [&gearbox, &button, way](const ui::PointerEvent&) {
+      if (!gearbox.MayShiftByHand() || (way < 0 && gearbox.MarchaAtual() <= 1)) return;
+      way > 0 ? gearbox.SobeManual() : gearbox.DesceManual();
+      button.hasBeenClicked = false;  // the vehicle must not shift a second time
+    });
+  };
+  take(*input.shiftUpButton, 1);
+  take(*input.shiftDownButton, -1);
+}
+
+void AddMirrorSwitch(Hud& hud) {
+  TouchButton& button = hud.AddEquipment("btnMirrors", "mirror", "hud.mirrors");
+  FindTruck::ToGameSettings.Bind(button, [&button](Object& truck) {
+    if (auto* mirrors = truck.Get<VehicleMirrors>())
+      button.onClick.Bind(*mirrors, [mirrors] { mirrors->SwitchMirror(); });
+  });
+}
+
 /// Each truck shows those that it has.
 void AddOptionalEquipment(Hud& hud) {
   hud.AddEquipment("btnAxleSuspended", "axle", "hud.liftAxle").Owner().SetActive(false);
@@ -99,6 +123,10 @@ void BuildDriving(GameScene& scene) {
   Object::Create("Lameiro").Add<Lameiro>();
   AddSelector(scene.hud);
   AddCruisePanel(scene.hud);
+  AddMirrorSwitch(scene.hud);
+  FindTruck::ToGameSettings.Bind(*scene.hud.input, [&input = *scene.hud.input](Object& truck) {
+    if (auto* gearbox = truck.Get<CambioAuto>()) BindManualShifts(input, *gearbox);
+  });
 }
 
 }  // namespace korvo

@@ -49,6 +49,8 @@ class Notice : public Component {
   Ref<ui::Label> label;
 };
 
+constexpr float kLongestFlashStep = 1.f / 30;  ///< s
+
 /// It is switched on for the very frame that is photographed, so it stays clear until that has been drawn.
 class ShutterFlash : public Component {
  protected:
@@ -58,7 +60,8 @@ class ShutterFlash : public Component {
   Routine Flash() {
     float& alpha = Get<ui::Image>()->color.a = 0;
     co_await EndOfFrame();
-    for (float left = 0.8f; left > 0; left -= 2 * Time::RealDelta()) {
+    // Saving the picture holds up a frame or two, which must not use the flash up unseen.
+    for (float left = 0.8f; left > 0; left -= 2 * std::min(Time::RealDelta(), kLongestFlashStep)) {
       co_await NextFrame();
       alpha = left;
     }

@@ -162,6 +162,13 @@ const std::map<std::string, Drawing> kDrawings = {
            .Line({{18, 52}, {82, 52}}, 7)
            .Line({{58, 38}, {70, 38}}, 6);
      }},
+    {"mirror",
+     [](Sketch& s) {
+       s.Line({{38, 12}, {84, 12}, {84, 82}, {38, 82}, {38, 12}}, 7)
+           .Line({{48, 58}, {66, 28}}, 6)
+           .Line({{56, 70}, {74, 40}}, 6)
+           .Line({{38, 66}, {12, 88}}, 8);
+     }},
     {"tyre",
      [](Sketch& s) {
        s.Arc(kCenter, 36, 0, 360, 18).Dot(kCenter, 7);

@@ -11,7 +11,8 @@ namespace korvo::HudIcons {
 inline constexpr Color kDisc = Color::Hex(0x0B0E12, 0.74f);
 
 /// White. Drawn here are "headlight", "high-beam", "flash-to-pass", "light-bar", "hazards", "handbrake",
-/// "engine-brake", "wipers", "horn", "trailer", "tow", "suspension", "axle", "door", "tyre" and "pedals".
+/// "engine-brake", "wipers", "horn", "trailer", "tow", "suspension", "axle", "door", "mirror", "tyre"
+/// and "pedals".
 SpritePtr Icon(const std::string& name);
 /// The icon on a dark disc, in one sprite, so that a tint colours the icon alone. No name gives the bare
 /// disc.

@@ -34,6 +34,10 @@ class Flare : public Component {
   float intensity = 1;
   float size = 1;           ///< m across, seen from close by
   bool directional = true;  ///< seen only from in front of its object
+  /// It fades out on the way there, and is gone beyond; 0 for no limit.
+  float fadeDistance = 0;  ///< m
+  /// At this distance it is drawn at half the size that it has close by; 0 for no shrinking.
+  float shrinkDistance = 0;  ///< m
 
  protected:
   void OnEnable() override;

@@ -6,6 +6,9 @@
 #include "vehicle/trailer/FreioDeMaoCarreta.h"
 
 namespace korvo {
+namespace {
+constexpr float kLeastClearance = 0.2f;  ///< m between the camera and a wall
+}  // namespace
 
 void CameraMouseOrbit::Initialize(Object& camera) {
   orjYlimit = minVerticalAngle = minVerticalAngleInitial;
@@ -89,12 +92,18 @@ void CameraMouseOrbit::AllowForTrailer(const Object& camera) {
   _distance = trailerMinDistance * (1 - Clamp(aside / 180 * 3.5f, 0.2f, 1));
 }
 
+// A ball as wide as the near plane is swept rather than a line, or a wall beside the line would be cut
+// open by the near plane.
 Vec3 CameraMouseOrbit::AvoidObstacles(Vec3 from, Vec3 wanted) {
-  auto hit = Physics::Linecast(from, wanted, {.layers = collisionLayers});
+  const Vec3 way = wanted - from;
+  const float length = Length(way);
+  if (length < 1e-4f) return wanted;
+  auto hit = Physics::SphereCast(from, std::max(nearClip, kLeastClearance), way, length,
+                                 {.layers = collisionLayers});
   if (!hit) return wanted;
   distance = Clamp(hit->distance, minDistance, maxDistance);
   SnapDistance();
-  return hit->point;
+  return from + way / length * hit->distance;
 }
 
 }  // namespace korvo

@@ -72,6 +72,8 @@ class CambioAuto : public Component {
   /// One gear, with the manual transmission in D.
   void SobeManual();
   void DesceManual();
+  /// Whether those two would shift now.
+  bool MayShiftByHand() const;
 
   /// 0 until the gearbox has first run.
   int MarchaAtual() const;
@@ -85,7 +87,6 @@ class CambioAuto : public Component {
 
  private:
   bool Bound() const { return mVeiculo && !gearRatioMed.empty(); }
-  bool MayShiftByHand() const;
   float Kmh() const;
   void Read();
   float MeasureSlope() const;

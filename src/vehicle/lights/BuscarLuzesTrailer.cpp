@@ -40,7 +40,7 @@ void BuscarLuzesTrailer::AddLens() {
 
 void BuscarLuzesTrailer::AdicionarLens(const Renderers& lamps, const FlareLook* look) {
   for (const MeshRenderer* lamp : lamps)
-    if (lamp && look) FitFlare(lamp->Owner(), *look);
+    if (lamp && look) FitFlare(lamp->Owner(), *look, {.fadeDistance = 43.6f, .shrinkDistance = 100});
 }
 
 }  // namespace korvo

@@ -14,7 +14,13 @@ struct FlareLook : Asset {
   float size = 1;  ///< m across
 };
 
+/// How a flare gives way with distance; zeros for not at all.
+struct FlareReach {
+  float fadeDistance = 0;    ///< m; gone beyond it
+  float shrinkDistance = 0;  ///< m; half size there
+};
+
 /// Gives the object a flare of that look, or restyles the one it has, and switches the object off.
-void FitFlare(Object& lamp, const FlareLook& look);
+void FitFlare(Object& lamp, const FlareLook& look, FlareReach reach = {});
 
 }  // namespace korvo

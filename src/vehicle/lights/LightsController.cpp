@@ -182,7 +182,7 @@ void LightsController::AddLens() {
 
 void LightsController::AdicionarLens(const Objects& flares) {
   for (Object* flare : flares)
-    if (flare) FitFlare(*flare, *lensFlareData);
+    if (flare) FitFlare(*flare, *lensFlareData, {.fadeDistance = 500, .shrinkDistance = 150});
 }
 
 }  // namespace korvo

@@ -125,6 +125,19 @@ TEST_F(WindowDrawing, FlaresHideBehindThings) {
   EXPECT_EQ(Seen(), kBlack);
 }
 
+TEST_F(WindowDrawing, FlaresFadeAndShrinkWithDistance) {
+  Flare& flare = Make<Flare>();
+  flare.size = 4;
+  flare.Owner().SetPose({0, 0, 10}, Euler(0, 180, 0));
+  flare.fadeDistance = 9;
+  EXPECT_EQ(Seen(), kBlack);
+  flare.fadeDistance = 200;
+  EXPECT_GT(Seen().g, 0.5f);
+  EXPECT_GT(Seen({0.4f, 0, 10}).g, 0.05f);
+  flare.shrinkDistance = 1;
+  EXPECT_EQ(Seen({0.4f, 0, 10}), kBlack);
+}
+
 TEST_F(WindowDrawing, LinesSpritesTextAndParticlesAppear) {
   Make<LineRenderer>().SetPoints({{-8, 4, 10}, {0, 4, 10}, {0, 9, 10}});
   WorldSprite& sprite = Make<WorldSprite>();

@@ -9,6 +9,7 @@
 #include "vehicle/cab/CabDisplays.h"
 #include "vehicle/cab/VehicleExtras.h"
 #include "vehicle/cab/VehicleMirrors.h"
+#include "vehicle/camera/VehicleCameraController.h"
 #include "vehicle/lights/LightsController.h"
 #include "vehicle/lights/LightsExtra.h"
 #include "vehicle/onfoot/SetPlayer.h"
@@ -20,6 +21,23 @@ namespace {
 Object& Truck() { return InScene<FindTruck>().Owner(); }
 
 Vec3 ViewFromTruck() { return Truck().ToLocalPoint(Camera::Main()->Owner().Position()); }
+
+bool Shown(const Ref<Object>& object) { return object && object->Active(); }
+
+/// 1 for the lit low-beam lenses, 2 for the high-beam ones.
+double LitLenses() {
+  const LightsController& lights = InScene<LightsController>();
+  return Shown(lights.luzBaixa) + 2 * Shown(lights.luzAlta);
+}
+
+double WarningLamps() {
+  const DashLights& dash = *Truck().Get<DashLights>();
+  int shown = 0;
+  for (const Ref<Object>* icon : {&dash.iconLight, &dash.IconBrakeAir, &dash.iconHandBrake, &dash.iconBatery,
+                                  &dash.iconTemperature, &dash.iconOil, &dash.iconCheckEngine})
+    shown += Shown(*icon);
+  return shown;
+}
 
 double WiperSpeed() {
   const Animator& wipers = *InScene<VehicleExtras>().wiper;
@@ -36,6 +54,10 @@ const PlayProbe probes[] = {
     {"cabinLight", [] { return InScene<LightsController>()._cabinLight->intensity; }},
     {"lightBar", [] { return InScene<LightsController>().flashRunning; }},
     {"extraLights", [] { return Truck().Get<LightsExtra>()->extraLights; }},
+    {"litLenses", LitLenses},
+    {"projector", [] { return Shown(Truck().Get<LightsExtra>()->foguinhoProjetor); }},
+    {"warningLamps", WarningLamps},
+    {"viewOnTruck", [] { return InScene<VehicleCameraController>().target.Get() == &Truck(); }},
     {"mirrors", [] { return InScene<VehicleMirrors>().LeftMat->GetTexture("_BaseMap") != nullptr; }},
     {"clockShown", [] { return InScene<OnBoardComputer>().main->Active(); }},
     {"wipers", WiperSpeed},

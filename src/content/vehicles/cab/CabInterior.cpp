@@ -14,9 +14,9 @@ constexpr float kSeenWithin = 35;      // m
 constexpr float kCushionDrop = 0.74f;  // m under the eye
 constexpr float kDialRadius = 0.074f, kDialOffset = 0.128f;
 const Pose kCluster{{0, -0.395f, 0.72f}, Euler(20, 0, 0)};
-const Pose kConsole{{0.52f, -0.46f, 0.66f}, Euler(16, 18, 0)};
+const Pose kConsole{{0.47f, -0.46f, 0.66f}, Euler(16, 18, 0)};
 const Pose kColumn{{0, -0.39f, 0.5f}, Euler(34, 0, 0)};
-const Vec3 kComputerScreen{-0.06f, 0.075f, -0.004f}, kFuelScreen{0, -0.04f, -0.004f};
+const Vec3 kComputerScreen{-0.09f, 0.075f, -0.004f}, kFuelScreen{0, -0.04f, -0.004f};
 
 struct Upholstery {
   Color lining, dash, panel, seat;

@@ -69,6 +69,35 @@ void AddFuelBar(const BuiltTruck& truck) {
   sprite.color = Palette::kAmber;
 }
 
+/// The warning lamps between the dials, dark as on a healthy truck: only the arrows are worked.
+void AddWarningLamps(const BuiltTruck& truck, DashLights& dash) {
+  constexpr float kSide = 0.011f, kPitch = 0.0148f;  // m
+  constexpr Color kAmber = Color::Hex(0xFFB020), kRed = Color::Hex(0xFF3A2A), kGreen = Color::Hex(0x3CF06A);
+  const struct {
+    Ref<Object> DashLights::*field;
+    const char* name;
+    const char* icon;
+    Color color;
+  } kLamps[] = {{&DashLights::iconLight, "iconLight", "headlight", kGreen},
+                {&DashLights::IconBrakeAir, "IconBrakeAir", "gauge", kRed},
+                {&DashLights::iconHandBrake, "iconHandBrake", "handbrake", kRed},
+                {&DashLights::iconBatery, "iconBatery", "car-battery", kRed},
+                {&DashLights::iconTemperature, "iconTemperature", "thermometer", kRed},
+                {&DashLights::iconOil, "iconOil", "oil", kRed},
+                {&DashLights::iconCheckEngine, "iconCheckEngine", "engine", kAmber}};
+  Object& cluster = *truck.rig.cab.blinkerArrows[0]->Parent();
+  float x = -kPitch * (std::size(kLamps) - 1) / 2;
+  for (const auto& lamp : kLamps) {
+    Object& icon = cluster.AddChild(lamp.name, {x, 0.012f, -0.0045f});
+    auto& sprite = icon.Add<WorldSprite>();
+    sprite.sprite = HudIcons::Icon(lamp.icon);
+    sprite.pixelsPerUnit = sprite.sprite->Size().y / kSide;
+    sprite.color = Color{lamp.color.r * 0.3f, lamp.color.g * 0.3f, lamp.color.b * 0.3f, 1};  // unlit lens
+    dash.*lamp.field = icon;
+    x += kPitch;
+  }
+}
+
 /// The driver's head gives a little under braking, in bends and over bumps.
 void SpringTheEye(const BuiltTruck& truck) {
   Object& eye = *truck.rig.insideCamera;
@@ -117,6 +146,7 @@ void WireCab(const BuiltTruck& truck) {
   arrows._vehicleController = truck.vehicle;
   arrows.iconArrowLeft = cab.blinkerArrows[0];
   arrows.iconArrowRight = cab.blinkerArrows[1];
+  AddWarningLamps(truck, arrows);
   SpringTheEye(truck);
   FitOrbit(truck.rig.bounds);
   // The way back in is offered only near the truck's middle, which a long truck's door is not.

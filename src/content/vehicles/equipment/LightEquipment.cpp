@@ -1,5 +1,6 @@
 #include "content/screens/HudIcons.h"
 #include "content/vehicles/equipment/Equipment.h"
+#include "content/vehicles/parts/Parts.h"
 #include "platform/dynamics/Instruments.h"
 #include "platform/dynamics/Trailer.h"
 #include "platform/render/Light.h"
@@ -45,6 +46,36 @@ IndicatorLamp& AddBeamIndicator(Object& fuelScreen) {
   return lamp;
 }
 
+/// A glowing copy of a lamp's lens, just proud of it, switched off.
+Object* LitLens(const MeshRenderer* lens, const char* name) {
+  if (!lens) return nullptr;
+  const MaterialPtr& glow = Parts("lamps").GetMaterial("Lit headlight", [] {
+    MaterialPtr material = Material::Make(Shading::Lit, Color::Hex(0xFFF6E4));
+    material->Set("_EmissionColor", Color::Hex(0xFFF1D6));
+    material->SetKeyword("_EMISSION", true);
+    return material;
+  });
+  Object& lit = lens->Owner().AddChild(name);
+  lit.SetLocalScale(Vec3(1.006f));
+  lit.Add<MeshRenderer>(lens->mesh, std::vector(lens->materials.size(), glow)).castShadows = false;
+  lit.SetActive(false);
+  return &lit;
+}
+
+/// The extra lamps throw a wide, short pool of light ahead of the truck.
+Object* AddProjector(const TruckRig& rig) {
+  if (!rig.lamps.extra || !rig.headlight) return nullptr;
+  Object& projector = rig.headlight->AddChild("foguinhoProjetor");
+  auto& light = projector.Add<Light>();
+  light.kind = Light::Kind::Spot;
+  light.color = Color::Hex(0xFFE2B0);
+  light.intensity = 1800;
+  light.range = 45;
+  light.spotAngle = 70;
+  projector.SetActive(false);
+  return &projector;
+}
+
 void AddHeadlights(const BuiltTruck& truck) {
   const TruckRig& rig = truck.rig;
   auto& lights = rig.root->Add<LightsController>();
@@ -68,6 +99,8 @@ void AddHeadlights(const BuiltTruck& truck) {
   lights._lensFlareHeadlightsHigh = {rig.highBeamPoints[0], rig.highBeamPoints[1]};
   lights.lensFlareData = FlareOf(LampKind::Headlight);
   lights.AddLens();
+  lights.luzBaixa = LitLens(rig.lamps.lowBeam, "luzBaixa");
+  lights.luzAlta = LitLens(rig.lamps.highBeam, "luzAlta");
 }
 
 }  // namespace
@@ -96,6 +129,7 @@ void WireLights(const BuiltTruck& truck) {
   extra._vehicleController = truck.vehicle;
   extra.lightMeshes = {truck.rig.lamps.extra};
   extra.luzLameiro = truck.rig.mudFlapLamp;
+  extra.foguinhoProjetor = AddProjector(truck.rig);
 }
 
 void WireLights(const BuiltTrailer& trailer) {

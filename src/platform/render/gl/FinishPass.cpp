@@ -29,10 +29,12 @@ void WorldPicture::GatherFlares(const View& view) {
     Vec3 ray = view.RayTo(position);
     float distance = Distance(position, view.eye);
     float facing = flare->directional ? Smooth(-Dot(flare->Owner().Forward(), ray) * 1.4f) : 1;
-    float strength = flare->intensity * flare->color.a * facing * std::sqrt(view.Clearness(distance));
+    float fade = flare->fadeDistance > 0 ? 1 - Smooth(distance / flare->fadeDistance) : 1;
+    float strength = flare->intensity * flare->color.a * facing * fade * std::sqrt(view.Clearness(distance));
     if (strength < 0.01f) continue;
 
     float metres = flare->size * std::sqrt(std::max(distance / kFlareGrowsFrom, 1.f));
+    if (flare->shrinkDistance > 0) metres /= 1 + distance / flare->shrinkDistance;
     float half = std::min(metres / view.PixelSpan(distance) / view.size.y, kLargestFlare);
     Vec3 probe = Project(view, position - ray * std::min(kLampDepth + distance * 0.005f, distance / 2));
     flareQuads.Add(Vec3(Vec2(probe), 0), kRight * (half * view.size.y / view.size.x), kUp * half,
