@@ -98,7 +98,9 @@ struct Peer {
   bool closing = false, ready = false;
   std::string room;  ///< empty until admitted
   std::string deviceid, userID;
+  /// Per channel, this tick's datagrams; the first `used` are filled, and the rest keep their memory.
   std::vector<NetWriter> out[NetProtocol::kChannels];
+  size_t used[NetProtocol::kChannels] = {};
   std::vector<Bytes> sent;  ///< for a connection without a socket
 };
 
@@ -137,6 +139,7 @@ struct RoomServer::Impl : VoiceRelay::Outlet {
   std::unordered_map<uint32_t, Peer> peers;
   std::set<std::string> usedCodes;
   uint32_t nextPeer = 1, nextObject = 1;
+  double nextFlush = 0, nextHousekeeping = 0;
   uint64_t salt[2] = {};
   std::mt19937_64 random{std::random_device{}()};
   VoiceRelay voice{*this};
@@ -161,10 +164,15 @@ struct RoomServer::Impl : VoiceRelay::Outlet {
     if (peer.closing) return;
     size_t largest = channel == NetProtocol::kReliable ? kLargestReliableBatch : kLargestUnreliableBatch;
     std::vector<NetWriter>& batch = peer.out[channel];
-    if (batch.empty() || batch.back().Size() + body.Size() + 5 > largest) batch.emplace_back();
-    batch.back().U16(id);
-    batch.back().VarUint(body.Size());
-    batch.back().Raw(body.Bytes());
+    size_t& used = peer.used[channel];
+    if (used == 0 || batch[used - 1].Size() + body.Size() + 5 > largest) {
+      if (used == batch.size()) batch.emplace_back();
+      batch[used++].Clear();
+    }
+    NetWriter& datagram = batch[used - 1];
+    datagram.U16(id);
+    datagram.VarUint(body.Size());
+    datagram.Raw(body.Bytes());
   }
   template <class M>
   void QueueMessage(Peer& peer, const M& message) {
@@ -175,10 +183,10 @@ struct RoomServer::Impl : VoiceRelay::Outlet {
 
   void FlushPeer(Peer& peer) {
     if (!peer.enet) {
-      for (auto& channel : peer.out) {
-        for (NetWriter& datagram : channel)
-          if (peer.sent.size() < 1024) peer.sent.push_back(datagram.Take());
-        channel.clear();
+      for (int channel = 0; channel < NetProtocol::kChannels; ++channel) {
+        for (size_t i = 0; i < peer.used[channel]; ++i)
+          if (peer.sent.size() < 1024) peer.sent.push_back(peer.out[channel][i].Bytes());
+        peer.used[channel] = 0;
       }
       return;
     }
@@ -186,12 +194,13 @@ struct RoomServer::Impl : VoiceRelay::Outlet {
       enet_uint32 flags = channel == NetProtocol::kReliable ? ENET_PACKET_FLAG_RELIABLE
                           : channel == NetProtocol::kVoice  ? ENET_PACKET_FLAG_UNSEQUENCED
                                                             : 0;
-      for (const NetWriter& datagram : peer.out[channel]) {
+      for (size_t i = 0; i < peer.used[channel]; ++i) {
+        const NetWriter& datagram = peer.out[channel][i];
         ENetPacket* packet = enet_packet_create(datagram.Bytes().data(), datagram.Size(), flags);
         if (packet && enet_peer_send(peer.enet, static_cast<enet_uint8>(channel), packet) != 0)
           enet_packet_destroy(packet);
       }
-      peer.out[channel].clear();
+      peer.used[channel] = 0;
     }
   }
 
@@ -544,6 +553,10 @@ struct RoomServer::Impl : VoiceRelay::Outlet {
         peer.bytes = options.byteBurst;
         event.peer->data = reinterpret_cast<void*>(static_cast<uintptr_t>(id));
         enet_peer_timeout(event.peer, 0, NetProtocol::kTimeoutMs, NetProtocol::kTimeoutMs);
+        // ENet would drop a share of unreliable datagrams whenever round trips vary; poses and loop states
+        // are small and steady, and the next one replaces a lost one anyway.
+        enet_peer_throttle_configure(event.peer, ENET_PEER_PACKET_THROTTLE_INTERVAL,
+                                     ENET_PEER_PACKET_THROTTLE_SCALE, 0);
         return;
       }
       case ENET_EVENT_TYPE_RECEIVE: {
@@ -597,22 +610,34 @@ bool RoomServer::Start() {
   address.port = impl->options.port;
   if (enet_address_set_host_ip(&address, impl->options.bindAddress.c_str()) != 0) return false;
   impl->host = enet_host_create(&address, impl->options.largestPeerCount, NetProtocol::kChannels, 0, 0);
-  return impl->host != nullptr;
+  if (!impl->host) return false;
+  // A busy tick's datagrams must not overflow the socket while the rooms are being worked through.
+  enet_socket_set_option(impl->host->socket, ENET_SOCKOPT_RCVBUF, 8 << 20);
+  enet_socket_set_option(impl->host->socket, ENET_SOCKOPT_SNDBUF, 8 << 20);
+  return true;
 }
 
 uint16_t RoomServer::Port() const { return impl->host ? impl->host->address.port : 0; }
 
 void RoomServer::Poll(int timeoutMs) {
   if (!impl->host) return;
-  ENetEvent event;
-  int got = enet_host_service(impl->host, &event, static_cast<enet_uint32>(timeoutMs));
+  double untilFlush = impl->nextFlush - Seconds();
+  int wait = std::clamp(static_cast<int>(untilFlush * 1000), 0, timeoutMs);
+  // Without an event to fill, ENet takes in every datagram that arrives within the wait and queues what
+  // they mean; asking for one event at a time would make it walk all its peers for each datagram.
+  enet_host_service(impl->host, nullptr, static_cast<enet_uint32>(wait));
   std::lock_guard lock(impl->mutex);
   double now = Seconds();
-  for (int handled = 0; got > 0 && handled < 100000; ++handled) {
+  ENetEvent event;
+  for (int handled = 0; handled < 100000 && enet_host_check_events(impl->host, &event) > 0; ++handled)
     impl->Event(event, now);
-    got = enet_host_service(impl->host, &event, 0);
+  now = Seconds();
+  if (now >= impl->nextHousekeeping) {
+    impl->Housekeeping(now);
+    impl->nextHousekeeping = now + 0.1;
   }
-  impl->Housekeeping(now);
+  if (now < impl->nextFlush) return;
+  impl->nextFlush = now + impl->options.tick;
   for (auto& [id, peer] : impl->peers) impl->FlushPeer(peer);
   enet_host_flush(impl->host);
 }

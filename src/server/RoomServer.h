@@ -15,12 +15,16 @@ namespace korvo {
 struct RoomServerOptions {
   std::string bindAddress = "127.0.0.1";
   uint16_t port = 5104;  ///< 0 picks a free one
-  size_t largestPeerCount = 4095;
+  /// ENet walks every slot on each pass, so this is not made larger than the rooms need: 125 full rooms.
+  size_t largestPeerCount = 1500;
   double unadmittedTimeout = 10;  ///< s a connection may stay without asking for a room
   /// Messages a connection may send per second, and how many it may save up; beyond that it is dropped.
   double messageRate = 400, messageBurst = 800;
   double byteRate = 128 * 1024, byteBurst = 256 * 1024;
-  int largestStrikes = 8;  ///< malformed or refused messages before a connection is dropped
+  int largestStrikes = 8;
+  /// What the messages of one tick cause goes out together: a room's traffic in a few datagrams per
+  /// player instead of one per message.
+  double tick = 0.01;  ///< s  ///< malformed or refused messages before a connection is dropped
 };
 
 /// What the directory shows of one room.

@@ -2,9 +2,9 @@
 // (datagram framing, the room's messages, commands, poses, voice) and on the client (the layer's spawn,
 // state, list, call and pose messages and the room's records). It starts from valid traffic, changes it at
 // random and runs until the time is up; a crash or a sanitizer's report is the finding.
-#include <CLI/CLI.hpp>
 #include <fmt/core.h>
 #include <spdlog/spdlog.h>
+#include <CLI/CLI.hpp>
 
 #include <chrono>
 #include <filesystem>
@@ -88,18 +88,24 @@ std::vector<std::pair<int, Bytes>> ServerSeeds() {
   s.push_back({0, Message(SpawnMessage{Prefab::Reboque, 2})});
   s.push_back({1, Message(SpawnMessage{Prefab::Player, 0})});
   for (uint32_t netId = 1; netId <= 3; ++netId) {
-    s.push_back({0, CommandMessage(netId, CallIds::kTruckSendChat, [](NetWriter& o) { o.Text("olá, estrada"); })});
-    s.push_back({0, CommandMessage(netId, CallIds::kTruckSendProfile,
-                                   [](NetWriter& o) { UserProfile{"Zé", "av"}.Write(o); })});
-    s.push_back({0, CommandMessage(netId, CallIds::kTruckSendPrimarySkin,
-                                   [](NetWriter& o) { SkinData{"k", {1, 0, 0, 1}, 0.3f}.Write(o); })});
-    s.push_back({0, CommandMessage(netId, CallIds::kTruckSendWheelData,
-                                   [](NetWriter& o) { WriteWheels(o, {{}, {1, 2, 3, 4, {}}}); })});
-    s.push_back({0, CommandMessage(netId, CallIds::kReboqueSendAcessoryData,
-                                   [](NetWriter& o) { WriteAccessories(o, {{3, "x"}}); })});
+    s.push_back(
+        {0, CommandMessage(netId, CallIds::kTruckSendChat, [](NetWriter& o) { o.Text("olá, estrada"); })});
+    s.push_back({0, CommandMessage(netId, CallIds::kTruckSendProfile, [](NetWriter& o) {
+                   UserProfile{"Zé", "av"}.Write(o);
+                 })});
+    s.push_back({0, CommandMessage(netId, CallIds::kTruckSendPrimarySkin, [](NetWriter& o) {
+                   SkinData{"k", {1, 0, 0, 1}, 0.3f}.Write(o);
+                 })});
+    s.push_back({0, CommandMessage(netId, CallIds::kTruckSendWheelData, [](NetWriter& o) {
+                   WriteWheels(o, {{}, {1, 2, 3, 4, {}}});
+                 })});
+    s.push_back({0, CommandMessage(netId, CallIds::kReboqueSendAcessoryData, [](NetWriter& o) {
+                   WriteAccessories(o, {{3, "x"}});
+                 })});
     s.push_back({0, CommandMessage(netId, CallIds::kTruckSendLoopState,
                                    [](NetWriter& o) { TruckLoopState{.lightState = 99}.Write(o); })});
-    s.push_back({0, CommandMessage(netId, CallIds::kReboqueSendAttached, [](NetWriter& o) { o.Bool(true); })});
+    s.push_back(
+        {0, CommandMessage(netId, CallIds::kReboqueSendAttached, [](NetWriter& o) { o.Bool(true); })});
     s.push_back({1, CommandMessage(netId, CallIds::kPlayerSendScene, [](NetWriter& o) { o.Byte(4); })});
     s.push_back({0, PoseMessage(netId, static_cast<int>(netId) % 3)});
   }
@@ -152,7 +158,8 @@ class Mutator {
           if (!pool.empty()) {
             const Bytes& other = pool[Below(pool.size())];
             size_t from = Below(other.size()), n = Below(other.size() - from + 1);
-            bytes.insert(bytes.begin() + static_cast<long>(Below(bytes.size() + 1)), other.begin() + static_cast<long>(from),
+            bytes.insert(bytes.begin() + static_cast<long>(Below(bytes.size() + 1)),
+                         other.begin() + static_cast<long>(from),
                          other.begin() + static_cast<long>(from + n));
           }
           break;
@@ -222,11 +229,12 @@ int main(int argc, char** argv) {
     Assemble([] {
       auto& manager = Object::Create("Network").Add<NetworkManager>();
       for (Prefab kind : {Prefab::Truck, Prefab::Reboque, Prefab::Player})
-        manager.spawnPrefabs[static_cast<int>(kind)] = Template{"Twin", [kind](Object& root) {
-                                                                  root.Add<FuzzSync>().kind = kind;
-                                                                  auto& transform = root.Add<NetTransform>();
-                                                                  transform.children = {Ref<Object>(&root.AddChild("dolly"))};
-                                                                }};
+        manager.spawnPrefabs[static_cast<int>(kind)] =
+            Template{"Twin", [kind](Object& root) {
+                       root.Add<FuzzSync>().kind = kind;
+                       auto& transform = root.Add<NetTransform>();
+                       transform.children = {Ref<Object>(&root.AddChild("dolly"))};
+                     }};
     });
 
     auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);

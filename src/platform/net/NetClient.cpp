@@ -50,10 +50,14 @@ class Link {
     ENetAddress target{};
     target.port = port;
     host = enet_host_create(nullptr, 1, NetProtocol::kChannels, 0, 0);
-    if (!host || enet_address_set_host(&target, address.c_str()) != 0) {
+    if (!host) {
+      Log::Warning("No socket for the connection to the room server");
+      onDisconnected.Raise();
+      return;
+    }
+    if (enet_address_set_host(&target, address.c_str()) != 0) {
       Log::Warning("Cannot reach the room server at {}:{}", address, port);
       Close(true);
-      if (!host) onDisconnected.Raise();
       return;
     }
     peer = enet_host_connect(host, &target, NetProtocol::kChannels, NetProtocol::kProtocolVersion);
@@ -103,6 +107,9 @@ class Link {
       switch (item.type) {
         case Incoming::Type::Connect:
           connected = true;
+          // Never drop poses on purpose when round trips vary: a lossy link loses enough already.
+          enet_peer_throttle_configure(peer, ENET_PEER_PACKET_THROTTLE_INTERVAL,
+                                       ENET_PEER_PACKET_THROTTLE_SCALE, 0);
           upAt = SteadySeconds();
           onConnected.Raise();
           break;

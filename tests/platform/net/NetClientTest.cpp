@@ -11,6 +11,7 @@
 #include "platform/net/NetworkBehaviour.h"
 #include "server/Server.h"
 #include "support/EngineTest.h"
+#include "support/LossyLink.h"
 #include "support/RoomClient.h"
 
 namespace korvo {
@@ -245,6 +246,62 @@ TEST_F(NetClientTest, RemoteTwinsGlideEveryStepAndSnapOnJumps) {
 
   sendPose(5000, true);
   EXPECT_TRUE(Until([&] { return twin.Position().x == 5000; }, 1));
+}
+
+TEST_F(NetClientTest, OverALossyLinkStateArrivesAndTwinsStillGlide) {
+  LossyLink link({.loss = 10, .delay = 150, .jitter = 20, .reorder = 5, .seed = 3}, "127.0.0.1", server->RoomPort());
+  link.RunInBackground();
+  manager->port = link.Port();
+  ASSERT_NE(EnterWithTruck(0), nullptr);
+  RoomClient other(server->RoomPort());
+  ASSERT_TRUE(other.JoinRoom(roomCode, "other-device"));
+  other.Ready();
+  other.Send(SpawnMessage{Prefab::Truck, 0});
+  auto theirs = other.TakeIf([](const RoomClient::Message& m) {
+    return m.id == NetProtocol::kSpawn && SpawnedObject::Read(m).owned;
+  });
+  ASSERT_TRUE(theirs);
+  uint32_t theirId = SpawnedObject::Read(*theirs).netId;
+  ASSERT_TRUE(Until([&] { return Remote() != nullptr; }, 5));
+  Object& twin = Remote()->Owner();
+
+  auto start = std::chrono::steady_clock::now();
+  std::vector<float> xs;
+  double nextSend = 0;
+  int scene = 0;
+  for (int frame = 0; frame < 150; ++frame) {
+    double t = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (t >= nextSend) {
+      NetWriter body;
+      body.VarUint(theirId);
+      body.Float(static_cast<float>(t));
+      body.Byte(0);
+      for (float v : {static_cast<float>(10 * t), 0.f, 0.f, 0.f, 0.f, 0.f, 1.f}) body.Float(v);
+      body.Byte(0);
+      other.Send(NetProtocol::kPose, body, NetProtocol::kUnreliable);
+      nextSend += 0.05;
+    }
+    if (frame % 10 == 0 && scene < 8) {  // reliable changes, some of whose datagrams the link loses
+      NetWriter argument;
+      argument.Byte(static_cast<uint8_t>(++scene));
+      other.Command(theirId, CallIds::kTruckSendScene, argument);
+    }
+    other.Pump(0);
+    engine->Frame();
+    xs.push_back(twin.Position().x);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  EXPECT_TRUE(Until([&] { return Remote()->scene == 8; }, 5));
+
+  // Past the first second, nearly every step moves it on, and none by a leap.
+  std::vector<float> moves;
+  for (size_t i = 60; i < xs.size(); ++i) moves.push_back(xs[i] - xs[i - 1]);
+  size_t still = std::count_if(moves.begin(), moves.end(), [](float m) { return m <= 0; });
+  EXPECT_LE(still, moves.size() / 20);
+  std::sort(moves.begin(), moves.end());
+  float median = moves[moves.size() / 2];
+  EXPECT_GT(median, 0.1f);
+  EXPECT_LT(moves.back(), 4 * median);
 }
 
 }  // namespace

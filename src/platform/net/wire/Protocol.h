@@ -23,7 +23,8 @@ inline constexpr uint32_t kTimeoutMs = 30000;
 // Server to client:
 //  Spawn:   var-uint netId, int kind, bool owned, var-uint component count, then for each component
 //           its initial state as var-uint length + bytes, then its lists as var-uint count and for each
-//           list var-uint length + the list's bytes (list encoding), then a Pose.
+//           list var-uint length + the list's bytes (list encoding), then a pose body once the owner has
+//           sent one (nothing before: the object stays where its template puts it).
 //  Destroy: var-uint netId.
 //  State:   var-uint netId, byte component, then the change: var-uint mask and the changed fields.
 //  List:    var-uint netId, byte component, byte list, then the whole list in the list encoding.
