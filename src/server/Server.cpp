@@ -21,18 +21,20 @@ bool Server::Start() {
   }
   std::string address = options.publicAddress;
   if (address.empty()) address = options.bindAddress == "0.0.0.0" ? "127.0.0.1" : options.bindAddress;
-  directory = std::make_unique<Directory>(DirectoryOptions{.bindAddress = options.bindAddress,
-                                                           .port = options.directoryPort,
-                                                           .publicAddress = address,
-                                                           .roomPort = rooms.Port(),
-                                                           .imagesFolder = options.imagesFolder},
-                                          rooms);
+  directory = std::make_unique<Directory>(
+      DirectoryOptions{.bindAddress = options.bindAddress,
+                       .port = options.directoryPort,
+                       .publicAddress = address,
+                       .roomPort = options.publicPort ? options.publicPort : rooms.Port(),
+                       .imagesFolder = options.imagesFolder},
+      rooms);
   if (!directory->Start()) {
     spdlog::error("Cannot open TCP port {} on {}", options.directoryPort, options.bindAddress);
     return false;
   }
-  spdlog::info("Directory on http://{}:{}/, rooms on UDP {}, handing out {}", options.bindAddress,
-               directory->Port(), rooms.Port(), address);
+  spdlog::info("Directory on http://{}:{}/, rooms on UDP {}, handing out {}:{}", options.bindAddress,
+               directory->Port(), rooms.Port(), address,
+               options.publicPort ? options.publicPort : rooms.Port());
   return true;
 }
 

@@ -17,6 +17,9 @@ struct ServerOptions {
   /// What the directory hands out; empty means the bind address, or loopback when that is every address.
   std::string publicAddress;
   uint16_t directoryPort = 5103, roomPort = 5104;  ///< 0 picks a free one
+  /// The rooms' port that the directory hands out, where it differs from the bound one (a forwarded
+  /// port, a relay); 0 means the bound one.
+  uint16_t publicPort = 0;
   std::string imagesFolder = "images";
   RoomServerOptions rooms;
 };

@@ -24,6 +24,8 @@ int main(int argc, char** argv) {
   app.add_option("--directory-port", options.directoryPort, "TCP port of the directory")
       ->capture_default_str();
   app.add_option("--port", options.roomPort, "UDP port of the rooms")->capture_default_str();
+  app.add_option("--public-port", options.publicPort,
+                 "UDP port the directory tells clients to connect to (default: the room port)");
   app.add_option("--images", options.imagesFolder, "Folder of pictures served at /images/")
       ->capture_default_str();
   bool verbose = false;

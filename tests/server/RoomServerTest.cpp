@@ -73,6 +73,28 @@ NetWriter ByteArgument(uint8_t value) {
   return out;
 }
 
+TEST(ServerPorts, TheDirectoryHandsOutThePublicAddressAndPortWhereGiven) {
+  // As behind a forwarded port or a relay: the rooms listen on one port, and clients are sent to another.
+  TempFolder images;
+  Server server({.publicAddress = "127.0.0.2",
+                 .directoryPort = 0,
+                 .roomPort = 0,
+                 .publicPort = 6104,
+                 .imagesFolder = images.Path()});
+  ASSERT_TRUE(server.Start());
+  server.RunInBackground();
+  RoomClient owner(server.RoomPort());
+  ASSERT_TRUE(owner.CreateRoom());
+  httplib::Client http("127.0.0.1", server.DirectoryPort());
+  EXPECT_EQ(nlohmann::json::parse(http.Get("/room/create/99")->body),
+            nlohmann::json::parse(R"(["127.0.0.2",6104])"));
+  nlohmann::json list = nlohmann::json::parse(http.Get("/room/list/99")->body);
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_EQ(list[0][1], "127.0.0.2");
+  EXPECT_EQ(list[0][2], 6104);
+  server.Stop();
+}
+
 TEST_F(RoomServerTest, DirectoryListsCreatesAndFindsRooms) {
   auto created = Get("/room/create/99");
   ASSERT_TRUE(created);

@@ -14,6 +14,8 @@ namespace {
 // Unreliable datagrams stay under a common path MTU; reliable ones may be fragmented by ENet.
 constexpr size_t kLargestUnreliableBatch = 1200;
 constexpr size_t kLargestReliableBatch = 32 * 1024;
+constexpr double kLeavingLinger = 3;     ///< s that a left connection keeps telling the server
+constexpr double kQuittingLinger = 0.5;  ///< s that quitting waits for that
 
 double SteadySeconds() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -37,7 +39,35 @@ class Link {
   Event<> onConnected, onDisconnected;
   bool quiet = false;  ///< while the game quits: nothing is raised
 
-  ~Link() { Close(false); }
+  /// Connections that were left, until the server has acknowledged the leaving or gives up waiting.
+  struct Leaving {
+    ENetHost* host;
+    double until;  ///< s, on the steady clock
+  };
+  std::vector<Leaving> leaving;
+
+  ~Link() {
+    Close(false);
+    // Quitting waits a moment, so that the room sees the player go now rather than after a time-out.
+    for (double until = SteadySeconds() + kQuittingLinger; !leaving.empty() && SteadySeconds() < until;)
+      Linger(1);
+    for (const Leaving& left : leaving) enet_host_destroy(left.host);
+  }
+
+  /// Services the connections being left, for up to `waitMs`.
+  void Linger(enet_uint32 waitMs) {
+    std::erase_if(leaving, [&](const Leaving& left) {
+      ENetEvent event;
+      bool done = false;
+      while (!done && enet_host_service(left.host, &event, waitMs) > 0) {
+        if (event.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(event.packet);
+        done = event.type == ENET_EVENT_TYPE_DISCONNECT;
+      }
+      if (!done && SteadySeconds() < left.until) return false;
+      enet_host_destroy(left.host);
+      return true;
+    });
+  }
 
   void Open(const std::string& address, uint16_t port) {
     if (host) Close(true);
@@ -72,9 +102,17 @@ class Link {
   /// Ends the connection at once; every networked object goes first, then OnDisconnected.
   void Close(bool raise) {
     if (!host) return;
-    if (peer) enet_peer_disconnect_now(peer, 0);
-    enet_host_flush(host);
-    enet_host_destroy(host);
+    if (peer && connected) {
+      // Said until the server acknowledges it: a single datagram may be lost, and the room would keep
+      // the player's objects and ownership until the connection timed out.
+      enet_peer_disconnect(peer, 0);
+      enet_host_flush(host);
+      leaving.push_back({host, SteadySeconds() + kLeavingLinger});
+    } else {
+      if (peer) enet_peer_disconnect_now(peer, 0);
+      enet_host_flush(host);
+      enet_host_destroy(host);
+    }
     host = nullptr;
     peer = nullptr;
     connected = ready = false;
@@ -86,6 +124,7 @@ class Link {
   }
 
   void Pump() {
+    Linger(0);
     if (!host) return;
     std::vector<Incoming> incoming;
     ENetEvent event;

@@ -228,9 +228,12 @@ bool NetworkBehaviour::IsOwned() const {
 
 void NetworkBehaviour::SendCommand(uint16_t callId, const char* name, const NetWriter& arguments,
                                    int channel) {
+  // Once the connection has ended, its objects go at the end of the frame, and senders that run before
+  // then have nobody to tell.
+  if (!NetClient::IsConnected()) return;
   int index = NetObjects::IndexOf(*this);
-  if (!NetClient::IsConnected() || !spawned || !IsOwned() || index < 0) {
-    Log::Warning("Command {} not sent: the object is not this player's on a live connection", name);
+  if (!spawned || !IsOwned() || index < 0) {
+    Log::Warning("Command {} not sent: the object is not this player's", name);
     return;
   }
   NetWriter body;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <glm/ext/quaternion_trigonometric.hpp>
 
 #include "platform/core/Time.h"
 #include "platform/net/Net.h"
@@ -11,13 +12,12 @@ namespace korvo {
 namespace {
 
 constexpr double kOffsetWindow = 3;     ///< s of arrivals that the clock offset is taken over
-constexpr double kClockSlew = 0.1;      ///< share of the display clock's error taken up each step
-constexpr double kClockReset = 0.5;     ///< s: a display clock further off than this jumps
+constexpr double kClockSlew = 0.1;      ///< share of the shown moment's error taken up each step
+constexpr double kClockReset = 0.5;     ///< s: a shown moment further off than this jumps
 constexpr float kJitterWeight = 0.05f;  ///< of each new arrival in the jitter's average
 constexpr float kDelayWeight = 0.02f;   ///< of the target in the delay, per pose received
 constexpr size_t kLongestBuffer = 64;
-/// s past the newest pose that the object carries on at its last speed, through a few lost poses.
-constexpr double kLongestExtrapolation = 0.25;
+constexpr double kLongestGuess = 0.25;  ///< s that a twin goes on along its last motion without news
 
 }  // namespace
 
@@ -29,7 +29,8 @@ struct NetTransform::State {
   std::deque<Arrival> arrivals;
   double offset = 0;  ///< local connection time minus sender time, for the least delayed arrival
   float jitter = 0;   ///< s, the mean lateness of arrivals behind the least delayed one
-  double clock = -1;  ///< the display clock: glides with the steps, slewed to the connection clock
+  double shown = 0;   ///< the moment shown, on the sender's clock: glides with the steps
+  bool showing = false;
   double sendTimer = 0;
 
   void Place(Object& root, const std::vector<Ref<Object>>& children, const PoseBody& pose) {
@@ -109,15 +110,18 @@ void NetTransform::OnStep() {
   }
 
   if (s.poses.empty()) return;  // it stays where it was spawned
-  // The display clock moves by whole steps, so the object glides step by step even when several steps
-  // run in one frame, and is pulled gently towards the connection's clock.
-  if (s.clock < 0 || std::abs(now - s.clock) > kClockReset) {
-    s.clock = now;
+  // The shown moment, on the sender's clock, moves by whole steps, so the object glides step by step even
+  // when several steps run in one frame. It is pulled gently towards where it belongs, the connection's
+  // clock less the offset and the delay, so that neither an uneven frame nor a new offset makes it leap.
+  double target = now - s.offset - delay;
+  if (!s.showing || std::abs(target - s.shown) > kClockReset) {
+    s.shown = target;
+    s.showing = true;
   } else {
-    s.clock += Time::kStep;
-    s.clock += (now - s.clock) * kClockSlew;
+    s.shown += Time::kStep;
+    s.shown += (target - s.shown) * kClockSlew;
   }
-  double shown = s.clock - delay - s.offset;  // on the sender's clock
+  double shown = s.shown;
 
   const PoseBody* before = &s.poses.front();
   const PoseBody* after = nullptr;
@@ -129,19 +133,7 @@ void NetTransform::OnStep() {
       break;
     }
   }
-  if (!after && shown > before->senderTime && s.poses.size() >= 2) {
-    // Behind on poses, by loss or lateness: carry on at the last speed for a moment rather than stop.
-    const PoseBody& previous = s.poses[s.poses.size() - 2];
-    double span = before->senderTime - previous.senderTime;
-    PoseBody ahead = *before;
-    if (span > 0) {
-      float lead = static_cast<float>(std::min(shown - before->senderTime, kLongestExtrapolation) / span);
-      ahead.position += (before->position - previous.position) * lead;
-    }
-    s.Place(Owner(), children, ahead);
-  } else if (!after || shown <= before->senderTime) {
-    s.Place(Owner(), children, *before);
-  } else {
+  if (after && shown > before->senderTime) {
     float t = static_cast<float>((shown - before->senderTime) / (after->senderTime - before->senderTime));
     PoseBody blend = *after;
     blend.position = glm::mix(before->position, after->position, t);
@@ -151,6 +143,24 @@ void NetTransform::OnStep() {
       blend.children[i].rotation = Slerp(before->children[i].rotation, after->children[i].rotation, t);
     }
     s.Place(Owner(), children, blend);
+  } else if (!after && s.poses.size() >= 2 && shown > before->senderTime) {
+    // The next pose is lost or late: carry on as the last two went for a little while, rather than stop
+    // and then leap to catch up when it comes.
+    const PoseBody& prior = s.poses[s.poses.size() - 2];
+    double span = before->senderTime - prior.senderTime;
+    double ahead = std::min(shown - before->senderTime, kLongestGuess);
+    if (span <= 0) return s.Place(Owner(), children, *before);
+    auto share = static_cast<float>(ahead / span);
+    PoseBody guess = *before;
+    guess.position = before->position + (before->position - prior.position) * share;
+    Quat turn = before->rotation * glm::inverse(prior.rotation);
+    if (turn.w < 0) turn = -turn;  // the short way round
+    float angle = glm::angle(turn);
+    if (angle > 1e-4f)
+      guess.rotation = glm::normalize(glm::angleAxis(angle * share, glm::axis(turn)) * before->rotation);
+    s.Place(Owner(), children, guess);
+  } else {
+    s.Place(Owner(), children, *before);
   }
   // What lies wholly behind the shown moment is no longer needed.
   while (s.poses.size() > 2 && s.poses[1].senderTime <= shown) s.poses.pop_front();

@@ -302,6 +302,9 @@ void VoiceClient::Update(float seconds) {
   seconds = std::max(seconds, 0.f);
   clock += seconds;
   if (!initialized && !initializing.Done()) {
+    // The sound input opens with the session, not with the game: settings made until then count, and
+    // a player who never goes online never has the microphone opened.
+    if (!capture) capture = VoiceCapture::OpenConfigured();
     codec = std::make_unique<Codec>();
     transport->Listen([this](uint16_t id, NetReader& body) { Receive(id, body); },
                       [this] {
@@ -375,7 +378,7 @@ namespace {
 
 class VoiceSystem : public System {
  public:
-  VoiceSystem() : client(RoomVoiceTransport(), VoiceCapture::OpenConfigured()) { shared = &client; }
+  VoiceSystem() : client(RoomVoiceTransport(), nullptr) { shared = &client; }
   ~VoiceSystem() override { shared = nullptr; }
 
   void AfterSteps() override { client.Update(Time::RealDelta()); }

@@ -118,6 +118,8 @@ class VoiceClient {
   /// The game's own session, made with the engine; null without one.
   static VoiceClient* Shared();
 
+  /// Without a `capture`, the configured one (VoiceCapture::OpenConfigured) opens when the session is
+  /// initialised.
   VoiceClient(std::unique_ptr<VoiceTransport> transport, std::unique_ptr<VoiceCapture> capture);
   ~VoiceClient();
   /// For tests and tools: another way to the relay, given before Initialize.

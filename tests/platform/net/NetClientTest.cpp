@@ -266,6 +266,53 @@ TEST_F(NetClientTest, RemoteTwinsGlideEveryStepAndSnapOnJumps) {
   EXPECT_TRUE(Until([&] { return twin.Position().x == 5000; }, 1));
 }
 
+TEST_F(NetClientTest, ATwinGoesOnThroughAGapInItsPoses) {
+  ASSERT_NE(EnterWithTruck(0), nullptr);
+  RoomClient other(server->RoomPort());
+  ASSERT_TRUE(other.JoinRoom(roomCode, "other-device"));
+  other.Ready();
+  other.Send(SpawnMessage{Prefab::Truck, 0});
+  auto theirs = other.TakeIf([](const RoomClient::Message& m) {
+    return m.id == NetProtocol::kSpawn && SpawnedObject::Read(m).owned;
+  });
+  ASSERT_TRUE(theirs);
+  uint32_t theirId = SpawnedObject::Read(*theirs).netId;
+  ASSERT_TRUE(Until([&] { return Remote() != nullptr; }));
+  Object& twin = Remote()->Owner();
+
+  // Driving along x at 10 m/s, 20 poses a second, but none for a fifth of a second in the middle, as
+  // when a few datagrams in a row are lost.
+  auto start = std::chrono::steady_clock::now();
+  std::vector<float> xs;
+  double nextSend = 0;
+  for (int frame = 0; frame < 120; ++frame) {
+    double t = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (t >= nextSend) {
+      if (t < 1.5 || t > 1.7) {
+        NetWriter body;
+        body.VarUint(theirId);
+        body.Float(static_cast<float>(t));
+        body.Byte(0);
+        for (float v : {static_cast<float>(10 * t), 0.f, 0.f, 0.f, 0.f, 0.f, 1.f}) body.Float(v);
+        body.Byte(0);
+        other.Send(NetProtocol::kPose, body, NetProtocol::kUnreliable);
+      }
+      nextSend += 0.05;
+    }
+    other.Pump(0);
+    engine->Frame();
+    xs.push_back(twin.Position().x);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  // Past the first second it never stands still, and never leaps to catch up.
+  std::vector<float> moves;
+  for (size_t i = 50; i < xs.size(); ++i) moves.push_back(xs[i] - xs[i - 1]);
+  std::sort(moves.begin(), moves.end());
+  float median = moves[moves.size() / 2];
+  EXPECT_GT(moves.front(), 0.f);
+  EXPECT_LT(moves.back(), 2.5f * median);
+}
+
 TEST_F(NetClientTest, OverALossyLinkStateArrivesAndTwinsStillGlide) {
   LossyLink link({.loss = 10, .delay = 150, .jitter = 20, .reorder = 5, .seed = 3}, "127.0.0.1",
                  server->RoomPort());

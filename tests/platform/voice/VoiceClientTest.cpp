@@ -5,6 +5,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/net/wire/VoiceProtocol.h"
+#include "platform/storage/Config.h"
 #include "platform/voice/VoiceCapture.h"
 #include "server/VoiceRelay.h"
 #include "support/EngineTest.h"
@@ -84,7 +85,7 @@ class VoiceClientTest : public EngineTest {
     bia = Session(2, "none");
     room.first = anaLink;
     room.second = biaLink;
-    Make<Pump>([&](Pump& pump) { pump.sessions = {{anaLink, ana.get()}, {biaLink, bia.get()}}; });
+    pump = &Make<Pump>([&](Pump& made) { made.sessions = {{anaLink, ana.get()}, {biaLink, bia.get()}}; });
     StartRecording();
   }
 
@@ -118,6 +119,7 @@ class VoiceClientTest : public EngineTest {
   Room room;
   Room::Link *anaLink = nullptr, *biaLink = nullptr;
   std::unique_ptr<VoiceClient> ana, bia;
+  Pump* pump = nullptr;
 };
 
 TEST_F(VoiceClientTest, JoinsOnlyOnceInitialisedAndLoggedInAndAnswersARepeatedJoin) {
@@ -180,6 +182,21 @@ TEST_F(VoiceClientTest, OneSpeaksAndTheOtherHearsUnlessMuted) {
   ana->SetInputMuted(true);
   EXPECT_LT(Heard(), 0.01f);
   EXPECT_FALSE(anaHeard->IsSpeaking());
+}
+
+TEST_F(VoiceClientTest, WithoutACaptureOpensTheConfiguredInputWhenInitialised) {
+  // As the game's own session does: the choice is read when the voice starts, not when the game does.
+  auto link = std::make_unique<Room::Link>();
+  link->room = &room;
+  link->peer = 1;
+  anaLink = room.first = link.get();
+  ana = std::make_unique<VoiceClient>(std::move(link), nullptr);
+  pump->sessions[0] = {anaLink, ana.get()};
+  Config::Override("voiceInput", "tone:700");
+  Enter(*bia, "bia");
+  Enter(*ana, "ana");
+  ana->SetInputMuted(false);
+  EXPECT_GT(Heard(), 0.1f);
 }
 
 TEST_F(VoiceClientTest, ATappedVoicePlaysOnlyThroughItsSource) {

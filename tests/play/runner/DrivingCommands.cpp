@@ -107,23 +107,30 @@ PlayProbe bordersLeft("bordersLeft", [] {
   return all - crossedWithTrailer.size();
 });
 
-PlayCommand hitch("hitch", [](Player& player, const std::string&) {
+/// `hitch` drives round the yard first; `hitch near` starts from just ahead of the trailer, in line with it.
+PlayCommand hitch("hitch", [](Player& player, const std::string& how) {
   if (!FindCarga::Current || !FindTruck::Modulo()) throw PlayFailure("there is nothing to hitch");
   Autopilot driver(player);
-  constexpr float kR = kLoopRadius, kSlant = kR * 0.707f;
-  driver.Follow(InYard({{kR, kDelivery},
-                        {kR, kLoopEnd},
-                        {kSlant, kLoopEnd + kSlant},
-                        {0, kLoopEnd + kR},
-                        {-kSlant, kLoopEnd + kSlant},
-                        {-kR, kLoopEnd},
-                        {-kR, 68},
-                        {-kR / 2, 50},
-                        {0, 34},
-                        {0, 24},
-                        {0, 16}}),
-                kYardSpeed);
   const Object& kingpin = *FindCarga::Current->AttachPoint;
+  if (how == "near") {
+    Vec3 ahead = Flat(kingpin.Forward());
+    FindTruck::SetPosRot(kingpin.Position() + ahead * 7.f + kUp * 0.3f, LookRotation(ahead));
+    player.Wait(1);
+  } else {
+    constexpr float kR = kLoopRadius, kSlant = kR * 0.707f;
+    driver.Follow(InYard({{kR, kDelivery},
+                          {kR, kLoopEnd},
+                          {kSlant, kLoopEnd + kSlant},
+                          {0, kLoopEnd + kR},
+                          {-kSlant, kLoopEnd + kSlant},
+                          {-kR, kLoopEnd},
+                          {-kR, 68},
+                          {-kR / 2, 50},
+                          {0, 34},
+                          {0, 24},
+                          {0, 16}}),
+                  kYardSpeed);
+  }
   driver.Reverse(kingpin.Position(), Flat(kingpin.Forward()),
                  [] { return FindTruck::Modulo()->TrailerInReach() != nullptr; });
   player.Run("key G");

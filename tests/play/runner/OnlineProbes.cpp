@@ -1,5 +1,7 @@
 // What a player in a room sees of the others: their trucks, trailers and walkers, their lights, who owns
-// the room, and what is heard of their voices.
+// the room, how smoothly they move, and what is heard of their voices.
+#include <optional>
+
 #include "online/KorvoOnline.h"
 #include "online/chat/ChatPanel.h"
 #include "online/remote/PlayerReceive.h"
@@ -24,6 +26,18 @@ double CountShown() {
 double RemoteLowBeam() {
   for (ReceiveTruckLight* lights : Object::FindAll<ReceiveTruckLight>()) return lights->LightState & 1;
   return -1;
+}
+
+/// How far the first other trailer shown is from the first other truck: a few metres while hitched.
+double TrailerGap() {
+  auto first = [](auto likenesses) -> Object* {
+    for (auto* likeness : likenesses)
+      if (likeness->Live()) return &likeness->Owner();
+    return nullptr;
+  };
+  Object* truck = first(Object::FindAll<TruckReceive>());
+  Object* trailer = first(Object::FindAll<ReboqueReceive>());
+  return truck && trailer ? Distance(truck->Position(), trailer->Position()) : -1;
 }
 
 bool OwnsTheRoom() {
@@ -56,6 +70,64 @@ double ToneHeard() {
   return Tones::Strength(heard, kTone);
 }
 
+/// How one likeness of another player's vehicle moves, step by step.
+struct Track {
+  double largest = 0, moved = 0;  ///< m
+  std::optional<Vec3> last;
+
+  template <class T>
+  void Follow() {
+    for (T* likeness : Object::FindAll<T>()) {
+      if (!likeness->Live()) continue;
+      Vec3 at = likeness->Owner().Position();
+      if (last) {
+        double step = Distance(at, *last);
+        largest = std::max(largest, step);
+        moved += step;
+      }
+      last = at;
+      return;
+    }
+    last.reset();
+  }
+};
+
+/// Follows the first other truck and trailer shown here after every physics step.
+class LikenessWatch : public Component {
+ public:
+  Track truck, trailer;
+
+ protected:
+  int Order() const override { return 1000; }  // once the likenesses are placed
+  void OnStep() override {
+    truck.Follow<TruckReceive>();
+    trailer.Follow<ReboqueReceive>();
+  }
+};
+
+Ref<LikenessWatch> watch;
+
+/// `watch` starts over: `@remoteStep` is then the longest way the first other truck shown here went in
+/// one physics step, `@remoteMoved` how far it went in all, and `@trailerStep` and `@trailerMoved` the
+/// same of the first other trailer.
+PlayCommand watchCommand(
+    "watch",
+    [](Player&, const std::string&) {
+      if (!watch) {
+        Object& holder = Object::Create("Likeness watch");
+        holder.KeepAcrossScenes();
+        watch = holder.Add<LikenessWatch>();
+      }
+      watch->truck = {};
+      watch->trailer = {};
+    },
+    PlayCommand::Needs::Game);
+
+const Track& Watched(bool trailer) {
+  if (!watch) throw PlayFailure("watch first");
+  return trailer ? watch->trailer : watch->truck;
+}
+
 const PlayProbe probes[] = {
     {"online", [] { return KorvoOnline::IsOnline() ? 1.0 : 0.0; }},
     {"roomTrucks", [] { return static_cast<double>(TruckSync::AllTruck.size()); }},
@@ -63,8 +135,13 @@ const PlayProbe probes[] = {
     {"remoteTrailers", CountShown<ReboqueReceive>},
     {"remoteWalkers", CountShown<PlayerReceive>},
     {"remoteLowBeam", RemoteLowBeam},
+    {"trailerGap", TrailerGap},
     {"roomOwner", [] { return OwnsTheRoom() ? 1.0 : 0.0; }},
     {"toneHeard", ToneHeard},
+    {"remoteStep", [] { return Watched(false).largest; }},
+    {"remoteMoved", [] { return Watched(false).moved; }},
+    {"trailerStep", [] { return Watched(true).largest; }},
+    {"trailerMoved", [] { return Watched(true).moved; }},
 };
 
 }  // namespace

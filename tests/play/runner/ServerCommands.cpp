@@ -13,8 +13,10 @@
 #include <optional>
 #include <thread>
 
+#include "platform/core/Text.h"
 #include "platform/storage/Config.h"
 #include "play/runner/Player.h"
+#include "support/LossyLink.h"
 #include "support/PictureServer.h"
 #include "support/TempFolder.h"
 
@@ -70,13 +72,18 @@ uint16_t FreePort(int type) {
   return ntohs(address.sin_port);
 }
 
-/// The room server next to this program, on loopback, stopped when the script ends.
+/// The room server next to this program, on loopback, stopped when the script ends. With faults, its
+/// rooms are reached through a relay that loses, delays and reorders datagrams.
 class RoomServerProcess {
  public:
-  RoomServerProcess() {
+  explicit RoomServerProcess(std::optional<LinkFaults> faults) {
     std::string program = (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "korvo-server");
     directoryPort = FreePort(SOCK_STREAM);
     roomPort = FreePort(SOCK_DGRAM);
+    if (faults) {
+      link.emplace(*faults, "127.0.0.1", roomPort);
+      link->RunInBackground();
+    }
     std::vector<std::string> words = {program,
                                       "--bind",
                                       "127.0.0.1",
@@ -86,6 +93,7 @@ class RoomServerProcess {
                                       std::to_string(roomPort),
                                       "--images",
                                       images.Path()};
+    if (link) words.insert(words.end(), {"--public-port", std::to_string(link->Port())});
     std::vector<char*> arguments;
     for (std::string& word : words) arguments.push_back(word.data());
     arguments.push_back(nullptr);
@@ -104,22 +112,38 @@ class RoomServerProcess {
   ~RoomServerProcess() { Stop(); }
 
   void Stop() {
-    if (pid <= 0) return;
-    kill(pid, SIGTERM);
-    waitpid(pid, nullptr, 0);
-    pid = 0;
+    if (pid > 0) {
+      kill(pid, SIGTERM);
+      waitpid(pid, nullptr, 0);
+      pid = 0;
+    }
+    link.reset();
   }
 
   std::string Address() const { return "http://127.0.0.1:" + std::to_string(directoryPort); }
 
  private:
   TempFolder images;
+  std::optional<LossyLink> link;
   pid_t pid = 0;
   uint16_t directoryPort = 0, roomPort = 0;
 };
 
+/// `lossy LOSS DELAY REORDER`: percent of datagrams lost each way, ms each is held (with up to a tenth
+/// more of jitter), and percent held longer still.
+std::optional<LinkFaults> FaultsIn(const std::string& arguments) {
+  if (arguments.empty()) return std::nullopt;
+  std::vector<std::string> words = Text::Split(arguments, ' ');
+  if (words.size() != 4 || words[0] != "lossy") throw PlayFailure("server [stop | lossy LOSS DELAY REORDER]");
+  LinkFaults faults{.loss = NumberIn(words[1]),
+                    .delay = static_cast<int>(NumberIn(words[2])),
+                    .reorder = NumberIn(words[3])};
+  faults.jitter = faults.delay / 10;
+  return faults;
+}
+
 /// `server` brings a room server up, or, in a peer of a script that did, uses that one; `server stop` ends
-/// it, which every game in its rooms notices.
+/// it, which every game in its rooms notices. `server lossy ...` puts a poor link in front of its rooms.
 PlayCommand server(
     "server",
     [](Player&, const std::string& arguments) {
@@ -130,12 +154,13 @@ PlayCommand server(
         process.reset();
         return;
       }
+      std::optional<LinkFaults> faults = FaultsIn(arguments);
       std::string address;
       if (const char* shared = std::getenv(kShared); shared && *shared && !process) {
         address = shared;
       } else {
         process.reset();
-        process = std::make_unique<RoomServerProcess>();
+        process = std::make_unique<RoomServerProcess>(faults);
         address = process->Address();
         setenv(kShared, address.c_str(), 1);
       }
