@@ -24,7 +24,6 @@ constexpr int kVoiceOrder = 15;
 constexpr char kTalkKey[] = "V";
 constexpr Color kUnknown = Color::Grey(0.6f);
 
-
 /// Shows its object's children only while the game is online.
 class ShowWhileOnline : public Component {
  protected:
