@@ -21,7 +21,7 @@ using namespace Widgets;
 namespace {
 
 constexpr int kVoiceOrder = 15;
-constexpr char kTalkKey[] = "V";
+constexpr char kTalkKey[] = "T";  // V flashes the headlights
 constexpr Color kUnknown = Color::Grey(0.6f);
 
 /// Shows its object's children only while the game is online.
