@@ -6,6 +6,7 @@
 #include "platform/render/Graphics.h"
 #include "platform/storage/Files.h"
 #include "platform/ui/Inspect.h"
+#include "platform/ui/Label.h"
 #include "play/runner/Player.h"
 
 namespace korvo {
@@ -82,6 +83,19 @@ PlayCommand slide("slide", [](Player& player, const std::string& arguments) {
 
 PlayCommand type("type", [](Player& player, const std::string& text) {
   Send(player, {.kind = Kind::Text, .text = text});
+});
+
+/// `copy #PATH`: the player copies what a label there reads, as someone reading a code off the screen would.
+PlayCommand copy("copy", [](Player& player, const std::string& target) {
+  ui::Label* label = nullptr;
+  player.Await(
+      [&] {
+        Object* found = Object::FindByName(target.starts_with('#') ? target.substr(1) : target);
+        label = found ? found->Get<ui::Label>() : nullptr;
+        return label && !label->text.empty();
+      },
+      "there is no such label");
+  Input::SetClipboard(label->text);
 });
 
 PlayCommand key("key", [](Player& player, const std::string& arguments) {
