@@ -357,26 +357,26 @@ struct RoomServer::Impl : VoiceRelay::Outlet {
 
   void Spawn(Peer& peer, Room& room, NetReader& in) {
     SpawnMessage m = SpawnMessage::Read(in);
-    const KindSpec* spec = FindSpec(static_cast<int32_t>(m.modo));
-    if (!in.Done() || !spec) return Strike(peer, "malformed spawn");
+    const KindLayout* layout = FindLayout(static_cast<int32_t>(m.modo));
+    if (!in.Done() || !layout) return Strike(peer, "malformed spawn");
     // One object of each kind per player: a new truck replaces the old one.
     if (NetObj* old = OwnedOfKind(room, peer.id, m.modo)) RemoveObject(room, old->netId);
     NetObj object;
     object.netId = nextObject++;
     object.kind = m.modo;
     object.owner = peer.id;
-    for (WireShape shape : spec->fields) object.fields.push_back(DefaultOf(shape));
-    for (WireShape shape : spec->lists) object.lists.push_back(DefaultOf(shape));
+    for (WireShape shape : layout->fields) object.fields.push_back(DefaultOf(shape));
+    for (WireShape shape : layout->lists) object.lists.push_back(DefaultOf(shape));
     if (m.modo == Prefab::Player) object.fields[0] = {99};  // a walker starts put away
-    if (spec->userIdField >= 0) {
+    if (layout->userIdField >= 0) {
       NetWriter text;
       text.Text(peer.userID);
-      object.fields[spec->userIdField] = text.Take();
+      object.fields[layout->userIdField] = text.Take();
     }
-    if (spec->prefabField >= 0) {
+    if (layout->prefabField >= 0) {
       NetWriter prefab;
       prefab.U16(m.prefabID);
-      object.fields[spec->prefabField] = prefab.Take();
+      object.fields[layout->prefabField] = prefab.Take();
     }
     NetObj& stored = room.objects[object.netId] = std::move(object);
     for (uint32_t member : room.members)
@@ -420,7 +420,7 @@ struct RoomServer::Impl : VoiceRelay::Outlet {
     if (found == room.objects.end()) return;  // it may have gone a moment ago
     NetObj& object = found->second;
     if (object.owner != peer.id) return Strike(peer, "command on another player's object");
-    const CommandSpec* command = component == 0 ? FindCommand(SpecOf(object.kind), callId) : nullptr;
+    const CommandRule* command = component == 0 ? FindCommand(LayoutOf(object.kind), callId) : nullptr;
     if (!command) return Strike(peer, "unknown command");
     std::span<const uint8_t> argument = in.Raw(in.Remaining());
     NetReader check(argument);
@@ -430,7 +430,7 @@ struct RoomServer::Impl : VoiceRelay::Outlet {
     body.VarUint(netId);
     body.Byte(0);
     switch (command->action) {
-      case CommandSpec::Action::SetField: {
+      case CommandRule::Action::SetField: {
         Bytes& held = object.fields[command->target];
         if (std::equal(held.begin(), held.end(), argument.begin(), argument.end())) return;  // no change
         held.assign(argument.begin(), argument.end());
@@ -439,13 +439,13 @@ struct RoomServer::Impl : VoiceRelay::Outlet {
         Broadcast(room, NetProtocol::kState, body, NetProtocol::kReliable);
         break;
       }
-      case CommandSpec::Action::SetList:
+      case CommandRule::Action::SetList:
         object.lists[command->target].assign(argument.begin(), argument.end());
         body.Byte(static_cast<uint8_t>(command->target));
         body.Raw(argument);
         Broadcast(room, NetProtocol::kList, body, NetProtocol::kReliable);
         break;
-      case CommandSpec::Action::Chat: {
+      case CommandRule::Action::Chat: {
         size_t units = argument.size() >= 2 ? Utf16Units(argument.subspan(2)) : 0;
         bool absent = argument.size() == 2 && argument[0] == 0 && argument[1] == 0;
         if (absent || units < 1 || units > kLongestChat) return;
@@ -454,7 +454,7 @@ struct RoomServer::Impl : VoiceRelay::Outlet {
         Broadcast(room, NetProtocol::kRpc, body, NetProtocol::kReliable, peer.id);
         break;
       }
-      case CommandSpec::Action::Relay:
+      case CommandRule::Action::Relay:
         body.U16(command->rpc);
         body.Raw(argument);
         Broadcast(room, NetProtocol::kRpc, body, command->channel, peer.id);

@@ -80,23 +80,23 @@ TEST(RoomMessages, AHugeCountIsRefusedBeforeAllocating) {
 }
 
 TEST(SyncSchema, HasEveryKindsFieldsAndCommands) {
-  EXPECT_EQ(SpecOf(Prefab::Truck).fields.size(), 11u);
-  EXPECT_EQ(SpecOf(Prefab::Reboque).fields.size(), 8u);
-  EXPECT_EQ(SpecOf(Prefab::Player).fields.size(), 3u);
-  EXPECT_EQ(SpecOf(Prefab::Truck).commands.size() + SpecOf(Prefab::Reboque).commands.size() +
-                SpecOf(Prefab::Player).commands.size(),
+  EXPECT_EQ(LayoutOf(Prefab::Truck).fields.size(), 11u);
+  EXPECT_EQ(LayoutOf(Prefab::Reboque).fields.size(), 8u);
+  EXPECT_EQ(LayoutOf(Prefab::Player).fields.size(), 3u);
+  EXPECT_EQ(LayoutOf(Prefab::Truck).commands.size() + LayoutOf(Prefab::Reboque).commands.size() +
+                LayoutOf(Prefab::Player).commands.size(),
             24u);
-  EXPECT_EQ(FindSpec(3), nullptr);
-  EXPECT_EQ(FindSpec(-1), nullptr);
+  EXPECT_EQ(FindLayout(3), nullptr);
+  EXPECT_EQ(FindLayout(-1), nullptr);
 
   // The 27 call ids are distinct, and none of the layer's or the room's ids is taken twice.
   std::set<uint16_t> calls;
   for (Prefab kind : {Prefab::Truck, Prefab::Reboque, Prefab::Player})
-    for (const CommandSpec& command : SpecOf(kind).commands) {
+    for (const CommandRule& command : LayoutOf(kind).commands) {
       calls.insert(command.id);
       if (command.rpc) calls.insert(command.rpc);
-      if (command.action == CommandSpec::Action::SetField) {
-        EXPECT_LT(command.target, static_cast<int>(SpecOf(kind).fields.size()));
+      if (command.action == CommandRule::Action::SetField) {
+        EXPECT_LT(command.target, static_cast<int>(LayoutOf(kind).fields.size()));
       }
     }
   EXPECT_EQ(calls.size(), 27u);
@@ -109,11 +109,11 @@ TEST(SyncSchema, HasEveryKindsFieldsAndCommands) {
       VoiceProtocol::kJoinRefused, VoiceProtocol::kLeft,  VoiceProtocol::kAdded, VoiceProtocol::kRemoved};
   EXPECT_EQ(messages.size(), 24u);
 
-  const CommandSpec* loop = FindCommand(SpecOf(Prefab::Truck), CallIds::kTruckSendLoopState);
+  const CommandRule* loop = FindCommand(LayoutOf(Prefab::Truck), CallIds::kTruckSendLoopState);
   ASSERT_NE(loop, nullptr);
   EXPECT_EQ(loop->channel, 1);
   EXPECT_EQ(loop->rpc, 202);
-  EXPECT_EQ(FindCommand(SpecOf(Prefab::Reboque), CallIds::kReboqueSendLoopState)->rpc, 33891);
+  EXPECT_EQ(FindCommand(LayoutOf(Prefab::Reboque), CallIds::kReboqueSendLoopState)->rpc, 33891);
 }
 
 TEST(SyncSchema, SkipShapeChecksWhatItSkips) {

@@ -220,8 +220,8 @@ TEST_F(RoomServerTest, ReplicatesObjectsToEveryoneAndRunsOnlyTheOwnersCommands) 
   NetReader state(theirs.state);
   EXPECT_EQ(state.Text(), a->owner);  // userID, the same that the owner message names
   EXPECT_EQ(state.U16(), 7);          // prefab
-  for (size_t i = 2; i < SpecOf(Prefab::Truck).fields.size(); ++i)
-    SkipShape(state, SpecOf(Prefab::Truck).fields[i]);
+  for (size_t i = 2; i < LayoutOf(Prefab::Truck).fields.size(); ++i)
+    SkipShape(state, LayoutOf(Prefab::Truck).fields[i]);
   EXPECT_TRUE(state.Done());
   ASSERT_EQ(theirs.lists.size(), 2u);
 

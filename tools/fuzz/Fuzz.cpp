@@ -32,10 +32,10 @@ class FuzzSync : public NetworkBehaviour {
 
  protected:
   void ReadState(NetReader& in, bool initial) override {
-    const KindSpec& spec = SpecOf(kind);
+    const KindLayout& layout = LayoutOf(kind);
     uint64_t mask = initial ? kAllFields : in.VarUint();
-    for (size_t i = 0; i < spec.fields.size(); ++i)
-      if (mask & uint64_t{1} << i) SkipShape(in, spec.fields[i]);
+    for (size_t i = 0; i < layout.fields.size(); ++i)
+      if (mask & uint64_t{1} << i) SkipShape(in, layout.fields[i]);
   }
   void ReadList(int index, NetReader& in) override {
     if (index == 0) ReadWheels(in);

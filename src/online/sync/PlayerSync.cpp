@@ -1,6 +1,7 @@
 #include "online/sync/PlayerSync.h"
 
 #include "online/senders/PlayerSender.h"
+#include "online/sync/CommandArguments.h"
 #include "online/wire/SyncSchema.h"
 
 namespace korvo {
@@ -22,26 +23,16 @@ void PlayerSync::OnStartAuthority() {
   if (auto* sender = Object::FindFirst<PlayerSender>(Search::All)) sender->BindSync(*this);
 }
 
-namespace {
-
-NetWriter OneByte(uint8_t value) {
-  NetWriter out;
-  out.Byte(value);
-  return out;
-}
-
-}  // namespace
-
 void PlayerSync::SendScene(uint8_t value) {
-  SendCommand(CallIds::kPlayerSendScene, "SendScene", OneByte(value));
+  SendCommand(CallIds::kPlayerSendScene, "SendScene", CommandArguments::Byte(value));
 }
 
 void PlayerSync::SendVapEnabled(bool value) {
-  SendCommand(CallIds::kPlayerSendVapEnabled, "SendVapEnabled", OneByte(value));
+  SendCommand(CallIds::kPlayerSendVapEnabled, "SendVapEnabled", CommandArguments::Byte(value));
 }
 
 void PlayerSync::SendVapWashing(bool value) {
-  SendCommand(CallIds::kPlayerSendVapWashing, "SendVapWashing", OneByte(value));
+  SendCommand(CallIds::kPlayerSendVapWashing, "SendVapWashing", CommandArguments::Byte(value));
 }
 
 }  // namespace korvo

@@ -1,6 +1,7 @@
 #include "online/sync/ReboqueSync.h"
 
 #include "online/senders/ReboqueSender.h"
+#include "online/sync/CommandArguments.h"
 #include "online/wire/SyncSchema.h"
 #include "platform/net/wire/Protocol.h"
 
@@ -52,33 +53,16 @@ void ReboqueSync::OnStartAuthority() {
   if (auto* sender = Object::FindFirst<ReboqueSender>(Search::All)) sender->BindSync(*this);
 }
 
-namespace {
-
-template <class Value>
-NetWriter Argument(const Value& value) {
-  NetWriter out;
-  value.Write(out);
-  return out;
-}
-
-NetWriter ByteArgument(uint8_t value) {
-  NetWriter out;
-  out.Byte(value);
-  return out;
-}
-
-}  // namespace
-
 void ReboqueSync::SendScene(uint8_t value) {
-  SendCommand(CallIds::kReboqueSendScene, "SendScene", ByteArgument(value));
+  SendCommand(CallIds::kReboqueSendScene, "SendScene", CommandArguments::Byte(value));
 }
 
 void ReboqueSync::SendCarga(uint8_t value) {
-  SendCommand(CallIds::kReboqueSendCarga, "SendCarga", ByteArgument(value));
+  SendCommand(CallIds::kReboqueSendCarga, "SendCarga", CommandArguments::Byte(value));
 }
 
 void ReboqueSync::SendMolaLvl(uint8_t value) {
-  SendCommand(CallIds::kReboqueSendMolaLvl, "SendMolaLvl", ByteArgument(value));
+  SendCommand(CallIds::kReboqueSendMolaLvl, "SendMolaLvl", CommandArguments::Byte(value));
 }
 
 void ReboqueSync::SendAttached(bool value) {
@@ -94,7 +78,7 @@ void ReboqueSync::SendTunning(int64_t value) {
 }
 
 void ReboqueSync::SendPrimarySkin(const SkinData& value) {
-  SendCommand(CallIds::kReboqueSendPrimarySkin, "SendPrimarySkin", Argument(value));
+  SendCommand(CallIds::kReboqueSendPrimarySkin, "SendPrimarySkin", CommandArguments::Of(value));
 }
 
 void ReboqueSync::SendAcessoryData(const std::vector<AccessoryData>& value) {
@@ -110,7 +94,8 @@ void ReboqueSync::SendWheelData(const std::vector<WheelData>& value) {
 }
 
 void ReboqueSync::SendLoopState(const ReboqueLoopState& value) {
-  SendCommand(CallIds::kReboqueSendLoopState, "SendLoopState", Argument(value), NetProtocol::kUnreliable);
+  SendCommand(CallIds::kReboqueSendLoopState, "SendLoopState", CommandArguments::Of(value),
+              NetProtocol::kUnreliable);
 }
 
 }  // namespace korvo

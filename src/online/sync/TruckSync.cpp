@@ -2,6 +2,7 @@
 
 #include "online/remote/Representation.h"
 #include "online/senders/TruckSend.h"
+#include "online/sync/CommandArguments.h"
 #include "online/wire/SyncSchema.h"
 #include "platform/net/wire/Protocol.h"
 
@@ -85,23 +86,6 @@ void TruckSync::OnStopClient() { AllTruck.erase(this); }
 
 void TruckSync::OnDestroy() { AllTruck.erase(this); }
 
-namespace {
-
-template <class Value>
-NetWriter Argument(const Value& value) {
-  NetWriter out;
-  value.Write(out);
-  return out;
-}
-
-NetWriter ByteArgument(uint8_t value) {
-  NetWriter out;
-  out.Byte(value);
-  return out;
-}
-
-}  // namespace
-
 void TruckSync::SendChat(const std::string& text) {
   if (text.size() >= kLargestText) return;  // far beyond what the room passes on
   NetWriter out;
@@ -110,31 +94,31 @@ void TruckSync::SendChat(const std::string& text) {
 }
 
 void TruckSync::SendScene(uint8_t value) {
-  SendCommand(CallIds::kTruckSendScene, "SendScene", ByteArgument(value));
+  SendCommand(CallIds::kTruckSendScene, "SendScene", CommandArguments::Byte(value));
 }
 
 void TruckSync::SendCarga(uint8_t value) {
-  SendCommand(CallIds::kTruckSendCarga, "SendCarga", ByteArgument(value));
+  SendCommand(CallIds::kTruckSendCarga, "SendCarga", CommandArguments::Byte(value));
 }
 
 void TruckSync::SendSirene(uint8_t value) {
-  SendCommand(CallIds::kTruckSendSirene, "SendSirene", ByteArgument(value));
+  SendCommand(CallIds::kTruckSendSirene, "SendSirene", CommandArguments::Byte(value));
 }
 
 void TruckSync::SendMolaLvl(uint8_t value) {
-  SendCommand(CallIds::kTruckSendMolaLvl, "SendMolaLvl", ByteArgument(value));
+  SendCommand(CallIds::kTruckSendMolaLvl, "SendMolaLvl", CommandArguments::Byte(value));
 }
 
 void TruckSync::SendProfile(const UserProfile& value) {
-  SendCommand(CallIds::kTruckSendProfile, "SendProfile", Argument(value));
+  SendCommand(CallIds::kTruckSendProfile, "SendProfile", CommandArguments::Of(value));
 }
 
 void TruckSync::SendPrimarySkin(const SkinData& value) {
-  SendCommand(CallIds::kTruckSendPrimarySkin, "SendPrimarySkin", Argument(value));
+  SendCommand(CallIds::kTruckSendPrimarySkin, "SendPrimarySkin", CommandArguments::Of(value));
 }
 
 void TruckSync::SendSecondarySkin(const SkinData& value) {
-  SendCommand(CallIds::kTruckSendSecondarySkin, "SendSecondarySkin", Argument(value));
+  SendCommand(CallIds::kTruckSendSecondarySkin, "SendSecondarySkin", CommandArguments::Of(value));
 }
 
 void TruckSync::SendAcessoryData(const std::vector<AccessoryData>& value) {
@@ -156,7 +140,8 @@ void TruckSync::SendTunning(int64_t value) {
 }
 
 void TruckSync::SendLoopState(const TruckLoopState& value) {
-  SendCommand(CallIds::kTruckSendLoopState, "SendLoopState", Argument(value), NetProtocol::kUnreliable);
+  SendCommand(CallIds::kTruckSendLoopState, "SendLoopState", CommandArguments::Of(value),
+              NetProtocol::kUnreliable);
 }
 
 }  // namespace korvo

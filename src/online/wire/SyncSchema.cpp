@@ -4,7 +4,7 @@ namespace korvo {
 namespace {
 
 using S = WireShape;
-using A = CommandSpec::Action;
+using A = CommandRule::Action;
 
 /// Checks that a text is well-formed UTF-8: the game shows every text that it is sent.
 bool SkipText(NetReader& in) {
@@ -43,7 +43,7 @@ bool SkipList(NetReader& in, WireShape item, size_t smallestItem) {
 // Sentinels for the items of the two lists, which are not shapes of their own.
 constexpr WireShape kAccessoryItem = static_cast<WireShape>(100), kWheelItem = static_cast<WireShape>(101);
 
-KindSpec MakeTruck() {
+KindLayout MakeTruck() {
   using namespace CallIds;
   return {
       .kind = Prefab::Truck,
@@ -71,7 +71,7 @@ KindSpec MakeTruck() {
   };
 }
 
-KindSpec MakeReboque() {
+KindLayout MakeReboque() {
   using namespace CallIds;
   return {
       .kind = Prefab::Reboque,
@@ -96,7 +96,7 @@ KindSpec MakeReboque() {
   };
 }
 
-KindSpec MakePlayer() {
+KindLayout MakePlayer() {
   using namespace CallIds;
   return {
       .kind = Prefab::Player,
@@ -167,8 +167,8 @@ bool SkipShape(NetReader& in, WireShape shape) {
   return !in.Failed();
 }
 
-const KindSpec& SpecOf(Prefab kind) {
-  static const KindSpec truck = MakeTruck(), reboque = MakeReboque(), player = MakePlayer();
+const KindLayout& LayoutOf(Prefab kind) {
+  static const KindLayout truck = MakeTruck(), reboque = MakeReboque(), player = MakePlayer();
   switch (kind) {
     case Prefab::Reboque:
       return reboque;
@@ -179,13 +179,13 @@ const KindSpec& SpecOf(Prefab kind) {
   }
 }
 
-const KindSpec* FindSpec(int32_t kind) {
+const KindLayout* FindLayout(int32_t kind) {
   if (kind < 0 || kind > 2) return nullptr;
-  return &SpecOf(static_cast<Prefab>(kind));
+  return &LayoutOf(static_cast<Prefab>(kind));
 }
 
-const CommandSpec* FindCommand(const KindSpec& kind, uint16_t id) {
-  for (const CommandSpec& command : kind.commands)
+const CommandRule* FindCommand(const KindLayout& kind, uint16_t id) {
+  for (const CommandRule& command : kind.commands)
     if (command.id == id) return &command;
   return nullptr;
 }

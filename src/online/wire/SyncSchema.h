@@ -53,7 +53,7 @@ inline constexpr uint16_t kPlayerSendScene = 18172, kPlayerSendVapEnabled = 5938
 }  // namespace CallIds
 
 /// What the server does with one command.
-struct CommandSpec {
+struct CommandRule {
   enum class Action : uint8_t {
     SetField,  ///< field `target` = the argument, replicated when it differs
     SetList,   ///< list `target` = the argument's items
@@ -69,18 +69,18 @@ struct CommandSpec {
   uint16_t rpc = 0;
 };
 
-struct KindSpec {
+struct KindLayout {
   Prefab kind;
   std::vector<WireShape> fields;  ///< in index order; bit i of a change mask is field i
   std::vector<WireShape> lists;   ///< in declaration order
-  std::vector<CommandSpec> commands;
+  std::vector<CommandRule> commands;
   int userIdField = -1, prefabField = -1;  ///< set by the server at spawn; -1 when the kind has none
 };
 
-const KindSpec& SpecOf(Prefab kind);
+const KindLayout& LayoutOf(Prefab kind);
 /// Null for a number that is no kind.
-const KindSpec* FindSpec(int32_t kind);
-const CommandSpec* FindCommand(const KindSpec& kind, uint16_t id);
+const KindLayout* FindLayout(int32_t kind);
+const CommandRule* FindCommand(const KindLayout& kind, uint16_t id);
 
 inline constexpr int kLongestChat = 200;  ///< UTF-16 units
 

@@ -29,6 +29,14 @@ class TwinsTest : public EngineTest {
   TwinsTest() { InstallCatalogue(); }
 };
 
+/// A twin's tuning parts stand where the driven vehicle's do, so that one mask serves both.
+void ExpectSameTuning(const std::vector<Ref<Object>>& sent, const std::vector<Ref<Object>>& received) {
+  EXPECT_LE(sent.size(), 64u);
+  ASSERT_EQ(sent.size(), received.size());
+  for (size_t i = 0; i < sent.size(); ++i) EXPECT_EQ(bool(sent[i]), bool(received[i])) << i;
+  EXPECT_EQ(TuningMask(sent), TuningMask(received));  // both as they come
+}
+
 TEST_F(TwinsTest, EveryTruckTwinAgreesWithTheDrivenTruckAndHasItsLampsSoundsAndTag) {
   for (const TruckDesign& design : TruckDesigns()) {
     SCOPED_TRACE(design.id);
@@ -38,11 +46,7 @@ TEST_F(TwinsTest, EveryTruckTwinAgreesWithTheDrivenTruckAndHasItsLampsSoundsAndT
     auto* receive = twin.Get<TruckReceive>();
     ASSERT_TRUE(send && receive);
     EXPECT_EQ(send->truckID, design.index);
-    EXPECT_LE(send->tunning.size(), 64u);
-    ASSERT_EQ(send->tunning.size(), receive->tunning.size());
-    for (size_t i = 0; i < send->tunning.size(); ++i)
-      EXPECT_EQ(bool(send->tunning[i]), bool(receive->tunning[i])) << i;
-    EXPECT_EQ(TuningMask(send->tunning), TuningMask(receive->tunning));  // both as they come
+    ExpectSameTuning(send->tunning, receive->tunning);
 
     auto axlesOf = [](const Object& root) {
       std::vector<std::pair<int, bool>> wheels;
@@ -100,7 +104,7 @@ TEST_F(TwinsTest, EveryTrailerTwinAgreesWithTheTowedTrailer) {
     ASSERT_TRUE(send && receive);
     EXPECT_EQ(send->reboqueID, design.index);
     EXPECT_TRUE(send->trailerModule);
-    ASSERT_EQ(send->tunning.size(), receive->tunning.size());
+    ExpectSameTuning(send->tunning, receive->tunning);
     EXPECT_EQ(bool(send->dolly), bool(receive->dolly));
     EXPECT_EQ(bool(send->rear), bool(receive->rear));
     EXPECT_TRUE(receive->pezinho);

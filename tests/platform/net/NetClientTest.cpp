@@ -36,7 +36,7 @@ class ProbeSync : public NetworkBehaviour {
  protected:
   void ReadState(NetReader& in, bool initial) override {
     uint64_t mask = initial ? kAllFields : in.VarUint();
-    const std::vector<WireShape>& fields = SpecOf(Prefab::Truck).fields;
+    const std::vector<WireShape>& fields = LayoutOf(Prefab::Truck).fields;
     for (size_t i = 0; i < fields.size(); ++i) {
       if (!(mask & uint64_t{1} << i)) continue;
       if (i == 0)
@@ -119,6 +119,18 @@ class NetClientTest : public EngineTest {
     for (NetworkObject* object : NetworkObject::All())
       if (!object->IsOwned()) return object->Get<ProbeSync>();
     return nullptr;
+  }
+
+  /// Another player joins the room and spawns a truck; its number, or 0 when it did not come, here and there.
+  uint32_t OtherPlayersTruck(RoomClient& other, double patience = 3) {
+    if (!other.JoinRoom(roomCode, "other-device")) return 0;
+    other.Ready();
+    other.Send(SpawnMessage{Prefab::Truck, 0});
+    auto theirs = other.TakeIf([](const RoomClient::Message& m) {
+      return m.id == NetProtocol::kSpawn && SpawnedObject::Read(m).owned;
+    });
+    if (!theirs || !Until([&] { return Remote() != nullptr; }, patience)) return 0;
+    return SpawnedObject::Read(*theirs).netId;
   }
 
   std::unique_ptr<Server> server;
@@ -214,15 +226,8 @@ TEST_F(NetClientTest, DestroyingTheManagerEndsTheConnection) {
 TEST_F(NetClientTest, RemoteTwinsGlideEveryStepAndSnapOnJumps) {
   ASSERT_NE(EnterWithTruck(0), nullptr);
   RoomClient other(server->RoomPort());
-  ASSERT_TRUE(other.JoinRoom(roomCode, "other-device"));
-  other.Ready();
-  other.Send(SpawnMessage{Prefab::Truck, 0});
-  auto theirs = other.TakeIf([](const RoomClient::Message& m) {
-    return m.id == NetProtocol::kSpawn && SpawnedObject::Read(m).owned;
-  });
-  ASSERT_TRUE(theirs);
-  uint32_t theirId = SpawnedObject::Read(*theirs).netId;
-  ASSERT_TRUE(Until([&] { return Remote() != nullptr; }));
+  uint32_t theirId = OtherPlayersTruck(other);
+  ASSERT_NE(theirId, 0u);
   Object& twin = Remote()->Owner();
   Vec3 spawnedAt = twin.Position();
 
@@ -269,15 +274,8 @@ TEST_F(NetClientTest, RemoteTwinsGlideEveryStepAndSnapOnJumps) {
 TEST_F(NetClientTest, ATwinGoesOnThroughAGapInItsPoses) {
   ASSERT_NE(EnterWithTruck(0), nullptr);
   RoomClient other(server->RoomPort());
-  ASSERT_TRUE(other.JoinRoom(roomCode, "other-device"));
-  other.Ready();
-  other.Send(SpawnMessage{Prefab::Truck, 0});
-  auto theirs = other.TakeIf([](const RoomClient::Message& m) {
-    return m.id == NetProtocol::kSpawn && SpawnedObject::Read(m).owned;
-  });
-  ASSERT_TRUE(theirs);
-  uint32_t theirId = SpawnedObject::Read(*theirs).netId;
-  ASSERT_TRUE(Until([&] { return Remote() != nullptr; }));
+  uint32_t theirId = OtherPlayersTruck(other);
+  ASSERT_NE(theirId, 0u);
   Object& twin = Remote()->Owner();
 
   // Driving along x at 10 m/s, 20 poses a second, but none for a fifth of a second in the middle, as
@@ -320,15 +318,8 @@ TEST_F(NetClientTest, OverALossyLinkStateArrivesAndTwinsStillGlide) {
   manager->port = link.Port();
   ASSERT_NE(EnterWithTruck(0), nullptr);
   RoomClient other(server->RoomPort());
-  ASSERT_TRUE(other.JoinRoom(roomCode, "other-device"));
-  other.Ready();
-  other.Send(SpawnMessage{Prefab::Truck, 0});
-  auto theirs = other.TakeIf([](const RoomClient::Message& m) {
-    return m.id == NetProtocol::kSpawn && SpawnedObject::Read(m).owned;
-  });
-  ASSERT_TRUE(theirs);
-  uint32_t theirId = SpawnedObject::Read(*theirs).netId;
-  ASSERT_TRUE(Until([&] { return Remote() != nullptr; }, 5));
+  uint32_t theirId = OtherPlayersTruck(other, 5);
+  ASSERT_NE(theirId, 0u);
   Object& twin = Remote()->Owner();
 
   auto start = std::chrono::steady_clock::now();
