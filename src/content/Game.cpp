@@ -1,10 +1,12 @@
 #include "content/Game.h"
 
 #include "content/Catalogue.h"
+#include "content/art/Illustrations.h"
 #include "content/map/ZoneScenes.h"
 #include "content/scenes/Scenes.h"
 #include "content/screens/ServiceScreens.h"
 #include "content/screens/Words.h"
+#include "platform/render/Graphics.h"
 #include "platform/scene/Scenes.h"
 #include "shell/profile/GData.h"
 #include "shell/settings/Options.h"
@@ -29,6 +31,7 @@ void InstallGame() {
 }
 
 void StartGame() {
+  Graphics::SetWindowIcon(Illustrations::EmblemPicture(128));
   GData::INIT();
   ToFind::Init();
   Scenes::Load(0);

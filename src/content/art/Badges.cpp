@@ -94,6 +94,11 @@ SpritePtr Painted(std::string name, int width, int height, std::function<Picture
   return MakeSprite(Texture::Lazy(width, height, std::move(paint), {.repeat = false}), std::move(name));
 }
 
+Picture EmblemPicture(int side) {
+  Picture picture = PaintEmblem();
+  return side == picture.width ? picture : picture.Resized(side, side);
+}
+
 SpritePtr Emblem() {
   static const SpritePtr emblem = Painted("Emblem", 512, 512, PaintEmblem);
   return emblem;

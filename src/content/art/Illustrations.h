@@ -7,6 +7,8 @@ namespace korvo::Illustrations {
 
 /// The raven's badge, square.
 SpritePtr Emblem();
+/// The same badge as pixels, for the window's and the desktop's icon.
+Picture EmblemPicture(int side);
 
 enum class Mood { Morning, Noon, Sunset, Night };
 /// A lorry on a country road, 16 by 9.

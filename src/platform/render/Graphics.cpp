@@ -74,6 +74,10 @@ std::optional<Picture> Photograph(const Camera& camera, int width, int height) {
   return state.renderer->Photograph(camera, {width, height});
 }
 
+void SetWindowIcon(const Picture& picture) {
+  if (state.renderer) state.renderer->SetIcon(picture);
+}
+
 FrameStats LastFrame() { return state.renderer ? state.renderer->LastFrame() : FrameStats(); }
 
 }  // namespace Graphics

@@ -60,6 +60,9 @@ std::optional<Picture> Capture(int scale = 1);
 /// Draws one camera's view now. Nothing without a window.
 std::optional<Picture> Photograph(const Camera& camera, int width, int height);
 
+/// The window's icon on the desktop. Nothing without a window.
+void SetWindowIcon(const Picture& picture);
+
 struct FrameStats {
   int triangles = 0, shadowTriangles = 0, drawCalls = 0;
 };

@@ -20,6 +20,7 @@ class Renderer {
 
   void DrawFrame();
   Picture Capture(int scale);
+  void SetIcon(const Picture& picture) { window.SetIcon(picture); }
   Picture Photograph(const Camera& camera, PixelSize size);
 
  private:

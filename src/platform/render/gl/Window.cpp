@@ -76,4 +76,17 @@ void Window::Pace(int framesPerSecond) {
   std::this_thread::sleep_until(nextFrameAt);
 }
 
+void Window::SetIcon(const Picture& picture) {
+  if (picture.pixels.empty()) return;
+  // SDL wants the top row first.
+  Picture flipped(picture.width, picture.height);
+  for (int y = 0; y < picture.height; ++y)
+    for (int x = 0; x < picture.width; ++x) flipped.At(x, y) = picture.At(x, picture.height - 1 - y);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+      flipped.pixels.data(), picture.width, picture.height, 32, picture.width * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) return;
+  SDL_SetWindowIcon(window, surface);
+  SDL_FreeSurface(surface);
+}
+
 }  // namespace korvo::gl

@@ -5,6 +5,8 @@
 #include <glm/vec2.hpp>
 #include <optional>
 
+#include "platform/render/Picture.h"
+
 struct SDL_Window;
 
 namespace korvo::gl {
@@ -23,6 +25,8 @@ class Window {
   void Present(bool vsync);
   /// Sleeps as needed to be called at most this often; 0 for no limit.
   void Pace(int framesPerSecond);
+  /// What the desktop shows for the window in its task bar and switcher.
+  void SetIcon(const Picture& picture);
 
  private:
   void Close();
