@@ -17,7 +17,7 @@ constexpr float kCushionDrop = 0.74f;  // m under the eye
 const Pose kCluster{{0, -0.395f, 0.72f}, Euler(20, 0, 0)};
 const Pose kConsole{{0.47f, -0.46f, 0.66f}, Euler(16, 18, 0)};
 const Pose kColumn{{0, -0.39f, 0.5f}, Euler(34, 0, 0)};
-const Pose kRadioBox{{0.5f, -0.6f, 0.757f}, Euler(0, 14, 0)};
+const Pose kRadioBox{{0.35f, -0.6f, 0.757f}, Euler(0, 14, 0)};
 const Vec3 kComputerScreen{-0.09f, 0.075f, -0.004f}, kFuelScreen{0, -0.04f, -0.004f};
 const Vec3 kRadioScreen{0, 0.03f, -0.004f};
 
@@ -79,7 +79,6 @@ Cockpit CockpitOf(const TruckDesign& design) {
     case CabKind::Highroof:
       return {.dialRadius = 0.078f,
               .dialOffset = 0.165f,
-              .wheelRadius = 0.235f,
               .spokes = 4,
               .lever = false,
               .overhead = true,
@@ -254,9 +253,9 @@ void BuildCluster(MeshBuilder& kit, const Upholstery& cloth, const Cockpit& styl
 void BuildConsole(MeshBuilder& kit, const Upholstery& cloth, const Cockpit& style) {
   if (style.cluster == Cluster::Pods) {
     kit.Use(Materials::Matte(), kPlastic)
-        .Extrude(RoundedRectangle({0, 0.03f}, {0.3f, 0.16f}, 0.015f), 0.004f, 0.2f, 0.01f);
+        .Extrude(RoundedRectangle({0, 0.03f}, {0.24f, 0.15f}, 0.015f), 0.004f, 0.2f, 0.01f);
     kit.Use(Materials::Metal(), kAluminium)
-        .Extrude(RoundedRectangle({0, 0.03f}, {0.31f, 0.17f}, 0.015f), 0, 0.004f);
+        .Extrude(RoundedRectangle({0, 0.03f}, {0.25f, 0.16f}, 0.015f), 0, 0.004f);
     Sticker(kit.Use(Materials::Matte(), Color::Hex(0x0A1A20)), kRadioScreen + Vec3(0, 0, 0.002f), -kForward,
             {0.22f, 0.12f}, {});
     return;
