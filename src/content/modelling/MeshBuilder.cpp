@@ -94,6 +94,8 @@ MeshBuilder& MeshBuilder::Polygon(const std::vector<Vec3>& points, Vec3 facing) 
 }
 
 MeshBuilder& MeshBuilder::Box(Vec3 center, Vec3 size, float bevel) {
+  if (LeftOut(size)) return *this;
+  if (far) bevel = 0;
   Vec3 half = glm::abs(size) * 0.5f;
   bevel = std::min({bevel, half.x * 0.99f, half.y * 0.99f, half.z * 0.99f});
   if (bevel <= 0) {
@@ -117,6 +119,9 @@ MeshBuilder& MeshBuilder::Beam(Vec3 from, Vec3 to, Vec2 section) {
 }
 
 MeshBuilder& MeshBuilder::Cylinder(Vec3 from, Vec3 to, float fromRadius, float toRadius, int segments) {
+  float across = 2 * std::max(fromRadius, toRadius);
+  if (LeftOut({across, across, Distance(from, to)})) return *this;
+  segments = Sides(segments);
   Quat facing = Along(to - from);
   Rows rings{Ring(Circle({}, fromRadius, segments), from, facing),
              Ring(Circle({}, toRadius, segments), to, facing)};
@@ -124,6 +129,8 @@ MeshBuilder& MeshBuilder::Cylinder(Vec3 from, Vec3 to, float fromRadius, float t
 }
 
 MeshBuilder& MeshBuilder::Ellipsoid(Vec3 center, Vec3 radii, int segments) {
+  if (LeftOut(radii * 2.f)) return *this;
+  segments = Sides(segments);
   Rows rings;
   for (Vec2 level : ArcPoints({}, 1, -90, 90, std::max(2, (segments + 1) / 2))) {
     auto& ring = rings.emplace_back();
@@ -134,7 +141,7 @@ MeshBuilder& MeshBuilder::Ellipsoid(Vec3 center, Vec3 radii, int segments) {
 
 MeshBuilder& MeshBuilder::Tube(const std::vector<Vec3>& path, float radius, int segments) {
   if (path.size() < 2) return *this;
-  Outline section = Circle({}, radius, segments);
+  Outline section = Circle({}, radius, Sides(segments));
   Quat facing = Along(path[1] - path[0]);
   Rows rings;
   for (size_t i = 0; i < path.size(); ++i) {
@@ -143,12 +150,12 @@ MeshBuilder& MeshBuilder::Tube(const std::vector<Vec3>& path, float radius, int 
     facing = FromToRotation(facing * kForward, in + out) * facing;  // carried along, so it never twists
     rings.push_back(Ring(section, path[i], facing));
   }
-  return Add(Facets(rings, Ends::Capped).Unwrap(), CreaseOfRound(segments));
+  return Add(Facets(rings, Ends::Capped).Unwrap(), CreaseOfRound(Sides(segments)));
 }
 
 MeshBuilder& MeshBuilder::Extrude(const Outline& outline, float fromZ, float toZ, float bevel) {
   auto [low, high] = std::minmax(fromZ, toZ);
-  bevel = std::min(bevel, (high - low) * 0.49f);
+  bevel = far ? 0 : std::min(bevel, (high - low) * 0.49f);
   auto ring = [](const Outline& points, float z) { return Ring(points, {0, 0, z}); };
   if (bevel <= 0)
     return Add(Facets({ring(outline, low), ring(outline, high)}, Ends::Capped).FaceOutwards(), creaseAngle);
@@ -165,6 +172,7 @@ MeshBuilder& MeshBuilder::ExtrudeSide(const Outline& outline, float fromX, float
 MeshBuilder& MeshBuilder::Lathe(const Outline& profile, int segments, float fromAngle, float toAngle) {
   float sweep = std::abs(toAngle - fromAngle);
   bool whole = sweep >= 360;
+  segments = Sides(segments, whole ? 4 : 1);
   Outline turn = ArcPoints({}, 1, std::min(fromAngle, toAngle), std::max(fromAngle, toAngle), segments);
   if (whole) turn.pop_back();
   Rows rings;
@@ -210,6 +218,19 @@ MeshBuilder& MeshBuilder::Add(const Facets& surface, float crease) {
 
 float MeshBuilder::CreaseOfRound(int segments) const {
   return creaseAngle > 0 && segments > 4 ? std::max(creaseAngle, 360.f / segments + 2) : creaseAngle;
+}
+
+int MeshBuilder::Sides(int segments, int fewest) const {
+  return far ? std::max(std::min(segments, fewest), segments / 2) : segments;
+}
+
+bool MeshBuilder::LeftOut(Vec3 size) {
+  if (!far) return false;
+  float scale = std::max({Length(Vec3(frame[0])), Length(Vec3(frame[1])), Length(Vec3(frame[2]))});
+  float largest = std::max({std::abs(size.x), std::abs(size.y), std::abs(size.z)}) * scale;
+  if (largest >= kFarSmallest) return false;
+  Slot(material ? material : Materials::Matte());
+  return true;
 }
 
 std::vector<uint32_t>& MeshBuilder::Slot(const MaterialPtr& slotMaterial) {

@@ -35,6 +35,10 @@ class MeshBuilder {
   float uvScale = 1;
   /// Faces of one shape that meet at less than this many degrees are shaded as one curved surface.
   float creaseAngle = 40;
+  /// Builds the far level of a model: rounds get half their sides, bevels go, and boxes and rounds smaller
+  /// than kFarSmallest are left out. The slots stay as they would be, so the two levels share materials.
+  bool far = false;
+  static constexpr float kFarSmallest = 0.07f;  ///< m
 
   /// Slots are numbered in the order in which materials are first used.
   MeshBuilder& Use(const MaterialPtr& material, Color color = kWhite);
@@ -83,6 +87,9 @@ class MeshBuilder {
  private:
   MeshBuilder& Add(const Facets& surface, float crease);
   float CreaseOfRound(int segments) const;
+  int Sides(int segments, int fewest = 4) const;
+  /// On the far level, whether a shape of this size is left out; its slot is kept all the same.
+  bool LeftOut(Vec3 size);
   std::vector<uint32_t>& Slot(const MaterialPtr& slotMaterial);
   uint32_t AddVertices(const std::vector<Vertex>& vertices, const Mat4& placement, Color tint);
 

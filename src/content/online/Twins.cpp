@@ -181,6 +181,7 @@ void BuildTruckTwin(Object& root, const TruckDesign& design) {
   TruckRig rig = BuildTruckModel(root, design);
   AddWheels(rig.axles, design.rims, design.index);
   Fittings fittings = FitTruck(design, rig);
+  ShowInteriorOnlyInside(rig);
   AddGhostPictures(fittings, design.index);
 
   auto& receive = root.Add<TruckReceive>();

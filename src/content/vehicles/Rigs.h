@@ -94,6 +94,10 @@ struct GaugeRig {
 };
 
 struct CabRig {
+  /// The furnished room, whose far level is a plain one.
+  MeshRenderer* interior = nullptr;
+  /// The driver's surroundings, scaled to the cab: instruments, column and wheel.
+  Object* cockpit = nullptr;
   Object* steeringWheel = nullptr;  ///< turns about its local Z; its child is the exchangeable model
   GaugeRig speedometer, tachometer;
   /// Empty objects on dark displays, facing as a WorldText needs: the computer's is 0.2 x 0.11 m and the
@@ -134,6 +138,8 @@ struct TrailerRig {
 /// These build what is seen, under `root`, without physics or sound. Meshes are made once and shared.
 TruckRig BuildTruckModel(Object& root, const TruckDesign& design);
 TrailerRig BuildTrailerModel(Object& root, const TrailerDesign& design);
+/// For a truck that is driven elsewhere: its cab is furnished only while the camera is inside it.
+void ShowInteriorOnlyInside(const TruckRig& rig);
 /// One unit of a trailer, on a root of its own.
 TrailerUnitRig BuildTrailerUnit(Object& root, const TrailerDesign& design, size_t unit);
 

@@ -27,10 +27,13 @@ Bounds MeshRenderer::WorldBounds() const {
 
 const Mesh* MeshRenderer::MeshAt(float distance) const {
   if (drawDistance > 0 && distance > drawDistance) return nullptr;
-  const Mesh* chosen = mesh.get();
-  for (const Detail& detail : details)
-    if (distance > detail.beyond) chosen = detail.mesh.get();
-  return chosen;
+  size_t level = 0;
+  for (size_t i = 0; i < details.size(); ++i) {
+    float margin = i < shownLevel ? 1 - kHysteresis : 1 + kHysteresis;
+    if (distance > details[i].beyond * margin) level = i + 1;
+  }
+  shownLevel = level;
+  return level ? details[level - 1].mesh.get() : mesh.get();
 }
 
 void MeshRenderer::OnEnable() { LiveList<MeshRenderer>::Add(this); }

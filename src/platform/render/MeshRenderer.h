@@ -29,8 +29,10 @@ class MeshRenderer : public Component {
   /// The slot's material, copied first if others may share it.
   Material& OwnMaterial(int slot = 0);
   Bounds WorldBounds() const;
-  /// The mesh to draw for a camera at this distance; null beyond the draw distance.
+  /// The mesh to draw for a camera at this distance; null beyond the draw distance. A level changes only
+  /// once the distance is a little past its edge, so that a camera that stays about there sees no flicker.
   const Mesh* MeshAt(float distance) const;
+  static constexpr float kHysteresis = 0.08f;  ///< share of a level's distance
 
  protected:
   void OnEnable() override;
@@ -40,6 +42,7 @@ class MeshRenderer : public Component {
   std::vector<std::weak_ptr<Material>> ownMaterials;
   mutable Bounds worldBounds, boundsOfMesh;
   mutable uint64_t boundsStamp = UINT64_MAX;
+  mutable size_t shownLevel = 0;  ///< into details, plus one
 };
 
 }  // namespace korvo

@@ -63,6 +63,29 @@ TEST_F(FleetModels, CoverEveryCategoryTrailerTypeAndCargoWithinTheDrawingBudget)
   }
 }
 
+size_t TrianglesAt(const Object& root, float distance) {
+  size_t triangles = 0;
+  for (const MeshRenderer* renderer : root.GetAllInChildren<MeshRenderer>())
+    if (const Mesh* mesh = renderer->MeshAt(distance)) triangles += mesh->TriangleCount();
+  return triangles;
+}
+
+TEST_F(FleetModels, FarOffATruckIsLighterAndATwinIsFurnishedOnlyFromInside) {
+  for (const TruckDesign& design : TruckDesigns()) {
+    SCOPED_TRACE(design.id);
+    TruckRig rig = BuildTruckModel(Object::Create(design.id), design);
+    size_t near = TrianglesAt(*rig.root, 0), far = TrianglesAt(*rig.root, 80);
+    EXPECT_LT(far, near * 0.72f);
+    EXPECT_EQ(TrianglesAt(*rig.root, 0), near);
+
+    EXPECT_EQ(rig.cab.interior->MeshAt(10), rig.cab.interior->mesh.get());
+    ShowInteriorOnlyInside(rig);
+    EXPECT_NE(rig.cab.interior->MeshAt(2), rig.cab.interior->mesh.get());
+    EXPECT_EQ(rig.cab.steeringWheel->GetInChildren<MeshRenderer>()->MeshAt(2), nullptr);
+    EXPECT_EQ(rig.cab.interior->MeshAt(0), rig.cab.interior->mesh.get());
+  }
+}
+
 TEST_F(FleetModels, WipersFinishTheirStrokeAndPark) {
   Animator& wipers = *BuildTruckModel(Object::Create("Truck"), TruckDesigns()[0]).cab.wipers;
   auto angle = [&] { return Angle(wipers.Owner().Find("Pivot/Wiper")->LocalRotation(), Quat()); };

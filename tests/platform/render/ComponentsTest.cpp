@@ -29,6 +29,29 @@ TEST_F(RenderComponents, LensAndShiftPlaceAPointInTheView) {
   EXPECT_LT(Distance(camera.WorldToViewport({10, 5, 0}), {0.25f, 0.75f, 10}), 1e-4f);
 }
 
+TEST_F(RenderComponents, ADetailLevelChangesOnlyOnceTheCameraIsClearlyPastItsEdge) {
+  auto mesh = [] { return std::make_shared<Mesh>(); };
+  MeshRenderer renderer(mesh(), {});
+  MeshPtr middle = mesh(), far = mesh();
+  renderer.details = {{10, middle}, {40, far}};
+  renderer.drawDistance = 100;
+  const struct {
+    float distance;
+    const Mesh* shown;
+  } kWalk[] = {{5, renderer.mesh.get()},
+               {10.5f, renderer.mesh.get()},
+               {11, middle.get()},
+               {9.5f, middle.get()},
+               {9, renderer.mesh.get()},
+               {50, far.get()},
+               {38, far.get()},
+               {36, middle.get()},
+               {0, renderer.mesh.get()},
+               {60, far.get()},
+               {101, nullptr}};
+  for (const auto& step : kWalk) EXPECT_EQ(renderer.MeshAt(step.distance), step.shown) << step.distance;
+}
+
 TEST_F(RenderComponents, AnOwnMaterialIsCopiedOnceAndSparesTheSharedOne) {
   MaterialPtr shared = Material::Make(Shading::Vehicle);
   MeshRenderer& renderer = Make<MeshRenderer>();

@@ -1,6 +1,7 @@
 #include "content/vehicles/parts/Parts.h"
 
 #include <map>
+#include <optional>
 
 #include "platform/render/MeshRenderer.h"
 
@@ -17,9 +18,27 @@ const Model& Parts::Get(const std::string& name, const Build& build) const {
   return model;
 }
 
+const MeshPtr& Parts::GetFar(const std::string& name, const Build& build) const {
+  constexpr float kWorthIt = 0.8f;  // of the near level's triangles
+  static std::map<std::string, std::optional<MeshPtr>> meshes;
+  std::optional<MeshPtr>& far = meshes[owner + "/" + name];
+  if (!far) {
+    const Model& near = Get(name, build);
+    MeshBuilder kit;
+    kit.far = true;
+    build(kit);
+    Model made = kit.Build();
+    bool lighter = made.mesh->TriangleCount() < kWorthIt * near.mesh->TriangleCount();
+    far = lighter && made.materials == near.materials ? made.mesh : nullptr;
+  }
+  return *far;
+}
+
 MeshRenderer& Parts::Add(Object& parent, const std::string& name, const Build& build, Vec3 position,
                          Quat rotation) const {
-  return Get(name, build).AddTo(parent.AddChild(name, position, rotation));
+  MeshRenderer& renderer = Get(name, build).AddTo(parent.AddChild(name, position, rotation));
+  if (const MeshPtr& far = GetFar(name, build)) renderer.details = {{kFarBeyond, far}};
+  return renderer;
 }
 
 const MaterialPtr& Parts::GetMaterial(const std::string& name,

@@ -14,13 +14,19 @@ class Parts {
   /// The owner and a part's name must together settle what the part looks like.
   explicit Parts(std::string owner) : owner(std::move(owner)) {}
 
+  /// Parts are drawn at their far level beyond this, where that saves enough.
+  static constexpr float kFarBeyond = 40;  ///< m
+
   const Model& Get(const std::string& name, const Build& build) const;
-  /// A new child of `parent` that shows the part.
+  /// A new child of `parent` that shows the part, at both levels.
   MeshRenderer& Add(Object& parent, const std::string& name, const Build& build, Vec3 position = {},
                     Quat rotation = {}) const;
   const MaterialPtr& GetMaterial(const std::string& name, const std::function<MaterialPtr()>& make) const;
 
  private:
+  /// The part built for the far level, or null where that would hardly be lighter.
+  const MeshPtr& GetFar(const std::string& name, const Build& build) const;
+
   std::string owner;
 };
 
