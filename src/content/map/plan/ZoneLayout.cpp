@@ -5,8 +5,8 @@
 namespace korvo::mapping {
 namespace {
 
-constexpr float kDrivewayLength = Junction::kMouth + 5;  // m
-constexpr float kLakeBelowRoad = 3;                      // m
+constexpr float kDrivewayLength = Junction::kLevelReach;  // m
+constexpr float kLakeBelowRoad = 3;                       // m
 
 /// What is known of a road before it has heights.
 struct Draft {
@@ -32,6 +32,7 @@ class LayoutReader {
     for (const DataNode& node : List("stations")) ReadStation(node);
     for (const DataNode& node : List("plazas")) ReadPlaza(node);
     for (const DataNode& node : List("duals")) ReadDual(node);
+    SizeJunctions();
     GradeRoads();
     for (const DataNode& node : List("landmarks")) ReadLandmark(node);
     for (const DataNode& node : List("waters")) ReadWater(node);
@@ -86,14 +87,9 @@ class LayoutReader {
 
   int AddRoad(const std::vector<Corner>& corners, Draft draft) {
     int index = static_cast<int>(zone.roads.size());
-    Road& road = zone.roads.emplace_back(corners);
-    if (draft.start) road.paved.from = Junction::kMouth;
-    if (draft.end) road.paved.to -= Junction::kMouth;
-    for (const auto& place : {draft.start, draft.end}) {
-      if (!place) continue;
-      zone.junctions.push_back({*place, index});
-      zone.roads[place->road].mouths[place->side > 0].push_back(Span::Around(place->along, Junction::kMouth));
-    }
+    zone.roads.emplace_back(corners);
+    for (const auto& place : {draft.start, draft.end})
+      if (place) zone.junctions.push_back({*place, index});
     drafts.push_back(std::move(draft));
     return index;
   }
@@ -114,7 +110,7 @@ class LayoutReader {
       corners = BorderCorners(from);
       origin = Arrival(from);
     } else {
-      draft.start = LevelPlace(from, Junction::kMouth + 5);
+      draft.start = LevelPlace(from, Junction::kLevelReach);
       origin = zone.MouthOf(*draft.start);
       corners = {{origin.position}, {origin.ToWorld({0, 0, 130}), 70}};
     }
@@ -231,12 +227,33 @@ class LayoutReader {
     zone.roads[place.road].duals.push_back(span);
   }
 
+  /// Once every road has its widths: each junction reaches as far as the other road's half width and a kerb.
+  void SizeJunctions() {
+    for (Junction& junction : zone.junctions) {
+      Road& through = zone.roads[junction.place.road];
+      Road& side = zone.roads[junction.sideRoad];
+      float sideHalf = side.HalfWidth(0.f), throughHalf = through.HalfWidth(junction.place.along);
+      // Square, so that the turns are as round as the wider road allows.
+      junction.turnsAlong = junction.turnsUp = std::max(sideHalf, throughHalf) + Junction::kTurnReach;
+      junction.kerb = SweptCorner({throughHalf, sideHalf, junction.turnsAlong, junction.turnsUp});
+      junction.alongThrough = junction.kerb.front().x;
+      junction.upSide = junction.kerb.back().y;
+      through.mouths[junction.place.side > 0].push_back(
+          Span::Around(junction.place.along, junction.alongThrough));
+      junction.atStart = side.Nearest(zone.SpotOf(junction.place).position) < side.Length() / 2;
+      if (junction.atStart)
+        side.paved.from = junction.upSide;
+      else
+        side.paved.to = side.Length() - junction.upSide;
+    }
+  }
+
   /// In the order written, so that a side road finds the height of the road that it leaves.
   void GradeRoads() {
     for (size_t i = 0; i < drafts.size(); ++i) {
       Draft& draft = drafts[i];
       Road& road = zone.roads[i];
-      constexpr float reach = Junction::kMouth + 15;
+      constexpr float reach = Junction::kLevelReach + 10;
       if (draft.start) draft.levels.push_back({{0, reach}, zone.SpotOf(*draft.start).position.y});
       if (draft.end)
         draft.levels.push_back({{road.Length() - reach, road.Length()}, zone.SpotOf(*draft.end).position.y});
@@ -267,17 +284,9 @@ class LayoutReader {
 }  // namespace
 
 std::vector<Vec3> ZoneLayout::CornerOf(const Junction& junction, float hand) const {
-  constexpr int kSteps = 6;
-  constexpr float kMouth = Junction::kMouth;
   Spot mouth = MouthOf(junction.place);
-  float through = roads[junction.place.road].HalfWidth(junction.place.along),
-        side = roads[junction.sideRoad].HalfWidth(0.f);
   std::vector<Vec3> corner;
-  for (int step = 0; step <= kSteps; ++step) {
-    float angle = kPi / 2 * step / kSteps;
-    corner.push_back(mouth.ToWorld({hand * (kMouth - (kMouth - side) * std::sin(angle)), 0,
-                                    kMouth - (kMouth - through) * std::cos(angle)}));
-  }
+  for (Vec2 point : junction.kerb) corner.push_back(mouth.ToWorld({hand * point.x, 0, point.y}));
   return corner;
 }
 

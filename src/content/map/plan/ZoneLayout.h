@@ -2,6 +2,7 @@
 // scenery are derived from this. The file format is explained in docs/map.md.
 #pragma once
 
+#include "content/map/plan/Corners.h"
 #include "content/map/plan/Road.h"
 
 namespace korvo::mapping {
@@ -13,13 +14,20 @@ struct Roadside {
   int side = 1;     ///< -1 left, 1 right
 };
 
-/// A side road that meets a through road at a right angle, on level ground.
+/// A side road that meets a through road at a right angle, on level ground. It is as large as the two roads
+/// and the corners that the longest rig sweeps in turning from one to the other.
 struct Junction {
-  static constexpr float kLaneCut = 23;  ///< m from the centre to where the turning lanes begin
-  static constexpr float kMouth = 34;    ///< m from the centre to where the rounded corners end
+  static constexpr float kTurnReach =
+      13.5f;                                ///< m beyond the other road's edge, where the turning lanes begin
+  static constexpr float kLevelReach = 39;  ///< m of level, straight road that a junction's place needs
 
   Roadside place;
   int sideRoad = 0;
+  bool atStart = true;                ///< of the side road
+  float alongThrough = 0;             ///< m from the centre along the through road to where the corners end
+  float upSide = 0;                   ///< m from the centre up the side road to where they end
+  float turnsAlong = 0, turnsUp = 0;  ///< m from the centre to where the turning lanes begin
+  std::vector<Vec2> kerb;             ///< of the corner on the right, as SweptCorner gives it
 };
 
 /// A yard's measures in the frame of its gate, in metres.

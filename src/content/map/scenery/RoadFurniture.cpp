@@ -20,7 +20,9 @@ class Fitter {
   void Fit() {
     // The middle of a junction is far enough from every edge to pass for open ground.
     for (const Junction& junction : layout.junctions)
-      works.Claim(Plot::Between(layout.MouthOf(junction.place), {-16, 1}, {16, 16}));
+      works.Claim(Plot::Between(layout.MouthOf(junction.place),
+                                {Junction::kTurnReach - junction.turnsAlong, 1},
+                                {junction.turnsAlong - Junction::kTurnReach, junction.turnsUp}));
 
     for (const Spot& lamp : works.plan.lamps) {
       works.Raise(lamp, StreetLamp);

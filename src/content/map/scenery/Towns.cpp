@@ -13,8 +13,8 @@ using MapMaterials::Plaster;
 
 constexpr float kPavement = 3.4f;  // m
 constexpr Color kFlagstones = Color::Hex(0xE4D4B8);
-constexpr float kCornerShop = Junction::kMouth * 0.51f;  // m from both centre lines; just behind the pavement
-constexpr float kGarden = 3;                             // m
+constexpr float kSqrtHalf = 0.7071f;
+constexpr float kGarden = 3;  // m
 
 const Lettering& ShopSign(Random& random) {
   static const Lettering kSigns[] = {{"PADARIA", "Pão quente", Color::Hex(0xC8742A), kWhite},
@@ -62,9 +62,7 @@ class TownBuilder {
     works.Raise(tower, [&](Site& site) { WaterTower(site, {town.name, "", kBlue, kWhite}); });
     for (const Junction& junction : works.layout.junctions)
       if (works.layout.roads[junction.sideRoad].Urban(0))
-        for (float hand : {-1.f, 1.f})
-          BuildCorner(
-              works.layout.MouthOf(junction.place).Moved(hand * kCornerShop, kCornerShop, 180 + 45 * hand));
+        for (float hand : {-1.f, 1.f}) BuildCorner(CornerShop(junction, hand));
     for (int index = 0; index < std::ssize(works.layout.roads); ++index)
       for (Span span : works.layout.roads[index].urban)
         for (int side : {-1, 1}) LineStreet(index, span, side);
@@ -98,9 +96,26 @@ class TownBuilder {
 
   bool Fits(const Plot& plot) {
     for (Vec3 corner : plot.Corners())
-      if (limits.DistanceTo(corner) > 0 || works.land.NearRoads(corner).clearance < kPavement - 0.3f)
+      if (limits.DistanceTo(corner) > 0 || works.land.NearRoads(corner).clearance < Setback(corner))
         return false;
     return works.Claim(plot);
+  }
+
+  /// From the paving's edge: behind the pavement, and round a junction's corners also clear of the rear of a
+  /// long trailer, which swings out over the pavement as it follows the lorry round.
+  float Setback(Vec3 place) const {
+    for (const Junction& junction : works.layout.junctions)
+      if (Distance(Flat(place), Flat(works.layout.SpotOf(junction.place).position)) <
+          junction.alongThrough + 5)
+        return kPavement + 1.5f;
+    return kPavement - 0.3f;
+  }
+
+  /// Behind the pavement that runs round the corner, facing the middle of the junction.
+  Spot CornerShop(const Junction& junction, float hand) const {
+    constexpr float kOut = (kPavement + 0.3f) * kSqrtHalf;  // m each way from the kerb
+    Vec2 kerb = junction.kerb[junction.kerb.size() / 2];
+    return works.layout.MouthOf(junction.place).Moved(hand * (kerb.x + kOut), kerb.y + kOut, 180 + 45 * hand);
   }
 
   /// A shop that faces the middle of the junction.
