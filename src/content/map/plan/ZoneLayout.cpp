@@ -154,13 +154,46 @@ class LayoutReader {
     return index;
   }
 
-  /// On each side, a street that leaves the main road and rejoins it, and cross streets between the two.
+  static TownCharacter CharacterOf(const DataNode& node) {
+    TownCharacter character;
+    character.grid = node.Text("streets", "grid") == "grid";
+    character.square = node.Bool("square", true);
+    if (node.Has("storeys")) {
+      std::vector<DataNode> storeys = node["storeys"].Items();
+      if (storeys.size() != 2 || storeys[0].Int() < 1 || storeys[1].Int() < storeys[0].Int())
+        node["storeys"].Fail("needs the fewest and the most, from 1");
+      character.fewestStoreys = storeys[0].Int();
+      character.mostStoreys = storeys[1].Int();
+    }
+    character.shops = node.Float("shops", character.shops);
+    character.towers = node.Float("towers", 0);
+    character.skyline = node.Bool("skyline", false);
+    if (node.Has("paints"))
+      for (const DataNode& paint : node["paints"].Items()) character.paints.push_back(paint.Colour());
+    Building& building = character.building;
+    if (node.Has("walls"))
+      building.walls = static_cast<Building::Walls>(node["walls"].OneOf({"plaster", "boards", "brick"}));
+    if (node.Has("roof"))
+      building.roof = static_cast<Building::Roof>(node["roof"].OneOf({"tiles", "slate", "tin", "flat"}));
+    if (node.Has("roofColour")) building.roofColour = node["roofColour"].Colour();
+    building.pitch = node.Float("pitch", building.pitch);
+    if (node.Has("dressing"))
+      for (const DataNode& kind : node["dressing"].Items())
+        character.dressing.push_back(
+            static_cast<Dressing>(kind.OneOf({"silos", "tractors", "cane", "coffee", "firewood", "sand",
+                                              "conveyors", "corrals", "containers", "cranes", "logs"})));
+    return character;
+  }
+
+  /// On each side, a street that leaves the main road and rejoins it, and cross streets between the two;
+  /// or only the main road, as the high street.
   void ReadTown(const DataNode& node) {
     TownLayout town{.name = node["name"].Text(), .blocks = node.Int("blocks", 2)};
+    town.character = CharacterOf(node);
     town.place = LevelPlace(node, town.HalfLength());
     town.sides = node.Has("side") ? std::vector{town.place.side} : std::vector{-1, 1};
     zone.roads[town.place.road].urban.push_back(Span::Around(town.place.along, town.HalfLength()));
-    for (int side : town.sides) {
+    for (int side : town.character.grid ? town.sides : std::vector<int>()) {
       auto onMain = [&](int street) {
         return Roadside{town.place.road,
                         town.place.along + (street - town.blocks / 2.f) * TownLayout::kBlockLength, side};

@@ -4,6 +4,7 @@
 
 #include "content/map/plan/Corners.h"
 #include "content/map/plan/Road.h"
+#include "platform/core/Color.h"
 
 namespace korvo::mapping {
 
@@ -45,6 +46,45 @@ inline constexpr float kHalfLength = 66, kDepth = 46, kPlotDepth = 62;
 inline constexpr float kPumpLane = 23, kPumpsAhead = -14;
 }  // namespace Forecourt
 
+/// What a town's houses are built of.
+struct Building {
+  enum class Walls { Plaster, Boards, Brick };
+  enum class Roof { Tiles, Slate, Tin, Flat };
+
+  Walls walls = Walls::Plaster;
+  Roof roof = Roof::Tiles;
+  Color roofColour = Color::Hex(0xDC7040);
+  float pitch = 0.3f;  ///< the roof's rise over the house's depth
+};
+
+/// What lies about a town and tells what it lives on.
+enum class Dressing {
+  Silos,
+  Tractors,
+  Cane,
+  Coffee,
+  Firewood,
+  Sand,
+  Conveyors,
+  Corrals,
+  Containers,
+  Cranes,
+  Logs
+};
+
+/// How a town looks, as its zone file says.
+struct TownCharacter {
+  bool grid = true;    ///< streets behind the main road; without, only the high street is built up
+  bool square = true;  ///< with its church and bandstand
+  int fewestStoreys = 1, mostStoreys = 2;
+  float shops = 0.06f;        ///< of the houses off the high street
+  float towers = 0;           ///< of all the lots
+  bool skyline = false;       ///< towers beyond the streets
+  std::vector<Color> paints;  ///< of the walls; empty for the usual pastels
+  Building building;
+  std::vector<Dressing> dressing;
+};
+
 struct TownLayout {
   static constexpr float kBlockLength = 140, kBlockDepth = 110;  ///< m between streets
   static constexpr float kOutskirts = 70;                        ///< m of houses beyond the last street
@@ -53,6 +93,7 @@ struct TownLayout {
   Roadside place;
   int blocks = 2;
   std::vector<int> sides;  ///< of the main road, that have streets
+  TownCharacter character;
 
   float HalfLength() const { return blocks * kBlockLength / 2 + kOutskirts; }
 };
