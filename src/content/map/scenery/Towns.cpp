@@ -117,14 +117,15 @@ class TownBuilder {
 
   /// Behind the pavement that runs round the corner, facing the middle of the junction.
   Spot CornerShop(const Junction& junction, float hand) const {
-    constexpr float kOut = (kPavement + 0.3f + kSwing) * kSqrtHalf;  // m each way from the kerb
+    // m each way from the middle of the kerb, whose ends come nearer the shop's front corners
+    constexpr float kOut = (kPavement + 1.9f + kSwing) * kSqrtHalf;
     Vec2 kerb = junction.kerb[junction.kerb.size() / 2];
     return works.layout.MouthOf(junction.place).Moved(hand * (kerb.x + kOut), kerb.y + kOut, 180 + 45 * hand);
   }
 
   /// A shop that faces the middle of the junction.
   void BuildCorner(const Spot& front) {
-    Vec3 size{11.5f, Height(true, true), 9};
+    Vec3 size{8.5f, Height(true, true), 9};
     if (!Fits(Plot::Between(front, {-size.x / 2, -size.z}, {size.x / 2, 0}))) return;
     works.Raise(front, [&](Site& site) {
       Cuboid(site.trim.Use(MapMaterials::Concrete(), kFlagstones), {0, -0.4f, -1.6f},
@@ -254,11 +255,11 @@ class TownBuilder {
   void DressQuay(Vec2 half, const std::function<void(Site&)>& build, bool cranes) {
     int side = -town.sides[0];
     Spot middle = works.layout.CenterOf(town);
-    float pitch = cranes ? 90 : 16, away = cranes ? 34 : 22;
+    float pitch = cranes ? 90 : 16, away = cranes ? 26 : 22;
     for (float ahead = -town.HalfLength() + 20; ahead < town.HalfLength() - 20; ahead += pitch) {
       Spot spot = middle.Moved(side * away, ahead, side > 0 ? 0 : 180);
-      if (works.land.Inland(spot.position) < (cranes ? 4 : 10) ||
-          works.land.NearRoads(spot.position).clearance < half.x + 6 || !works.Claim({spot, half}))
+      if (works.land.Inland(spot.position) < (cranes ? 5 : 10) ||
+          works.land.NearRoads(spot.position).clearance < 8 || !works.Claim({spot, half}))
         continue;
       spot.position = works.land.OnGround(spot.position);
       works.Raise(spot, build);
