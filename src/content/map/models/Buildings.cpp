@@ -12,12 +12,24 @@ using MapMaterials::Plaster;
 constexpr float kFooting = 2.5f;  // m below the ground, for slopes and the far terrain's rough fit
 constexpr float kStorey = 3;      // m
 
-/// Plastered, solid walls over a coloured plinth.
-void Shell(Site& site, Vec3 size, Color paint, Color plinth) {
+/// Solid walls over a coloured plinth: plastered, or boarded (whose ribs read as the battens), or of brick.
+void Shell(Site& site, Vec3 size, Color paint, Color plinth,
+           Building::Walls walls = Building::Walls::Plaster) {
   Vec3 middle{0, 0, -size.z / 2};
-  Walls(site.body.Use(Plaster(), paint), middle - kUp * kFooting, size + kUp * kFooting);
+  Walls(site.body.Use(walls == Building::Walls::Boards  ? MapMaterials::Corrugated()
+                      : walls == Building::Walls::Brick ? MapMaterials::RoofTiles()
+                                                        : Plaster(),
+                      paint),
+        middle - kUp * kFooting, size + kUp * kFooting);
   Walls(site.trim.Use(Plaster(), plinth), middle - kUp * 0.4f, {size.x + 0.04f, 1.05f, size.z + 0.04f});
   site.Block(middle, size);
+}
+
+/// A flat roof behind a parapet, with a water tank on it.
+void FlatRoof(Site& site, Vec3 center, Vec2 size, Color parapet) {
+  Cuboid(site.body.Use(Plaster(), parapet), center - kUp * 0.1f, {size.x + 0.2f, 0.8f, size.y + 0.2f});
+  Cuboid(site.trim.Use(Plaster(), kWhitewash), center + Vec3(size.x * 0.22f, 0.7f, -size.y * 0.15f),
+         {1.6f, 1.2f, 1.2f});
 }
 
 /// Runs `dress` with the width of each wall, in a frame at that wall's foot; the front is wall 0.
@@ -49,14 +61,18 @@ Color HousePaint(Random& random) {
   return Color::Hex(random.Pick(kPaints));
 }
 
-void TiledRoof(Site& site, Vec3 center, Vec2 size, float rise, float hip, Color gable) {
+void TiledRoof(Site& site, Vec3 center, Vec2 size, float rise, float hip, Color gable,
+               const Building& building) {
   constexpr float kEaves = 0.55f;
+  if (building.roof == Building::Roof::Flat) return FlatRoof(site, center, size, gable.Shaded(0.92f));
   float x = size.x / 2 + kEaves, z = size.y / 2 + kEaves;
-  Color tiles = Lerp(Color::Hex(0xDC7040), Color::Hex(0xAE5636), site.random.Value());
+  Color tiles = Lerp(building.roofColour, building.roofColour.Shaded(0.78f), site.random.Value());
   for (float s : {1.f, -1.f}) {
     auto at = [&](float right, float up, float ahead) { return center + Vec3(right * s, up, ahead * s); };
     float ridge = std::max(0.f, x - hip);
-    site.body.Use(MapMaterials::RoofTiles(), tiles)
+    site.body
+        .Use(building.roof == Building::Roof::Tin ? MapMaterials::Corrugated() : MapMaterials::RoofTiles(),
+             tiles)
         .Quad(at(x, 0, z), at(ridge, rise, 0), at(-ridge, rise, 0), at(-x, 0, z));
     if (hip == 0) site.body.Use(Plaster(), gable);
     site.body.Triangle(at(x, 0, -z), at(ridge, rise, 0), at(x, 0, z));
@@ -64,15 +80,17 @@ void TiledRoof(Site& site, Vec3 center, Vec2 size, float rise, float hip, Color 
   Slab(site.trim.Use(Plaster(), kWood), center, {-2 * x, 2 * z});
 }
 
-void House(Site& site, Vec3 size, Color paint) {
+void House(Site& site, Vec3 size, Color paint, const Building& building) {
   bool blue = site.random.Chance(0.5f);
   Decal window = blue                       ? Decal::BlueWindow
                  : site.random.Chance(0.6f) ? Decal::GreenWindow
                                             : Decal::PlainWindow;
-  Shell(site, size, paint, blue ? Color::Hex(0x4F7FB0) : paint.Shaded(0.68f));
-  bool hipped = site.random.Chance(0.55f);
-  TiledRoof(site, {0, size.y, -size.z / 2}, {size.x, size.z}, size.z * 0.3f, hipped ? size.z * 0.45f : 0,
-            paint);
+  Shell(site, size, paint, blue ? Color::Hex(0x4F7FB0) : paint.Shaded(0.68f), building.walls);
+  // Steep roofs shed their rain over gables; low ones are often hipped.
+  bool hipped = building.pitch < 0.45f && site.random.Chance(0.55f);
+  TiledRoof(site, {0, size.y, -size.z / 2}, {size.x, size.z}, size.z * building.pitch,
+            hipped ? size.z * 0.45f : 0, building.walls == Building::Walls::Plaster ? paint : kWhitewash,
+            building);
   EachWall(site, size, [&](int wall, float width) {
     std::vector<float> bays = Bays(width, wall == 0 ? 2.8f : 4.4f);
     for (float floor = 0; floor + kStorey <= size.y + 0.2f; floor += kStorey) {
@@ -95,11 +113,11 @@ void GardenWall(Site& site, float width, float ahead, Color paint) {
   site.Block({0, 0, ahead}, {width, 1.1f, 0.22f});
 }
 
-void Shop(Site& site, Vec3 size, const Lettering& sign) {
-  Color paint = HousePaint(site.random);
-  Shell(site, size, paint, sign.background.Shaded(0.8f));
-  TiledRoof(site, {0, size.y, -size.z / 2 - 0.3f}, {size.x - 1, size.z - 0.8f}, size.z * 0.2f, size.z * 0.4f,
-            paint);
+void Shop(Site& site, Vec3 size, const Lettering& sign, const Building& building, Color paint) {
+  if (paint == Color()) paint = HousePaint(site.random);
+  Shell(site, size, paint, sign.background.Shaded(0.8f), building.walls);
+  TiledRoof(site, {0, size.y, -size.z / 2 - 0.3f}, {size.x - 1, size.z - 0.8f},
+            size.z * building.pitch * 0.66f, size.z * 0.4f, paint, building);
   // The false front that carries the sign.
   float signWidth = std::min(size.x - 2.5f, 6.4f);
   Cuboid(site.body.Use(Plaster(), paint), {0, size.y, -0.15f}, {size.x, 1.3f, 0.3f});

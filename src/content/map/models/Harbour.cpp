@@ -58,4 +58,22 @@ void Lighthouse(Site& site) {
   site.At({7, 0, 3}, 0, [&] { House(site, {7, 3, 6}, kWhitewash); });
 }
 
+void DockCrane(Site& site) {
+  constexpr float kPortal = 13, kBoom = 20;
+  constexpr Color kCranePaint = Color::Hex(0xE2582C);
+  MeshBuilder& kit = site.body.Use(Plaster(), kCranePaint);
+  for (float x : {-4.f, 4.f}) {
+    for (float z : {-3.f, 3.f}) Post(kit, {x, -0.5f, z}, kPortal + 0.5f, 0.45f);
+    kit.Beam({x, kPortal, -3.4f}, {x, kPortal, 3.4f}, {0.9f, 1.1f});
+    site.trim.Use(Plaster(), kSteel).Beam({x, 0.1f, -9}, {x, 0.1f, 9}, {0.3f, 0.2f});
+  }
+  kit.Beam({-4.4f, 5, 0}, {4.4f, 5, 0}, {0.6f, 0.6f})
+      .Beam({-12, kPortal + 1, 0}, {kBoom, kPortal + 1, 0}, {1.6f, 1.4f});
+  kit.Tint(kWhitewash).Box({-6, kPortal + 2.6f, 0}, {6, 2.6f, 4}).Box({6, kPortal - 1, 0}, {2.4f, 2, 2.4f});
+  Post(kit.Tint(kCranePaint), {-2, kPortal + 1, 0}, 9, 0.5f);
+  for (float x : {-11.f, kBoom - 1}) kit.Beam({-2, kPortal + 10, 0}, {x, kPortal + 1.6f, 0}, {0.25f, 0.25f});
+  Post(site.trim.Use(Plaster(), kCharcoal), {kBoom - 6, 3, 0}, kPortal - 2, 0.06f, 3);
+  site.Block({}, {10, 4, 8});
+}
+
 }  // namespace korvo::mapping

@@ -10,5 +10,7 @@ void Ship(Site& site);
 /// A container crane on its own jetty, reaching out along -X.
 void Crane(Site& site);
 void Lighthouse(Site& site);
+/// A quayside crane on its rails, its boom along X; it stands on the ground.
+void DockCrane(Site& site);
 
 }  // namespace korvo::mapping

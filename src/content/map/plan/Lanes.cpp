@@ -1,5 +1,7 @@
 #include "content/map/plan/Lanes.h"
 
+#include "content/map/plan/Corners.h"
+
 namespace korvo::mapping {
 namespace {
 
@@ -7,21 +9,6 @@ using Kind = LanePlan::Kind;
 using Line = std::vector<Vec3>;
 
 constexpr float kSamePoint = 0.2f;  // m
-constexpr float kCurveStep = 3;     // m
-
-/// Continues the line, which has the heading `leave` at its end, to `to`, reached with the heading `reach`.
-void CurveTo(Line& line, Vec3 leave, Vec3 to, Vec3 reach) {
-  Vec3 from = line.back();
-  // The handles of a cubic that follows a quarter circle are 0.39 of its chord.
-  float handle = Distance(from, to) * 0.39f;
-  Vec3 second = from + leave * handle, third = to - reach * handle;
-  int steps = static_cast<int>(std::ceil(Distance(from, to) / kCurveStep));
-  for (int i = 1; i <= steps; ++i) {
-    float t = static_cast<float>(i) / steps;
-    Vec3 middle = Lerp(second, third, t);
-    line.push_back(Lerp(Lerp(Lerp(from, second, t), middle, t), Lerp(middle, Lerp(third, to, t), t), t));
-  }
-}
 
 /// A line through spots, passing each with its heading.
 Line Through(std::initializer_list<Spot> spots) {
@@ -58,9 +45,11 @@ class LaneMaker {
   /// splits the lanes.
   std::vector<Span> Cuts(int index, int direction) const {
     const Road& road = layout.roads[index];
-    std::vector<Span> cuts{
-        {0, road.paved.from > 0 ? Junction::kLaneCut : 0},
-        {road.Length() - (road.paved.to < road.Length() ? Junction::kLaneCut : 0), road.Length()}};
+    std::vector<Span> cuts{{0, 0}, {road.Length(), road.Length()}};
+    for (const Junction& junction : layout.junctions)
+      if (junction.sideRoad == index)
+        (junction.atStart ? cuts[0].to : cuts[1].from) =
+            junction.atStart ? junction.turnsUp : road.Length() - junction.turnsUp;
     for (const BorderLayout& border : layout.borders) {
       if (border.road != index) continue;
       // The leaving lane runs on through the trigger, so that whoever follows it is sure to cross.
@@ -70,7 +59,7 @@ class LaneMaker {
     }
     for (const Junction& junction : layout.junctions)
       if (junction.place.road == index)
-        cuts.push_back(Span::Around(junction.place.along, Junction::kLaneCut));
+        cuts.push_back(Span::Around(junction.place.along, junction.turnsAlong));
     for (Span dual : road.duals)
       for (float end : {dual.from - Road::kTaper - 6, dual.to + Road::kTaper + 6}) cuts.push_back({end, end});
     std::ranges::sort(cuts, {}, &Span::from);
@@ -104,7 +93,8 @@ class LaneMaker {
     std::vector<Vec3> done;
     for (const Junction& junction : layout.junctions) {
       Spot center = layout.SpotOf(junction.place);
-      auto touches = [&](Vec3 point) { return Distance(point, center.position) < Junction::kLaneCut + 1; };
+      float reach = std::hypot(std::max(junction.turnsAlong, junction.turnsUp), kLaneWidth) + 1;
+      auto touches = [&](Vec3 point) { return Distance(point, center.position) < reach; };
       if (std::ranges::any_of(done, touches)) continue;
       done.push_back(center.position);
       for (size_t in = first; in < roadLanesEnd; ++in) {

@@ -5,8 +5,8 @@
 namespace korvo::mapping {
 namespace {
 
-constexpr float kDrivewayLength = Junction::kMouth + 5;  // m
-constexpr float kLakeBelowRoad = 3;                      // m
+constexpr float kDrivewayLength = Junction::kLevelReach;  // m
+constexpr float kLakeBelowRoad = 3;                       // m
 
 /// What is known of a road before it has heights.
 struct Draft {
@@ -32,6 +32,7 @@ class LayoutReader {
     for (const DataNode& node : List("stations")) ReadStation(node);
     for (const DataNode& node : List("plazas")) ReadPlaza(node);
     for (const DataNode& node : List("duals")) ReadDual(node);
+    SizeJunctions();
     GradeRoads();
     for (const DataNode& node : List("landmarks")) ReadLandmark(node);
     for (const DataNode& node : List("waters")) ReadWater(node);
@@ -86,14 +87,9 @@ class LayoutReader {
 
   int AddRoad(const std::vector<Corner>& corners, Draft draft) {
     int index = static_cast<int>(zone.roads.size());
-    Road& road = zone.roads.emplace_back(corners);
-    if (draft.start) road.paved.from = Junction::kMouth;
-    if (draft.end) road.paved.to -= Junction::kMouth;
-    for (const auto& place : {draft.start, draft.end}) {
-      if (!place) continue;
-      zone.junctions.push_back({*place, index});
-      zone.roads[place->road].mouths[place->side > 0].push_back(Span::Around(place->along, Junction::kMouth));
-    }
+    zone.roads.emplace_back(corners);
+    for (const auto& place : {draft.start, draft.end})
+      if (place) zone.junctions.push_back({*place, index});
     drafts.push_back(std::move(draft));
     return index;
   }
@@ -114,7 +110,7 @@ class LayoutReader {
       corners = BorderCorners(from);
       origin = Arrival(from);
     } else {
-      draft.start = LevelPlace(from, Junction::kMouth + 5);
+      draft.start = LevelPlace(from, Junction::kLevelReach);
       origin = zone.MouthOf(*draft.start);
       corners = {{origin.position}, {origin.ToWorld({0, 0, 130}), 70}};
     }
@@ -158,13 +154,46 @@ class LayoutReader {
     return index;
   }
 
-  /// On each side, a street that leaves the main road and rejoins it, and cross streets between the two.
+  static TownCharacter CharacterOf(const DataNode& node) {
+    TownCharacter character;
+    character.grid = node.Text("streets", "grid") == "grid";
+    character.square = node.Bool("square", true);
+    if (node.Has("storeys")) {
+      std::vector<DataNode> storeys = node["storeys"].Items();
+      if (storeys.size() != 2 || storeys[0].Int() < 1 || storeys[1].Int() < storeys[0].Int())
+        node["storeys"].Fail("needs the fewest and the most, from 1");
+      character.fewestStoreys = storeys[0].Int();
+      character.mostStoreys = storeys[1].Int();
+    }
+    character.shops = node.Float("shops", character.shops);
+    character.towers = node.Float("towers", 0);
+    character.skyline = node.Bool("skyline", false);
+    if (node.Has("paints"))
+      for (const DataNode& paint : node["paints"].Items()) character.paints.push_back(paint.Colour());
+    Building& building = character.building;
+    if (node.Has("walls"))
+      building.walls = static_cast<Building::Walls>(node["walls"].OneOf({"plaster", "boards", "brick"}));
+    if (node.Has("roof"))
+      building.roof = static_cast<Building::Roof>(node["roof"].OneOf({"tiles", "slate", "tin", "flat"}));
+    if (node.Has("roofColour")) building.roofColour = node["roofColour"].Colour();
+    building.pitch = node.Float("pitch", building.pitch);
+    if (node.Has("dressing"))
+      for (const DataNode& kind : node["dressing"].Items())
+        character.dressing.push_back(
+            static_cast<Dressing>(kind.OneOf({"silos", "tractors", "cane", "coffee", "firewood", "sand",
+                                              "conveyors", "corrals", "containers", "cranes", "logs"})));
+    return character;
+  }
+
+  /// On each side, a street that leaves the main road and rejoins it, and cross streets between the two;
+  /// or only the main road, as the high street.
   void ReadTown(const DataNode& node) {
     TownLayout town{.name = node["name"].Text(), .blocks = node.Int("blocks", 2)};
+    town.character = CharacterOf(node);
     town.place = LevelPlace(node, town.HalfLength());
     town.sides = node.Has("side") ? std::vector{town.place.side} : std::vector{-1, 1};
     zone.roads[town.place.road].urban.push_back(Span::Around(town.place.along, town.HalfLength()));
-    for (int side : town.sides) {
+    for (int side : town.character.grid ? town.sides : std::vector<int>()) {
       auto onMain = [&](int street) {
         return Roadside{town.place.road,
                         town.place.along + (street - town.blocks / 2.f) * TownLayout::kBlockLength, side};
@@ -231,12 +260,33 @@ class LayoutReader {
     zone.roads[place.road].duals.push_back(span);
   }
 
+  /// Once every road has its widths: each junction reaches as far as the other road's half width and a kerb.
+  void SizeJunctions() {
+    for (Junction& junction : zone.junctions) {
+      Road& through = zone.roads[junction.place.road];
+      Road& side = zone.roads[junction.sideRoad];
+      float sideHalf = side.HalfWidth(0.f), throughHalf = through.HalfWidth(junction.place.along);
+      // Square, so that the turns are as round as the wider road allows.
+      junction.turnsAlong = junction.turnsUp = std::max(sideHalf, throughHalf) + Junction::kTurnReach;
+      junction.kerb = SweptCorner({throughHalf, sideHalf, junction.turnsAlong, junction.turnsUp});
+      junction.alongThrough = junction.kerb.front().x;
+      junction.upSide = junction.kerb.back().y;
+      through.mouths[junction.place.side > 0].push_back(
+          Span::Around(junction.place.along, junction.alongThrough));
+      junction.atStart = side.Nearest(zone.SpotOf(junction.place).position) < side.Length() / 2;
+      if (junction.atStart)
+        side.paved.from = junction.upSide;
+      else
+        side.paved.to = side.Length() - junction.upSide;
+    }
+  }
+
   /// In the order written, so that a side road finds the height of the road that it leaves.
   void GradeRoads() {
     for (size_t i = 0; i < drafts.size(); ++i) {
       Draft& draft = drafts[i];
       Road& road = zone.roads[i];
-      constexpr float reach = Junction::kMouth + 15;
+      constexpr float reach = Junction::kLevelReach + 10;
       if (draft.start) draft.levels.push_back({{0, reach}, zone.SpotOf(*draft.start).position.y});
       if (draft.end)
         draft.levels.push_back({{road.Length() - reach, road.Length()}, zone.SpotOf(*draft.end).position.y});
@@ -267,17 +317,9 @@ class LayoutReader {
 }  // namespace
 
 std::vector<Vec3> ZoneLayout::CornerOf(const Junction& junction, float hand) const {
-  constexpr int kSteps = 6;
-  constexpr float kMouth = Junction::kMouth;
   Spot mouth = MouthOf(junction.place);
-  float through = roads[junction.place.road].HalfWidth(junction.place.along),
-        side = roads[junction.sideRoad].HalfWidth(0.f);
   std::vector<Vec3> corner;
-  for (int step = 0; step <= kSteps; ++step) {
-    float angle = kPi / 2 * step / kSteps;
-    corner.push_back(mouth.ToWorld({hand * (kMouth - (kMouth - side) * std::sin(angle)), 0,
-                                    kMouth - (kMouth - through) * std::cos(angle)}));
-  }
+  for (Vec2 point : junction.kerb) corner.push_back(mouth.ToWorld({hand * point.x, 0, point.y}));
   return corner;
 }
 

@@ -2,7 +2,9 @@
 // scenery are derived from this. The file format is explained in docs/map.md.
 #pragma once
 
+#include "content/map/plan/Corners.h"
 #include "content/map/plan/Road.h"
+#include "platform/core/Color.h"
 
 namespace korvo::mapping {
 
@@ -13,13 +15,20 @@ struct Roadside {
   int side = 1;     ///< -1 left, 1 right
 };
 
-/// A side road that meets a through road at a right angle, on level ground.
+/// A side road that meets a through road at a right angle, on level ground. It is as large as the two roads
+/// and the corners that the longest rig sweeps in turning from one to the other.
 struct Junction {
-  static constexpr float kLaneCut = 23;  ///< m from the centre to where the turning lanes begin
-  static constexpr float kMouth = 34;    ///< m from the centre to where the rounded corners end
+  static constexpr float kTurnReach =
+      13.5f;                                ///< m beyond the other road's edge, where the turning lanes begin
+  static constexpr float kLevelReach = 39;  ///< m of level, straight road that a junction's place needs
 
   Roadside place;
   int sideRoad = 0;
+  bool atStart = true;                ///< of the side road
+  float alongThrough = 0;             ///< m from the centre along the through road to where the corners end
+  float upSide = 0;                   ///< m from the centre up the side road to where they end
+  float turnsAlong = 0, turnsUp = 0;  ///< m from the centre to where the turning lanes begin
+  std::vector<Vec2> kerb;             ///< of the corner on the right, as SweptCorner gives it
 };
 
 /// A yard's measures in the frame of its gate, in metres.
@@ -37,6 +46,45 @@ inline constexpr float kHalfLength = 66, kDepth = 46, kPlotDepth = 62;
 inline constexpr float kPumpLane = 23, kPumpsAhead = -14;
 }  // namespace Forecourt
 
+/// What a town's houses are built of.
+struct Building {
+  enum class Walls { Plaster, Boards, Brick };
+  enum class Roof { Tiles, Slate, Tin, Flat };
+
+  Walls walls = Walls::Plaster;
+  Roof roof = Roof::Tiles;
+  Color roofColour = Color::Hex(0xDC7040);
+  float pitch = 0.3f;  ///< the roof's rise over the house's depth
+};
+
+/// What lies about a town and tells what it lives on.
+enum class Dressing {
+  Silos,
+  Tractors,
+  Cane,
+  Coffee,
+  Firewood,
+  Sand,
+  Conveyors,
+  Corrals,
+  Containers,
+  Cranes,
+  Logs
+};
+
+/// How a town looks, as its zone file says.
+struct TownCharacter {
+  bool grid = true;    ///< streets behind the main road; without, only the high street is built up
+  bool square = true;  ///< with its church and bandstand
+  int fewestStoreys = 1, mostStoreys = 2;
+  float shops = 0.06f;        ///< of the houses off the high street
+  float towers = 0;           ///< of all the lots
+  bool skyline = false;       ///< towers beyond the streets
+  std::vector<Color> paints;  ///< of the walls; empty for the usual pastels
+  Building building;
+  std::vector<Dressing> dressing;
+};
+
 struct TownLayout {
   static constexpr float kBlockLength = 140, kBlockDepth = 110;  ///< m between streets
   static constexpr float kOutskirts = 70;                        ///< m of houses beyond the last street
@@ -45,6 +93,7 @@ struct TownLayout {
   Roadside place;
   int blocks = 2;
   std::vector<int> sides;  ///< of the main road, that have streets
+  TownCharacter character;
 
   float HalfLength() const { return blocks * kBlockLength / 2 + kOutskirts; }
 };

@@ -20,7 +20,9 @@ class Fitter {
   void Fit() {
     // The middle of a junction is far enough from every edge to pass for open ground.
     for (const Junction& junction : layout.junctions)
-      works.Claim(Plot::Between(layout.MouthOf(junction.place), {-16, 1}, {16, 16}));
+      works.Claim(Plot::Between(layout.MouthOf(junction.place),
+                                {Junction::kTurnReach - junction.turnsAlong, 1},
+                                {junction.turnsAlong - Junction::kTurnReach, junction.turnsUp}));
 
     for (const Spot& lamp : works.plan.lamps) {
       works.Raise(lamp, StreetLamp);
@@ -57,9 +59,11 @@ class Fitter {
   }
 
   void Plate(const Roadside& place, Decal face, bool mirrored = false) {
-    std::optional<Spot> spot = Verge(place, 1.4f, 0.6f);
-    if (!spot) return;
-    works.Raise(*spot, [&](Site& site) {
+    if (std::optional<Spot> spot = Verge(place, 1.4f, 0.6f)) PlateAt(*spot, face, mirrored);
+  }
+
+  void PlateAt(const Spot& spot, Decal face, bool mirrored = false) {
+    works.Raise(spot, [&](Site& site) {
       float height = face == Decal::Chevron ? 1.7f : 2.7f, size = face == Decal::Chevron ? 0.9f : 1.25f;
       Post(site.trim.Use(Thin(), kGalvanised), {0, -0.3f, -0.03f}, height + 0.5f, 0.05f, 3);
       Vec4 uv = UvOf(face);
@@ -110,10 +114,7 @@ class Fitter {
   }
 
   void JunctionSigns(const Junction& junction) {
-    const Road& road = layout.roads[junction.sideRoad];
-    bool atStart = road.Nearest(layout.SpotOf(junction.place).position) < 1;
-    Plate({junction.sideRoad, atStart ? road.paved.from + 1 : road.paved.to - 1, atStart ? -1 : 1},
-          Decal::Stop);
+    StopSign(junction);
     auto border = std::ranges::find(layout.borders, junction.sideRoad, &BorderLayout::road);
     auto company = std::ranges::find(layout.companies, junction.sideRoad, &CompanyLayout::road);
     if (border == layout.borders.end() && company == layout.companies.end()) return;
@@ -122,6 +123,17 @@ class Fitter {
     for (int side : {-1, 1})
       Board(Before(junction.place, 85, side),
             {side == junction.place.side ? name + " →" : "← " + name, "", kSignGreen, kWhite});
+  }
+
+  /// Beside the stop line, just beyond the kerb of the corner on the waiting lane's right.
+  void StopSign(const Junction& junction) {
+    const std::vector<Vec2>& kerb = junction.kerb;
+    auto above = std::ranges::find_if(kerb, [&](Vec2 point) { return point.y >= junction.turnsUp; });
+    if (above == kerb.begin() || above == kerb.end()) return;
+    float out = Lerp(above[-1].x, above->x, InverseLerp(above[-1].y, above->y, junction.turnsUp));
+    Spot spot = layout.MouthOf(junction.place).Moved(-out - 1.4f, junction.turnsUp);
+    spot.position = works.land.OnGround(spot.position);
+    if (works.Claim({spot, {0.6f, 0.5f}})) PlateAt(spot, Decal::Stop);
   }
 
   void BorderSigns(const BorderLayout& border) {

@@ -178,11 +178,15 @@ class Paver {
     Edge(right, urban);
     Edge({left.rbegin(), left.rend()}, urban);
     if (side.paving != Paving::Asphalt) return;
+    // The stop line is where the waiting lane ends, and a zebra crosses each arm just beyond the corners.
     Spot mouth = layout.MouthOf(junction.place);
-    Paint(mouth, {-side.HalfWidth(0.f), Junction::kLaneCut - 0.5f}, {0, Junction::kLaneCut}, kWhitePaint);
-    for (const Spot& arm : {mouth, layout.SpotOf(junction.place)})
+    Paint(mouth, {-side.HalfWidth(0.f) + side.shoulder, junction.turnsUp - 0.5f}, {-0.3f, junction.turnsUp},
+          kWhitePaint);
+    const std::pair<Spot, float> arms[] = {{mouth, junction.upSide},
+                                           {layout.SpotOf(junction.place), junction.alongThrough}};
+    for (const auto& [arm, reach] : arms)
       for (float x = -4.6f; urban && x < 5; x += 1.2f)
-        Paint(arm, {x, Junction::kMouth - 5}, {x + 0.6f, Junction::kMouth - 1.5f}, kWhitePaint);
+        Paint(arm, {x, reach + 1.5f}, {x + 0.6f, reach + 5}, kWhitePaint);
   }
 
   /// A rectangle that is open on its side at z = `low.y` as far as `opening` from the middle.
@@ -300,11 +304,17 @@ class Paver {
         Line(road, span, kWhitePaint,
              [&](const RoadPoint& point) { return side * (road.HalfWidth(point) - road.shoulder); });
     for (float along = road.paved.from; along + kDashPitch < road.paved.to; along += kDashPitch) {
-      float toJunction = 1000;
-      for (const Junction& junction : layout.junctions)
-        if (junction.place.road == index)
-          toJunction = std::min(toJunction, std::abs(along + kDashPitch / 2 - junction.place.along));
-      if (toJunction < (road.Urban(along) ? Junction::kMouth + 4 : 12)) continue;
+      float toJunction = 1000, clear = 0;
+      for (const Junction& junction : layout.junctions) {
+        if (junction.place.road != index) continue;
+        float away = std::abs(along + kDashPitch / 2 - junction.place.along);
+        if (away < toJunction) {
+          toJunction = away;
+          // In town the line stops short of the zebra; in the country it only breaks across the side road.
+          clear = road.Urban(along) ? junction.alongThrough + 11 : 12;
+        }
+      }
+      if (toJunction < clear) continue;
       RoadPoint here = road.At(along + kDashPitch / 2);
       bool noOvertaking =
           toJunction < 60 || here.median > 0 || std::abs(road.Turn(Span::Around(along, 50))) > 13;
