@@ -164,7 +164,9 @@ void AddPhotoHelp(Hud& hud, Object& controles) {
   help.triggerButton->onClick.Bind(help, &UtilsUI::ActivateFade);
 
   Object& keys = Panel(*hud.flying, "painelOther", 18, Style::kGlass);
-  Pin(keys, {1, 1}, {-kMargin, -(2 * kMargin + kButton)}, 460);  // it grows out from under its toggle
+  // Under the line where the shutter says where the picture went, which may be long.
+  const HudLayout::Slot& notices = HudLayout::kNotices;
+  Pin(keys, {1, 1}, {-kMargin, notices.position.y - notices.size.y - kGap}, 460);
   for (const char* key : {"fly", "faster", "look", "leave"}) {
     Object& line = Row(keys, 16, key);
     ui::Label& name = Size(Readout(line, "Key", Style::kNoteSize, Style::kAccent), 150);
