@@ -6,6 +6,8 @@
 #include "controls/TouchDrivingInput.h"
 #include "platform/render/Camera.h"
 #include "shell/Layers.h"
+#include "shell/tools/SceneIds.h"
+#include "shell/tools/ToFind.h"
 #include "shell/widgets/ScreenEffects.h"
 #include "vehicle/FindTruck.h"
 #include "vehicle/camera/CinematicCarCamera.h"
@@ -94,6 +96,7 @@ class SpecialViews : public Component {
 VehicleCameraController& AddRig(GameScene& scene) {
   auto& area = Backdrop(HudCanvas(*scene.hud.screens, "Orbit", 1), "orbitArea", kClear).Add<OrbitTouchArea>();
   auto& rig = scene.camera.Owner().Add<VehicleCameraController>();
+  rig.Owner().Add<ToFind>().id = SceneIds::kWorldCamera;
   rig.attachTo.orbitArea = rig.mouseOrbit.orbitArea = area;
   rig.mouseOrbit.collisionLayers = MaskOf(Layers::kDefault, Layers::kRoad, Layers::kWall);
   rig.mouseOrbit.initialY = 8;

@@ -4,15 +4,18 @@
 #include "content/scenes/GameScene.h"
 #include "content/scenes/Walker.h"
 #include "content/screens/Hud.h"
+#include "content/screens/HudIcons.h"
 #include "controls/FixedTouchField.h"
 #include "controls/JoyStick.h"
 #include "controls/MobileInput.h"
 #include "controls/TouchDrivingInput.h"
 #include "platform/dynamics/Vehicle.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/Shapes.h"
 #include "shell/Layers.h"
 #include "shell/settings/Options.h"
 #include "shell/tools/Screenshots.h"
+#include "shell/widgets/ExpandingPanel.h"
 #include "vehicle/onfoot/CharacterControl.h"
 #include "vehicle/onfoot/FreeCam.h"
 #include "vehicle/onfoot/SetPlayer.h"
@@ -142,9 +145,48 @@ void AddShutter(Hud& hud, Object& row) {
   });
 }
 
+/// The keys of the photo camera, behind a toggle at the top, and a "?" that fades in what the mode is for.
+/// The camera's buttons come a moment after the mode first opens, once the view has settled.
+void AddPhotoHelp(Hud& hud, Object& controles) {
+  using HudLayout::kButton, HudLayout::kGap, HudLayout::kMargin;
+  Object& corner = Row(*hud.flying, kGap, "PhotoHelp");
+  Pin(corner, {1, 1}, {-(2 * kMargin + kButton), -kMargin});
+  auto& help = corner.Add<UtilsUI>();
+  help.controles = controles;
+  controles.SetActive(false);
+
+  Object& opener = ui::AddRect(corner, "toggle").Owner();
+  Widgets::Size(opener, kButton, kButton);
+  opener.Add<ui::Image>().sprite = HudIcons::Badge("keyboard");
+  help.toggle = opener.Add<ui::Toggle>();
+  HudHighlight(*help.toggle, ui::Circle());
+  help.triggerButton = HudButton(corner, "triggerButton", "help");
+  help.triggerButton->onClick.Bind(help, &UtilsUI::ActivateFade);
+
+  Object& keys = Panel(*hud.flying, "painelOther", 18, Style::kGlass);
+  // Under the line where the shutter says where the picture went, which may be long.
+  const HudLayout::Slot& notices = HudLayout::kNotices;
+  Pin(keys, {1, 1}, {-kMargin, notices.position.y - notices.size.y - kGap}, 460);
+  for (const char* key : {"fly", "faster", "look", "leave"}) {
+    Object& line = Row(keys, 16, key);
+    ui::Label& name = Size(Readout(line, "Key", Style::kNoteSize, Style::kAccent), 150);
+    name.bold = true;
+    Caption(name, Say(std::string("photo.key.") + key));
+    Stretchy(Paragraph(line, Say(std::string("photo.does.") + key), Style::kNoteSize));
+  }
+  help.painelOther = RectOf(keys);
+
+  // Only the words fade, so they stand on the picture itself.
+  help.hintLabel = Readout(*hud.flying, "hintLabel", 28);
+  Caption(*help.hintLabel, Say("photo.hint"));
+  help.hintLabel->shadow = help.hintLabel->bold = true;
+  help.hintLabel->align = ui::Align::Center;
+  Pin(help.hintLabel->Owner(), HudLayout::kNotices.anchor, {0, -(2 * kMargin + kButton)}, 1100);
+}
+
 void AddPhotoControls(Hud& hud, PlayerPresence& presence) {
   FreeCam& camera = *presence.photoCamera;
-  Object& row = Row(*hud.flying, HudLayout::kGap, "PhotoButtons");
+  Object& row = Row(*hud.flying, HudLayout::kGap, "controles");
   Pin(row, HudLayout::kOnFootButtons.anchor, HudLayout::kOnFootButtons.position);
   HudButton(row, "rollLeft", "rotate-left").onClick.Bind(camera, &FreeCam::RotateZPositive);
   HudButton(row, "rollReset", "format-vertical-align-center").onClick.Bind(camera, &FreeCam::ResetRotationZ);
@@ -160,6 +202,7 @@ void AddPhotoControls(Hud& hud, PlayerPresence& presence) {
   RectOf(close).Place({1, 1}, Vec2(-HudLayout::kMargin), Vec2(HudLayout::kButton));
   close.onClick.Bind(presence, [&presence] { presence.SetPhotoMode(false); });
   Shortcut(close, "Escape");
+  AddPhotoHelp(hud, row);
 }
 
 }  // namespace

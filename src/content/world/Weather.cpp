@@ -11,6 +11,8 @@
 #include "platform/render/Particles.h"
 #include "platform/sky/RainEffect.h"
 #include "shell/settings/Options.h"
+#include "shell/tools/SceneIds.h"
+#include "shell/tools/ToFind.h"
 #include "vehicle/cab/VehicleExtras.h"
 #include "vehicle/onfoot/CharacterControl.h"
 #include "vehicle/onfoot/FreeCam.h"
@@ -52,6 +54,7 @@ void AddClock(GameScene& scene) {
 
 void AddRain(GameScene& scene) {
   auto& weather = Object::Create("Weather").Add<WeatherManager>();
+  weather.Owner().Add<ToFind>().id = SceneIds::kWeather;
   weather.sky = scene.sky;
   weather.RoadMaterials = MapMaterials::Roads();
   weather.fogDistanceEffect = 1400;

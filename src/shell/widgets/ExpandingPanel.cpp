@@ -7,6 +7,12 @@ namespace korvo {
 void UIUtils::OnStart() {
   painelOther->Owner().SetLocalScale(Vec3(toggle->IsOn() ? 1 : 0));
   toggle->onChanged.Add(this, &UIUtils::OnToggleChanged);
+  started = true;
+}
+
+// Switching the object off ends the routines, which would leave the panel half grown, or open for good.
+void UIUtils::OnEnable() {
+  if (started) OnToggleChanged(toggle->IsOn());
 }
 
 void UIUtils::OnToggleChanged(bool on) {
@@ -40,12 +46,23 @@ void UtilsUI::OnCreate() {
 }
 
 void UtilsUI::OnStart() {
-  Start(ActivateObjectAfterDelay());
+  showing = Start(ActivateObjectAfterDelay());
   UIUtils::OnStart();
+}
+
+// The same for the controls that were still to come and for a hint cut off halfway, whose button would
+// otherwise stay dead.
+void UtilsUI::OnEnable() {
+  UIUtils::OnEnable();
+  if (started && !shown && !showing.Running()) showing = Start(ActivateObjectAfterDelay());
+  if (fading.Running()) return;
+  SetAlpha(0);
+  if (triggerButton) triggerButton->interactable = true;
 }
 
 Routine UtilsUI::ActivateObjectAfterDelay() {
   co_await Seconds(delay);
+  shown = true;
   if (controles) controles->SetActive(true);
 }
 

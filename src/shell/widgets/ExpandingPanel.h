@@ -16,6 +16,7 @@ class UIUtils : public Component {
 
  protected:
   void OnStart() override;
+  void OnEnable() override;
 
  private:
   void ScaleTowards(float target);
@@ -23,6 +24,9 @@ class UIUtils : public Component {
   Routine CollapseAfterDelay();
 
   TaskHandle scaling, collapsing;
+
+ protected:
+  bool started = false;
 };
 
 /// The same, with controls that appear after a delay and a hint that fades in and out.
@@ -34,17 +38,21 @@ class UtilsUI : public UIUtils {
   Ref<ui::Button> triggerButton;
   float delay = 1, fadeDuration = 1, activeDuration = 2;  ///< s
 
-  void ActivateFade() { Start(FadeTextRoutine()); }
+  void ActivateFade() { fading = Start(FadeTextRoutine()); }
 
  protected:
   void OnCreate() override;
   void OnStart() override;
+  void OnEnable() override;
 
  private:
   Routine ActivateObjectAfterDelay();
   Routine FadeTextRoutine();
   Routine Fade(float start, float end, float duration);
   void SetAlpha(float alpha);
+
+  TaskHandle showing, fading;
+  bool shown = false;
 };
 
 }  // namespace korvo

@@ -12,7 +12,13 @@ void Fade::OnCreate() {
 }
 
 void Fade::OnStart() {
-  if (canvasGroup) Start(FadeOutAndDestroy());
+  started = true;
+  if (canvasGroup) fading = Start(FadeOutAndDestroy());
+}
+
+// Switching the object off ends the routine; back on, the group is shown for its delay again and then goes.
+void Fade::OnEnable() {
+  if (started && canvasGroup && !fading.Running()) fading = Start(FadeOutAndDestroy());
 }
 
 Routine Fade::FadeOutAndDestroy() {

@@ -13,11 +13,14 @@ class Fade : public Component {
  protected:
   void OnCreate() override;
   void OnStart() override;
+  void OnEnable() override;
 
  private:
   Routine FadeOutAndDestroy();
 
   Ref<ui::Group> canvasGroup;
+  TaskHandle fading;
+  bool started = false;
 };
 
 /// Colours the label of the chosen tab.

@@ -5,6 +5,8 @@
 #include "platform/physics/Collider.h"
 #include "platform/sky/Sky.h"
 #include "platform/ui/Controls.h"
+#include "shell/tools/SceneIds.h"
+#include "shell/tools/ToFind.h"
 #include "vehicle/camera/VehicleCameraController.h"
 #include "vehicle/onfoot/SetPlayer.h"
 
@@ -56,7 +58,10 @@ void TriggerEvent::OnTriggerEnter(Collider& other) {
   if (other.Owner().tag == "Player" && fantasma->passouTrigger1) fantasma->FantasmaAndar();
 }
 
-void FantasmaLages::OnStart() { vehicleCamera = Object::FindFirst<VehicleCameraController>(Search::All); }
+void FantasmaLages::OnStart() {
+  if (Object* rig = ToFind::GetSceneObject(SceneIds::kWorldCamera))
+    vehicleCamera = rig->Get<VehicleCameraController>();
+}
 
 void FantasmaLages::OnTriggerEnter(Collider& other) {
   if (other.Owner().tag != "Personagem") return;

@@ -4,13 +4,16 @@
 #include "platform/dynamics/Surfaces.h"
 #include "platform/render/Particles.h"
 #include "platform/sky/RainEffect.h"
+#include "shell/tools/SceneIds.h"
+#include "shell/tools/ToFind.h"
 #include "world/weather/WeatherManager.h"
 
 namespace korvo {
 
 void RainTruck::OnStart() {
   rb = Get<Body>();
-  weatherManager = Object::FindFirst<WeatherManager>();
+  if (Object* weather = ToFind::GetSceneObject(SceneIds::kWeather))
+    weatherManager = weather->Get<WeatherManager>();
   CleanGlass(1);
   for (const auto& spray : particles) spray->Owner().SetActive(false);
 }

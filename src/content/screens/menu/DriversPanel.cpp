@@ -43,6 +43,15 @@ void BuildDriversPanel(MenuScene& scene) {
   // Always active, because its toast also shows the shop's refusals.
   auto& panel = Object::Create("DriversScreen").Add<MotoristaUI>();
   panel.spriteArredondado = ui::RoundedRect(14);
+  // In the colours of every other screen.
+  panel.corFundo = panel.corPainelModal = Style::kPanel;
+  panel.corCard = Style::kCard;
+  panel.corNeutro = Style::kButton;
+  panel.corDestaque = Style::kAccent;
+  panel.corVermelho = Style::kDanger;
+  panel.corTexto = Style::kText;
+  panel.corTextoSec = Style::kMuted;
+  panel.corEscurecerFundo = Style::kDim;
   panel.criarBotaoAbrir = false;  // the profile card has that corner
   panel.Construir();
   Shortcut(*panel.btnFechar, "Escape");

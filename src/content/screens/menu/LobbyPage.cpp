@@ -1,6 +1,8 @@
 // The lobby: the settings of a new room on the left, and the open rooms with the join by code on the right.
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "content/art/Illustrations.h"
 #include "content/online/Online.h"
 #include "content/scenes/MenuScene.h"
@@ -35,6 +37,21 @@ SetaOption& Selector(Object& panel, std::string name, const Words& caption, std:
   IconButton(row, "Next", "chevron-right", 64, Style::kButton).onClick.Bind(selector, &SetaOption::Next);
   return selector;
 }
+
+/// Puts a word in the list while it has no room to show: that it is still coming, or that none is open.
+class EmptyRooms : public Component {
+ public:
+  Ref<MultiplayerMenu> lobby;
+  Ref<Object> waiting, none;
+
+ protected:
+  void OnFrame() override {
+    bool empty = std::ranges::none_of(lobby->salas,
+                                      [](const Ref<Sala>& row) { return row && row->Owner().ActiveSelf(); });
+    waiting->SetActive(empty && lobby->refreshingrooms);
+    none->SetActive(empty && !lobby->refreshingrooms);
+  }
+};
 
 std::vector<std::string> Hours() {
   std::vector<std::string> hours;
@@ -109,6 +126,13 @@ void AddRooms(MultiplayerMenu& lobby, Object& page) {
   Size(list, -1, kRows * kRowHeight + (kRows - 1) * 10);
   std::vector<SpritePtr> dayParts = {Illustrations::DayPart(0), Illustrations::DayPart(1),
                                      Illustrations::DayPart(2)};
+  auto& empty = list.Add<EmptyRooms>();
+  empty.lobby = lobby;
+  for (auto [field, key] : {std::pair(&empty.waiting, "loading"), {&empty.none, "lobby.empty"}}) {
+    ui::Label& word = Paragraph(list, Say(key), Style::kTextSize, Style::kMuted);
+    word.align = ui::Align::Center;
+    *field = word.Owner();
+  }
   for (int i = 0; i < kRows; ++i) lobby.salas.emplace_back(AddRow(list, i, dayParts));
   Note(panel, Say("lobby.note"));
 }
