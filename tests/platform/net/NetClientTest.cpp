@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "online/wire/SyncSchema.h"
+#include "platform/net/NetObjects.h"
 #include "platform/net/NetTransform.h"
 #include "platform/net/NetworkBehaviour.h"
 #include "server/Server.h"
@@ -359,6 +360,132 @@ TEST_F(NetClientTest, OverALossyLinkStateArrivesAndTwinsStillGlide) {
   float median = moves[moves.size() / 2];
   EXPECT_GT(median, 0.1f);
   EXPECT_LT(moves.back(), 4 * median);
+}
+
+/// Runs the game's frames as a paced game does: each frame is one step, and the game waits for the
+/// machine's clock when it is ahead, and runs its frames back to back when it fell behind.
+class PacedFrames {
+ public:
+  explicit PacedFrames(Engine& engine) : engine(engine) {}
+  double Seconds() const { return std::chrono::duration<double>(Clock::now() - start).count(); }
+  void Frame() {
+    engine.Frame();
+    ++frames;
+    std::this_thread::sleep_until(start + std::chrono::duration_cast<Clock::duration>(
+                                              std::chrono::duration<double>(frames * Time::kStep)));
+  }
+  /// The machine is busy elsewhere: no frame runs for that long, and the steps missed run afterwards.
+  void Stall(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
+
+ private:
+  using Clock = std::chrono::steady_clock;
+  Engine& engine;
+  Clock::time_point start = Clock::now();
+  int64_t frames = 0;
+};
+
+TEST_F(NetClientTest, PosesAreStampedAsFarApartAsTheStepsTheyWereTakenIn) {
+  ProbeSync* mine = EnterWithTruck(0);
+  ASSERT_NE(mine, nullptr);
+  RoomClient other(server->RoomPort());
+  ASSERT_NE(OtherPlayersTruck(other), 0u);
+  uint32_t myId = mine->Get<NetworkObject>()->NetId();
+  other.received.clear();
+
+  // This game drives along x at 10 m/s; twice its frames stop coming for a while, and the steps it
+  // missed then run one after the other as fast as the machine allows.
+  PacedFrames paced(*engine);
+  for (int step = 0; step < 150; ++step) {
+    if (step == 40) paced.Stall(0.3);
+    if (step == 100) paced.Stall(0.6);
+    mine->Owner().SetPosition({10 * Time::kStep * static_cast<float>(step), 0, 0});
+    paced.Frame();
+    other.Pump(0);
+  }
+  other.Pump(0.3);
+
+  std::vector<std::pair<float, float>> poses;  // sender time, x
+  for (const RoomClient::Message& message : other.received) {
+    if (message.id != NetProtocol::kPose) continue;
+    NetReader in = message.Reader();
+    if (in.VarUint() != myId) continue;
+    std::optional<PoseBody> pose = PoseBody::Read(in);
+    ASSERT_TRUE(pose);
+    poses.emplace_back(pose->senderTime, pose->position.x);
+  }
+  ASSERT_GT(poses.size(), 50u);
+  // Read by their stamps, the poses never go faster than the truck did.
+  for (size_t i = 1; i < poses.size(); ++i) {
+    float span = poses[i].first - poses[i - 1].first;
+    ASSERT_GT(span, 0.f) << "pose " << i;
+    EXPECT_LT((poses[i].second - poses[i - 1].second) / span, 10.5f) << "pose " << i;
+  }
+}
+
+TEST_F(NetClientTest, ATwinGlidesThroughLateFramesOnBothSidesAndStopsWithoutCreeping) {
+  ASSERT_NE(EnterWithTruck(0), nullptr);
+  RoomClient other(server->RoomPort());
+  uint32_t theirId = OtherPlayersTruck(other);
+  ASSERT_NE(theirId, 0u);
+  Object& twin = Remote()->Owner();
+
+  // The other player's truck, 20 poses a second on its own clock: 10 m/s along x, braking from 6 s on to
+  // stand still at 8 s.
+  auto xAt = [](double t) {
+    constexpr double kBrakeAt = 6, kStopAt = 8;
+    if (t < kBrakeAt) return 10 * t;
+    double braking = std::min(t, kStopAt) - kBrakeAt;
+    return 10 * kBrakeAt + 10 * braking - 2.5 * braking * braking;
+  };
+  auto send = [&](int index) {
+    double t = index * 0.05;
+    NetWriter body;
+    body.VarUint(theirId);
+    body.Float(static_cast<float>(t));
+    body.Byte(0);
+    for (float v : {static_cast<float>(xAt(t)), 0.f, 0.f, 0.f, 0.f, 0.f, 1.f}) body.Float(v);
+    body.Byte(0);
+    other.Send(NetProtocol::kPose, body, NetProtocol::kUnreliable);
+  };
+  // Which poses go when: held back and sent together, as after the other game's own late frame; a run
+  // of them lost; two overtaking each other; one twice.
+  auto due = [](int index) {
+    if (index >= 40 && index < 47) return 47 * 0.05;
+    return index * 0.05;
+  };
+  auto lost = [](int index) { return index >= 70 && index < 75; };
+
+  PacedFrames paced(*engine);
+  std::vector<float> xs;
+  int next = 0;
+  for (int step = 0; step < 500; ++step) {
+    if (step == 150) paced.Stall(0.4);  // this game's frames come late
+    double now = paced.Seconds();
+    for (; next <= 200 && due(next) <= now; ++next) {
+      if (lost(next)) continue;
+      if (next == 90) {
+        send(91);
+        send(90);
+        ++next;
+        continue;
+      }
+      send(next);
+      if (next == 110) send(next);
+    }
+    other.Pump(0);
+    paced.Frame();
+    xs.push_back(twin.Position().x);
+  }
+
+  // Once under way, it goes on every step by about what 10 m/s gives a step, and never leaps.
+  for (size_t i = 60; i < 300; ++i) {
+    float move = xs[i] - xs[i - 1];
+    EXPECT_GT(move, 0.1f) << "step " << i;
+    EXPECT_LT(move, 0.26f) << "step " << i;
+  }
+  // It slows down to stand where the truck stopped, never going back, and stays there.
+  for (size_t i = 300; i < xs.size(); ++i) EXPECT_GE(xs[i] - xs[i - 1], -0.01f) << "step " << i;
+  for (size_t i = xs.size() - 50; i < xs.size(); ++i) EXPECT_NEAR(xs[i], xAt(8), 0.01) << "step " << i;
 }
 
 }  // namespace
