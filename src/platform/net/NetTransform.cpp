@@ -38,6 +38,7 @@ struct NetTransform::State {
   float jitter = 0;   ///< s, the mean lateness of arrivals behind the least delayed one
   double shown = 0;   ///< the moment shown, on the sender's clock: glides with the steps
   bool showing = false;
+  int leg = 0;  ///< the count of jumps that the newest pose tells of
   double sendTimer = 0;
   double stamp = 0;  ///< on the owner: this step's moment, on a clock that goes by whole steps
   bool stamping = false;
@@ -142,12 +143,18 @@ void NetTransform::Receive(NetReader& body) {
   float target = std::clamp(2 * sendInterval + 2 * s.jitter, sendInterval, 1.f);
   delay += (target - delay) * kDelayWeight;
 
+  // A jump is told by its own pose, and by the count of jumps in every pose after it, in case that one
+  // was lost; a step too long to be driven is one too.
   bool jump = pose->flags & NetProtocol::kPoseJump;
-  if (!s.poses.empty() && pose->senderTime > s.poses.back().senderTime &&
-      Distance(pose->position, s.poses.back().position) > snapDistance)
+  int leg = pose->flags >> NetProtocol::kPoseLegShift;
+  if (s.poses.empty()) s.leg = leg;
+  bool newest = s.poses.empty() || pose->senderTime > s.poses.back().senderTime;
+  if (!s.poses.empty() && leg != s.leg) jump = true;
+  if (newest && !s.poses.empty() && Distance(pose->position, s.poses.back().position) > snapDistance)
     jump = true;
   if (jump) {
-    if (!s.poses.empty() && pose->senderTime < s.poses.back().senderTime) return;  // a late, stale jump
+    if (!newest) return;  // from before the newest jump, or a late copy of it
+    s.leg = leg;
     return s.Jump(Owner(), children, *pose);
   }
   auto at = std::upper_bound(s.poses.begin(), s.poses.end(), pose->senderTime,
@@ -175,7 +182,9 @@ void NetTransform::OnStep() {
     s.sendTimer = s.sendTimer >= 2 * sendInterval ? 0 : s.sendTimer - sendInterval;
     PoseBody pose;
     pose.senderTime = static_cast<float>(s.stamp);
-    pose.flags = snapNext ? NetProtocol::kPoseJump : 0;
+    if (snapNext) ++legs;
+    pose.flags =
+        static_cast<uint8_t>(legs << NetProtocol::kPoseLegShift | (snapNext ? NetProtocol::kPoseJump : 0));
     pose.position = Owner().Position();
     pose.rotation = Owner().Rotation();
     for (size_t i = 0; i < children.size() && i < NetProtocol::kLargestPoseChildren; ++i) {

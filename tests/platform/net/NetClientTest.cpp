@@ -234,12 +234,12 @@ TEST_F(NetClientTest, RemoteTwinsGlideEveryStepAndSnapOnJumps) {
 
   // The other player drives along x at 10 m/s and sends its pose 20 times a second, a little unevenly.
   auto start = std::chrono::steady_clock::now();
-  auto sendPose = [&](float x, bool jump) {
+  auto sendPose = [&](float x, uint8_t flags) {
     float t = std::chrono::duration<float>(std::chrono::steady_clock::now() - start).count();
     NetWriter body;
     body.VarUint(theirId);
     body.Float(t);
-    body.Byte(jump ? NetProtocol::kPoseJump : 0);
+    body.Byte(flags);
     for (float v : {x, 0.f, 0.f, 0.f, 0.f, 0.f, 1.f}) body.Float(v);
     body.Byte(0);
     other.Send(NetProtocol::kPose, body, NetProtocol::kUnreliable);
@@ -250,7 +250,7 @@ TEST_F(NetClientTest, RemoteTwinsGlideEveryStepAndSnapOnJumps) {
   for (int frame = 0; frame < 100; ++frame) {
     double t = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (t >= nextSend) {
-      sendPose(static_cast<float>(10 * t), false);
+      sendPose(static_cast<float>(10 * t), 0);
       nextSend += frame % 3 == 0 ? 0.04 : 0.055;
     }
     other.Pump(0);
@@ -268,8 +268,20 @@ TEST_F(NetClientTest, RemoteTwinsGlideEveryStepAndSnapOnJumps) {
   EXPECT_LT(moves.back(), 4 * median);
   EXPECT_GT(Remote()->Get<NetTransform>()->Delay(), 0.05f);
 
-  sendPose(5000, true);
+  sendPose(5000, NetProtocol::kPoseJump);
   EXPECT_TRUE(Until([&] { return twin.Position().x == 5000; }, 1));
+
+  // A short jump whose own pose was lost is told by the count of jumps in the poses after it: the twin is
+  // never seen on the way.
+  bool between = false;
+  EXPECT_TRUE(Until(
+      [&] {
+        sendPose(5010, 1 << NetProtocol::kPoseLegShift);
+        between |= twin.Position().x > 5000 && twin.Position().x < 5010;
+        return twin.Position().x == 5010;
+      },
+      1));
+  EXPECT_FALSE(between);
 }
 
 TEST_F(NetClientTest, ATwinGoesOnThroughAGapInItsPoses) {
