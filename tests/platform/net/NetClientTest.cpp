@@ -374,17 +374,17 @@ TEST_F(NetClientTest, OverALossyLinkStateArrivesAndTwinsStillGlide) {
   EXPECT_LT(moves.back(), 4 * median);
 }
 
-/// Runs the game's frames as a paced game does: each frame is one step, and the game waits for the
-/// machine's clock when it is ahead, and runs its frames back to back when it fell behind.
+/// Runs the game's frames as a game in real time does: a frame of some steps, then a wait for the
+/// machine's clock when the game is ahead of it; frames come back to back when it fell behind.
 class PacedFrames {
  public:
   explicit PacedFrames(Engine& engine) : engine(engine) {}
   double Seconds() const { return std::chrono::duration<double>(Clock::now() - start).count(); }
-  void Frame() {
-    engine.Frame();
-    ++frames;
+  void Frame(int steps = 1) {
+    engine.Frame(steps * Time::kStep);
+    this->steps += steps;
     std::this_thread::sleep_until(start + std::chrono::duration_cast<Clock::duration>(
-                                              std::chrono::duration<double>(frames * Time::kStep)));
+                                              std::chrono::duration<double>(this->steps * Time::kStep)));
   }
   /// The machine is busy elsewhere: no frame runs for that long, and the steps missed run afterwards.
   void Stall(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
@@ -393,7 +393,17 @@ class PacedFrames {
   using Clock = std::chrono::steady_clock;
   Engine& engine;
   Clock::time_point start = Clock::now();
-  int64_t frames = 0;
+  int64_t steps = 0;
+};
+
+/// Where its object was after every physics step, once the others have placed it.
+class StepTrail : public Component {
+ public:
+  std::vector<float> xs;
+
+ protected:
+  int Order() const override { return 1000; }
+  void OnStep() override { xs.push_back(Owner().Position().x); }
 };
 
 TEST_F(NetClientTest, PosesAreStampedAsFarApartAsTheStepsTheyWereTakenIn) {
@@ -468,10 +478,10 @@ TEST_F(NetClientTest, ATwinGlidesThroughLateFramesOnBothSidesAndStopsWithoutCree
   auto lost = [](int index) { return index >= 70 && index < 75; };
 
   PacedFrames paced(*engine);
-  std::vector<float> xs;
+  const std::vector<float>& xs = twin.Add<StepTrail>().xs;
   int next = 0;
-  for (int step = 0; step < 500; ++step) {
-    if (step == 150) paced.Stall(0.4);  // this game's frames come late
+  while (xs.size() < 500) {
+    if (xs.size() == 150) paced.Stall(0.4);  // this game's frames come late
     double now = paced.Seconds();
     for (; next <= 200 && due(next) <= now; ++next) {
       if (lost(next)) continue;
@@ -485,8 +495,7 @@ TEST_F(NetClientTest, ATwinGlidesThroughLateFramesOnBothSidesAndStopsWithoutCree
       if (next == 110) send(next);
     }
     other.Pump(0);
-    paced.Frame();
-    xs.push_back(twin.Position().x);
+    paced.Frame(xs.size() >= 200 && xs.size() < 260 ? 5 : 1);  // for a while, as slowly as a busy window
   }
 
   // Once under way, it goes on every step by about what 10 m/s gives a step, and never leaps.
