@@ -653,9 +653,10 @@ void RoomServer::Shutdown() {
     if (!impl->rooms.empty()) spdlog::info("Closing {} rooms", impl->rooms.size());
     impl->rooms.clear();
   }
-  // Lets the goodbyes out and their acknowledgements in, briefly.
+  // Lets the goodbyes out and their acknowledgements in, briefly: long enough for a goodbye lost on a poor
+  // link to be sent again, since a client that misses it only notices when its connection times out.
   ENetEvent event;
-  double until = Seconds() + 0.5;
+  double until = Seconds() + 2;
   while (!impl->peers.empty() && Seconds() < until)
     if (enet_host_service(impl->host, &event, 10) > 0 && event.type == ENET_EVENT_TYPE_DISCONNECT)
       impl->peers.erase(static_cast<uint32_t>(reinterpret_cast<uintptr_t>(event.peer->data)));
