@@ -653,10 +653,9 @@ void RoomServer::Shutdown() {
     if (!impl->rooms.empty()) spdlog::info("Closing {} rooms", impl->rooms.size());
     impl->rooms.clear();
   }
-  // Lets the goodbyes out and their acknowledgements in, briefly: long enough for a goodbye lost on a poor
-  // link to be sent again, since a client that misses it only notices when its connection times out.
+  // Lets the goodbyes out and their acknowledgements in, briefly.
   ENetEvent event;
-  double until = Seconds() + 2;
+  double until = Seconds() + impl->options.goodbyeTime;
   while (!impl->peers.empty() && Seconds() < until)
     if (enet_host_service(impl->host, &event, 10) > 0 && event.type == ENET_EVENT_TYPE_DISCONNECT)
       impl->peers.erase(static_cast<uint32_t>(reinterpret_cast<uintptr_t>(event.peer->data)));

@@ -68,6 +68,7 @@ class NetClientTest : public EngineTest {
     ServerOptions options;
     options.directoryPort = 0;
     options.roomPort = 0;
+    options.rooms.goodbyeTime = 0.2;  // this game cannot answer while the server stops on its thread
     server = std::make_unique<Server>(options);
     EXPECT_TRUE(server->Start());
     server->RunInBackground();
