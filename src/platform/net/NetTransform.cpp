@@ -25,7 +25,10 @@ constexpr float kDelayWeight = 0.02f;   ///< of the target in the delay, per pos
 constexpr size_t kLongestBuffer = 64;
 constexpr double kLongestGuess = 0.5;    ///< s that a twin goes on along its last motion without news
 constexpr float kCorrectionKept = 0.9f;  ///< of a correction still to be made, after each step
-constexpr float kSettle = 0.005f;        ///< m of a correction that may be made in a step of standing still
+constexpr float kCorrectionPace = 0.1f;  ///< share of a step's own way that may go to a correction
+/// m of a correction that may be made in a step besides, and the share of it that may be made while
+/// standing: a large one, as after a sudden stop, goes in a second or two.
+constexpr float kSettle = 0.005f, kSettleShare = 0.01f;
 
 }  // namespace
 
@@ -221,15 +224,16 @@ void NetTransform::OnStep() {
 
   // Poses that came since the last step may say that what was shown then was off the mark, above all a
   // guess made while poses were lost or late, such as standing still when it had set off. The difference
-  // is kept and made good over the next steps, no faster than a share of each step's own way and a
-  // little, so that the object never seems to spurt.
+  // is kept and made good over the next steps, no faster than a tenth of each step's own way and a
+  // little more, so that the object never seems to spurt.
   PoseBody pose = s.At(s.shown);
   if (s.placed) {
     PoseBody again = s.At(s.lastShown);
     s.drift += s.last.position - again.position;
     s.turn = glm::normalize(s.turn * s.last.rotation * glm::inverse(again.rotation));
     float off = glm::length(s.drift);
-    float most = kLongestPull * Distance(pose.position, again.position) + kSettle;
+    float way = Distance(pose.position, again.position);
+    float most = std::max(kCorrectionPace * way, kSettleShare * off) + kSettle;
     if (off > 0) s.drift *= (off - std::min(off * (1 - kCorrectionKept), most)) / off;
   }
   s.turn = Slerp(Quat{1, 0, 0, 0}, s.turn, kCorrectionKept);

@@ -510,40 +510,43 @@ TEST_F(NetClientTest, ATwinGlidesThroughLateFramesOnBothSidesAndStopsWithoutCree
   for (size_t i = xs.size() - 50; i < xs.size(); ++i) EXPECT_NEAR(xs[i], xAt(8), 0.01) << "step " << i;
 }
 
-TEST_F(NetClientTest, ATwinThatMissedTheStartOfAMoveCatchesUpWithoutASpurt) {
+TEST_F(NetClientTest, ATwinThatMissedTheStartOrTheEndOfAMoveMakesItGoodWithoutASpurt) {
   ASSERT_NE(EnterWithTruck(0), nullptr);
   RoomClient other(server->RoomPort());
   uint32_t theirId = OtherPlayersTruck(other);
   ASSERT_NE(theirId, 0u);
   Object& twin = Remote()->Owner();
 
-  // The other truck stands, then sets off at 10 m/s at once; the first poses that tell of it are lost.
+  // The other truck stands, sets off at 10 m/s at once at 1.5 s and stops dead at 3 s; the first poses
+  // that tell of either are lost.
+  auto xAt = [](double t) { return 10 * std::clamp(t - 1.5, 0.0, 1.5); };
   auto send = [&](int index) {
     double t = index * 0.05;
     NetWriter body;
     body.VarUint(theirId);
     body.Float(static_cast<float>(t));
     body.Byte(0);
-    for (float v : {static_cast<float>(10 * std::max(t - 1.5, 0.0)), 0.f, 0.f, 0.f, 0.f, 0.f, 1.f})
-      body.Float(v);
+    for (float v : {static_cast<float>(xAt(t)), 0.f, 0.f, 0.f, 0.f, 0.f, 1.f}) body.Float(v);
     body.Byte(0);
     other.Send(NetProtocol::kPose, body, NetProtocol::kUnreliable);
   };
   PacedFrames paced(*engine);
   const std::vector<float>& xs = twin.Add<StepTrail>().xs;
   int next = 0;
-  while (xs.size() < 200) {
+  while (xs.size() < 450) {
     for (; next * 0.05 <= paced.Seconds(); ++next)
-      if (next < 31 || next > 34) send(next);
+      if ((next < 31 || next > 34) && (next < 61 || next > 66)) send(next);
     other.Pump(0);
     paced.Frame();
   }
   // It sets off late, and makes up for it no faster than a little over its own pace.
   float fastest = 0;
-  for (size_t i = 1; i < xs.size(); ++i) fastest = std::max(fastest, xs[i] - xs[i - 1]);
+  for (size_t i = 1; i < 150; ++i) fastest = std::max(fastest, xs[i] - xs[i - 1]);
   EXPECT_GT(fastest, 0.19f);
-  EXPECT_LT(fastest, 0.25f);
-  for (size_t i = xs.size() - 20; i < xs.size(); ++i) EXPECT_NEAR(xs[i] - xs[i - 1], 0.2f, 0.01f) << i;
+  EXPECT_LT(fastest, 0.25f) << fastest;
+  // Gone on past the stop, it comes back without a leap, and stands where the truck stopped.
+  for (size_t i = 150; i < xs.size(); ++i) EXPECT_LT(std::abs(xs[i] - xs[i - 1]), 0.25f) << i;
+  for (size_t i = xs.size() - 20; i < xs.size(); ++i) EXPECT_NEAR(xs[i], 15, 0.01f) << i;
 }
 
 }  // namespace
