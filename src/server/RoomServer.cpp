@@ -655,7 +655,7 @@ void RoomServer::Shutdown() {
   }
   // Lets the goodbyes out and their acknowledgements in, briefly.
   ENetEvent event;
-  double until = Seconds() + 0.5;
+  double until = Seconds() + impl->options.goodbyeTime;
   while (!impl->peers.empty() && Seconds() < until)
     if (enet_host_service(impl->host, &event, 10) > 0 && event.type == ENET_EVENT_TYPE_DISCONNECT)
       impl->peers.erase(static_cast<uint32_t>(reinterpret_cast<uintptr_t>(event.peer->data)));

@@ -22,6 +22,9 @@ struct RoomServerOptions {
   double messageRate = 400, messageBurst = 800;
   double byteRate = 128 * 1024, byteBurst = 256 * 1024;
   int largestStrikes = 8;
+  /// s at most that stopping waits for the clients to acknowledge that it is going: on a poor link, long
+  /// enough for a lost goodbye to be sent again, since a client that misses it waits for its time-out.
+  double goodbyeTime = 2;
   /// What the messages of one tick cause goes out together: a room's traffic in a few datagrams per
   /// player instead of one per message.
   double tick = 0.01;  ///< s  ///< malformed or refused messages before a connection is dropped

@@ -17,7 +17,7 @@ struct PoseBody {
     Vec3 position;
     Quat rotation;
   };
-  float senderTime = 0;  ///< s, on the sender's connection clock
+  float senderTime = 0;  ///< s: the moment of the step it was taken in, on the sender's clock
   uint8_t flags = 0;
   Vec3 position;
   Quat rotation;

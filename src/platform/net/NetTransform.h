@@ -40,6 +40,7 @@ class NetTransform : public Component {
   struct State;
   std::unique_ptr<State> state;
   bool snapNext = false;
+  uint8_t legs = 0;    ///< jumps sent so far
   float delay = 0.1f;  ///< s
 };
 

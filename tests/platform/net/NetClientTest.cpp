@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "online/wire/SyncSchema.h"
+#include "platform/net/NetObjects.h"
 #include "platform/net/NetTransform.h"
 #include "platform/net/NetworkBehaviour.h"
 #include "server/Server.h"
@@ -67,6 +68,7 @@ class NetClientTest : public EngineTest {
     ServerOptions options;
     options.directoryPort = 0;
     options.roomPort = 0;
+    options.rooms.goodbyeTime = 0.2;  // this game cannot answer while the server stops on its thread
     server = std::make_unique<Server>(options);
     EXPECT_TRUE(server->Start());
     server->RunInBackground();
@@ -233,12 +235,12 @@ TEST_F(NetClientTest, RemoteTwinsGlideEveryStepAndSnapOnJumps) {
 
   // The other player drives along x at 10 m/s and sends its pose 20 times a second, a little unevenly.
   auto start = std::chrono::steady_clock::now();
-  auto sendPose = [&](float x, bool jump) {
+  auto sendPose = [&](float x, uint8_t flags) {
     float t = std::chrono::duration<float>(std::chrono::steady_clock::now() - start).count();
     NetWriter body;
     body.VarUint(theirId);
     body.Float(t);
-    body.Byte(jump ? NetProtocol::kPoseJump : 0);
+    body.Byte(flags);
     for (float v : {x, 0.f, 0.f, 0.f, 0.f, 0.f, 1.f}) body.Float(v);
     body.Byte(0);
     other.Send(NetProtocol::kPose, body, NetProtocol::kUnreliable);
@@ -249,7 +251,7 @@ TEST_F(NetClientTest, RemoteTwinsGlideEveryStepAndSnapOnJumps) {
   for (int frame = 0; frame < 100; ++frame) {
     double t = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (t >= nextSend) {
-      sendPose(static_cast<float>(10 * t), false);
+      sendPose(static_cast<float>(10 * t), 0);
       nextSend += frame % 3 == 0 ? 0.04 : 0.055;
     }
     other.Pump(0);
@@ -267,8 +269,20 @@ TEST_F(NetClientTest, RemoteTwinsGlideEveryStepAndSnapOnJumps) {
   EXPECT_LT(moves.back(), 4 * median);
   EXPECT_GT(Remote()->Get<NetTransform>()->Delay(), 0.05f);
 
-  sendPose(5000, true);
+  sendPose(5000, NetProtocol::kPoseJump);
   EXPECT_TRUE(Until([&] { return twin.Position().x == 5000; }, 1));
+
+  // A short jump whose own pose was lost is told by the count of jumps in the poses after it: the twin is
+  // never seen on the way.
+  bool between = false;
+  EXPECT_TRUE(Until(
+      [&] {
+        sendPose(5010, 1 << NetProtocol::kPoseLegShift);
+        between |= twin.Position().x > 5000 && twin.Position().x < 5010;
+        return twin.Position().x == 5010;
+      },
+      1));
+  EXPECT_FALSE(between);
 }
 
 TEST_F(NetClientTest, ATwinGoesOnThroughAGapInItsPoses) {
@@ -359,6 +373,180 @@ TEST_F(NetClientTest, OverALossyLinkStateArrivesAndTwinsStillGlide) {
   float median = moves[moves.size() / 2];
   EXPECT_GT(median, 0.1f);
   EXPECT_LT(moves.back(), 4 * median);
+}
+
+/// Runs the game's frames as a game in real time does: a frame of some steps, then a wait for the
+/// machine's clock when the game is ahead of it; frames come back to back when it fell behind.
+class PacedFrames {
+ public:
+  explicit PacedFrames(Engine& engine) : engine(engine) {}
+  double Seconds() const { return std::chrono::duration<double>(Clock::now() - start).count(); }
+  void Frame(int steps = 1) {
+    engine.Frame(steps * Time::kStep);
+    this->steps += steps;
+    std::this_thread::sleep_until(start + std::chrono::duration_cast<Clock::duration>(
+                                              std::chrono::duration<double>(this->steps * Time::kStep)));
+  }
+  /// The machine is busy elsewhere: no frame runs for that long, and the steps missed run afterwards.
+  void Stall(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
+
+ private:
+  using Clock = std::chrono::steady_clock;
+  Engine& engine;
+  Clock::time_point start = Clock::now();
+  int64_t steps = 0;
+};
+
+/// Where its object was after every physics step, once the others have placed it.
+class StepTrail : public Component {
+ public:
+  std::vector<float> xs;
+
+ protected:
+  int Order() const override { return 1000; }
+  void OnStep() override { xs.push_back(Owner().Position().x); }
+};
+
+TEST_F(NetClientTest, PosesAreStampedAsFarApartAsTheStepsTheyWereTakenIn) {
+  ProbeSync* mine = EnterWithTruck(0);
+  ASSERT_NE(mine, nullptr);
+  RoomClient other(server->RoomPort());
+  ASSERT_NE(OtherPlayersTruck(other), 0u);
+  uint32_t myId = mine->Get<NetworkObject>()->NetId();
+  other.received.clear();
+
+  // This game drives along x at 10 m/s; twice its frames stop coming for a while, and the steps it
+  // missed then run one after the other as fast as the machine allows.
+  PacedFrames paced(*engine);
+  for (int step = 0; step < 150; ++step) {
+    if (step == 40) paced.Stall(0.3);
+    if (step == 100) paced.Stall(0.6);
+    mine->Owner().SetPosition({10 * Time::kStep * static_cast<float>(step), 0, 0});
+    paced.Frame();
+    other.Pump(0);
+  }
+  other.Pump(0.3);
+
+  std::vector<std::pair<float, float>> poses;  // sender time, x
+  for (const RoomClient::Message& message : other.received) {
+    if (message.id != NetProtocol::kPose) continue;
+    NetReader in = message.Reader();
+    if (in.VarUint() != myId) continue;
+    std::optional<PoseBody> pose = PoseBody::Read(in);
+    ASSERT_TRUE(pose);
+    poses.emplace_back(pose->senderTime, pose->position.x);
+  }
+  ASSERT_GT(poses.size(), 50u);
+  // Read by their stamps, the poses never go faster than the truck did.
+  for (size_t i = 1; i < poses.size(); ++i) {
+    float span = poses[i].first - poses[i - 1].first;
+    ASSERT_GT(span, 0.f) << "pose " << i;
+    EXPECT_LT((poses[i].second - poses[i - 1].second) / span, 10.5f) << "pose " << i;
+  }
+}
+
+TEST_F(NetClientTest, ATwinGlidesThroughLateFramesOnBothSidesAndStopsWithoutCreeping) {
+  ASSERT_NE(EnterWithTruck(0), nullptr);
+  RoomClient other(server->RoomPort());
+  uint32_t theirId = OtherPlayersTruck(other);
+  ASSERT_NE(theirId, 0u);
+  Object& twin = Remote()->Owner();
+
+  // The other player's truck, 20 poses a second on its own clock: 10 m/s along x, braking from 6 s on to
+  // stand still at 8 s.
+  auto xAt = [](double t) {
+    constexpr double kBrakeAt = 6, kStopAt = 8;
+    if (t < kBrakeAt) return 10 * t;
+    double braking = std::min(t, kStopAt) - kBrakeAt;
+    return 10 * kBrakeAt + 10 * braking - 2.5 * braking * braking;
+  };
+  auto send = [&](int index) {
+    double t = index * 0.05;
+    NetWriter body;
+    body.VarUint(theirId);
+    body.Float(static_cast<float>(t));
+    body.Byte(0);
+    for (float v : {static_cast<float>(xAt(t)), 0.f, 0.f, 0.f, 0.f, 0.f, 1.f}) body.Float(v);
+    body.Byte(0);
+    other.Send(NetProtocol::kPose, body, NetProtocol::kUnreliable);
+  };
+  // Which poses go when: held back and sent together, as after the other game's own late frame; a run
+  // of them lost; two overtaking each other; one twice.
+  auto due = [](int index) {
+    if (index >= 40 && index < 47) return 47 * 0.05;
+    return index * 0.05;
+  };
+  auto lost = [](int index) { return index >= 70 && index < 75; };
+
+  PacedFrames paced(*engine);
+  const std::vector<float>& xs = twin.Add<StepTrail>().xs;
+  int next = 0;
+  while (xs.size() < 500) {
+    if (xs.size() == 150) paced.Stall(0.4);  // this game's frames come late
+    double now = paced.Seconds();
+    for (; next <= 200 && due(next) <= now; ++next) {
+      if (lost(next)) continue;
+      if (next == 90) {
+        send(91);
+        send(90);
+        ++next;
+        continue;
+      }
+      send(next);
+      if (next == 110) send(next);
+    }
+    other.Pump(0);
+    paced.Frame(xs.size() >= 200 && xs.size() < 260 ? 5 : 1);  // for a while, as slowly as a busy window
+  }
+
+  // Once under way, it goes on every step by about what 10 m/s gives a step, and never leaps.
+  for (size_t i = 60; i < 300; ++i) {
+    float move = xs[i] - xs[i - 1];
+    EXPECT_GT(move, 0.1f) << "step " << i;
+    EXPECT_LT(move, 0.26f) << "step " << i;
+  }
+  // It slows down to stand where the truck stopped, never going back, and stays there.
+  for (size_t i = 300; i < xs.size(); ++i) EXPECT_GE(xs[i] - xs[i - 1], -0.01f) << "step " << i;
+  for (size_t i = xs.size() - 50; i < xs.size(); ++i) EXPECT_NEAR(xs[i], xAt(8), 0.01) << "step " << i;
+}
+
+TEST_F(NetClientTest, ATwinThatMissedTheStartOrTheEndOfAMoveMakesItGoodWithoutASpurt) {
+  ASSERT_NE(EnterWithTruck(0), nullptr);
+  RoomClient other(server->RoomPort());
+  uint32_t theirId = OtherPlayersTruck(other);
+  ASSERT_NE(theirId, 0u);
+  Object& twin = Remote()->Owner();
+
+  // The other truck stands, sets off at 10 m/s at once at 1.5 s and stops dead at 3 s; the first poses
+  // that tell of either are lost.
+  auto xAt = [](double t) { return 10 * std::clamp(t - 1.5, 0.0, 1.5); };
+  auto send = [&](int index) {
+    double t = index * 0.05;
+    NetWriter body;
+    body.VarUint(theirId);
+    body.Float(static_cast<float>(t));
+    body.Byte(0);
+    for (float v : {static_cast<float>(xAt(t)), 0.f, 0.f, 0.f, 0.f, 0.f, 1.f}) body.Float(v);
+    body.Byte(0);
+    other.Send(NetProtocol::kPose, body, NetProtocol::kUnreliable);
+  };
+  PacedFrames paced(*engine);
+  const std::vector<float>& xs = twin.Add<StepTrail>().xs;
+  int next = 0;
+  while (xs.size() < 450) {
+    for (; next * 0.05 <= paced.Seconds(); ++next)
+      if ((next < 31 || next > 34) && (next < 61 || next > 66)) send(next);
+    other.Pump(0);
+    paced.Frame();
+  }
+  // It sets off late, and makes up for it no faster than a little over its own pace.
+  float fastest = 0;
+  for (size_t i = 1; i < 150; ++i) fastest = std::max(fastest, xs[i] - xs[i - 1]);
+  EXPECT_GT(fastest, 0.19f);
+  EXPECT_LT(fastest, 0.25f) << fastest;
+  // Gone on past the stop, it comes back without a leap, and stands where the truck stopped.
+  for (size_t i = 150; i < xs.size(); ++i) EXPECT_LT(std::abs(xs[i] - xs[i - 1]), 0.25f) << i;
+  for (size_t i = xs.size() - 20; i < xs.size(); ++i) EXPECT_NEAR(xs[i], 15, 0.01f) << i;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "play/runner/Player.h"
 #include "support/Tones.h"
+#include "vehicle/FindTruck.h"
 
 namespace korvo {
 namespace {
@@ -90,18 +91,31 @@ struct Track {
     }
     last.reset();
   }
+
+  void Follow(const Object* object) {
+    if (!object) return last.reset();
+    Vec3 at = object->Position();
+    if (last) {
+      double step = Distance(at, *last);
+      largest = std::max(largest, step);
+      moved += step;
+    }
+    last = at;
+  }
 };
 
-/// Follows the first other truck and trailer shown here after every physics step.
+/// Follows the first other truck and trailer shown here, and this player's own truck, after every physics
+/// step.
 class LikenessWatch : public Component {
  public:
-  Track truck, trailer;
+  Track truck, trailer, own;
 
  protected:
   int Order() const override { return 1000; }  // once the likenesses are placed
   void OnStep() override {
     truck.Follow<TruckReceive>();
     trailer.Follow<ReboqueReceive>();
+    own.Follow(FindTruck::TruckObject.Get());
   }
 };
 
@@ -109,7 +123,8 @@ Ref<LikenessWatch> watch;
 
 /// `watch` starts over: `@remoteStep` is then the longest way the first other truck shown here went in
 /// one physics step, `@remoteMoved` how far it went in all, and `@trailerStep` and `@trailerMoved` the
-/// same of the first other trailer.
+/// same of the first other trailer, and `@ownStep` the longest of this player's own truck, to set them
+/// against.
 PlayCommand watchCommand(
     "watch",
     [](Player&, const std::string&) {
@@ -120,12 +135,13 @@ PlayCommand watchCommand(
       }
       watch->truck = {};
       watch->trailer = {};
+      watch->own = {};
     },
     PlayCommand::Needs::Game);
 
-const Track& Watched(bool trailer) {
+const Track& Watched(const Track LikenessWatch::*track) {
   if (!watch) throw PlayFailure("watch first");
-  return trailer ? watch->trailer : watch->truck;
+  return (*watch).*track;
 }
 
 const PlayProbe probes[] = {
@@ -138,10 +154,11 @@ const PlayProbe probes[] = {
     {"trailerGap", TrailerGap},
     {"roomOwner", [] { return OwnsTheRoom() ? 1.0 : 0.0; }},
     {"toneHeard", ToneHeard},
-    {"remoteStep", [] { return Watched(false).largest; }},
-    {"remoteMoved", [] { return Watched(false).moved; }},
-    {"trailerStep", [] { return Watched(true).largest; }},
-    {"trailerMoved", [] { return Watched(true).moved; }},
+    {"remoteStep", [] { return Watched(&LikenessWatch::truck).largest; }},
+    {"remoteMoved", [] { return Watched(&LikenessWatch::truck).moved; }},
+    {"trailerStep", [] { return Watched(&LikenessWatch::trailer).largest; }},
+    {"trailerMoved", [] { return Watched(&LikenessWatch::trailer).moved; }},
+    {"ownStep", [] { return Watched(&LikenessWatch::own).largest; }},
 };
 
 }  // namespace

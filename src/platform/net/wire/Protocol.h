@@ -35,9 +35,10 @@ inline constexpr uint32_t kTimeoutMs = 30000;
 //  Command: var-uint netId, byte component, u16 call id, then the arguments.
 //  Pose:    var-uint netId, then the pose body (channel 1); only for an object the sender owns.
 //
-// Pose body: float senderTime (s), byte flags (bit 0: a jump, place without gliding), three floats of
-// position, four of rotation (x, y, z, w), byte child count, then for each child three floats of local
-// position and four of local rotation.
+// Pose body: float senderTime (s), byte flags (bit 0: a jump, place without gliding; bits 1-7: how many
+// jumps the sender has made, modulo 128, so that the poses after a lost jump still tell of it), three
+// floats of position, four of rotation (x, y, z, w), byte child count, then for each child three floats of
+// local position and four of local rotation.
 inline constexpr uint16_t kSpawn = NameHash16("Korvo.Net.Spawn");
 inline constexpr uint16_t kDestroy = NameHash16("Korvo.Net.Destroy");
 inline constexpr uint16_t kState = NameHash16("Korvo.Net.State");
@@ -48,6 +49,7 @@ inline constexpr uint16_t kReady = NameHash16("Korvo.Net.Ready");
 inline constexpr uint16_t kCommand = NameHash16("Korvo.Net.Command");
 
 inline constexpr uint8_t kPoseJump = 1;
+inline constexpr int kPoseLegShift = 1;  ///< where the count of jumps starts in the flags
 inline constexpr int kLargestPoseChildren = 4;
 
 }  // namespace korvo::NetProtocol
