@@ -20,6 +20,7 @@ const PlayProbe probes[] = {
     {"postProcessing", [] { return Graphics::Settings().postProcessing; }},
     {"frames", [] { return Time::FrameCount(); }},
     {"triangles", [] { return Graphics::LastFrame().triangles; }},
+    {"drawCalls", [] { return Graphics::LastFrame().drawCalls; }},
     {"steeringRate", [] { return Ref(Vehicle::Current())->steering.degreesPerSecondLimit; }},
     {"returnsToCentre", [] { return Ref(Vehicle::Current())->steering.returnToCenter; }},
     // Whether the menu's connection object is still about, online or not.
