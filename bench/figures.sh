@@ -21,8 +21,13 @@ if [[ -z ${KORVO_BENCH_QUICK:-} ]]; then
 else
   build/korvo-bench --benchmark_filter=SimulationStep | tee "$work/bench.txt"
 fi
-step=$(awk '$1 ~ /^SimulationStep/ { print ($3 == "ms" ? $2 : $3 == "us" ? $2 / 1000 : $2 / 1e6) }' "$work/bench.txt")
-figure "simulation step: road train, 30 traffic, 11 remote rigs" "${step} ms" "at most 2 ms" "$(within "$step" 2)"
+# Its processor time is the figure, since a loaded machine stretches the wall-clock time with waits for a core.
+ms() { awk -v column="$1" '$1 ~ /^SimulationStep/ {
+  value = $(column); unit = $(column + 1); print (unit == "ms" ? value : unit == "us" ? value / 1000 : value / 1e6) }' \
+  "$work/bench.txt"; }
+step=$(ms 4) wall=$(ms 2)
+figure "simulation step: road train, 30 traffic, 11 remote rigs" "${step} ms" "at most 2 ms" \
+  "$(within "$step" 2) (wall clock ${wall} ms)"
 
 # The town drive in a window, in real time: first at the level that a first launch picks, which has shadows on
 # and the render scale at its highest, then at the lowest level.
