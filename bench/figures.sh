@@ -36,7 +36,7 @@ drive() { # LABEL [LEADING PUT LINES]
   { printf '%s\n' "${@:2}"; echo "include town-drive.play"; } |
     "${screen[@]}" build/korvo-play --window - | tee "$log" >&2
   grep '^timing:' "$log" | tail -1
-  grep '^@peakMemory=' "$log" | tail -1 | cut -d= -f2
+  grep '^@peakMemory=' "$log" | tail -1 | cut -d= -f2 | xargs printf '%.0f\n'
 }
 mapfile -t first < <(drive first-launch)
 rate=$(sed -E 's/.* ([0-9.]+) frames\/s.*/\1/' <<<"${first[0]}")
@@ -64,18 +64,19 @@ for run in 1 2 3; do
   wait "$wrapper" || true
   shown=$(sed -nE 's/.*First frame shown ([0-9]+) ms.*/\1/p' "$work/start.txt")
   echo "start $run: ${shown:-none} ms" >&2
+  driver=$(sed -nE 's/.*Drawing with (.*)/\1/p' "$work/start.txt" | head -1)
   slowest=$(awk -v a="$slowest" -v b="${shown:-99999}" 'BEGIN { print (b > a ? b : a) }')
 done
 figure "process start to first splash frame (slowest of 3)" "$slowest ms" "at most 1000 ms" "$(within "$slowest" 1000)"
 
 # Memory after fifty zone changes and ten returns to the menu, against that after the first round.
 "${screen[@]}" build/korvo-play --window bench/zone-rounds.play | tee "$work/rounds.txt" >&2 || true
-first=$(sed -nE 's/^@memoryAfterFirstRound=(.*)/\1/p' "$work/rounds.txt")
-last=$(sed -nE 's/^@memory=(.*)/\1/p' "$work/rounds.txt")
+first=$(sed -nE 's/^@memoryAfterFirstRound=([0-9]+).*/\1/p' "$work/rounds.txt")
+last=$(sed -nE 's/^@memory=([0-9]+).*/\1/p' "$work/rounds.txt")
 growth=$(awk -v a="$first" -v b="$last" 'BEGIN { printf "%+.1f", (b / a - 1) * 100 }')
 figure "memory after 50 zone changes and 10 menus vs. first round" "${growth} %" "within 10 %" \
   "$(awk -v g="$growth" 'BEGIN { exit !(g <= 10 && g >= -10) }' && echo ok || echo MISSED) ($first -> $last MB)"
 
 echo
-echo "On $(nproc) cores, $(awk '/MemTotal/ { printf "%.0f GB", $2 / 1048576 }' /proc/meminfo):"
+echo "On $(nproc) cores, $(awk '/MemTotal/ { printf "%.0f GB", $2 / 1048576 }' /proc/meminfo), ${driver:-an unknown driver}:"
 printf '%s\n' "${figures[@]}"
