@@ -1,11 +1,15 @@
 #include "platform/engine/Engine.h"
 
+#include <malloc.h>
+
 #include <chrono>
 #include <random>
 
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Jobs.h"
+#include "platform/core/Log.h"
+#include "platform/core/Process.h"
 #include "platform/core/Random.h"
 #include "platform/input/InputSystem.h"
 #include "platform/net/Net.h"
@@ -31,6 +35,7 @@ constexpr double kSimulatedFrame = 0.02;  ///< s
 EngineOptions currentOptions;
 bool quitting = false;
 bool pausedNow = false;
+bool drawnOnce = false;  ///< by this process
 
 double SteadySeconds() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -67,6 +72,9 @@ std::vector<std::unique_ptr<System>> MakeSystems() {
 }  // namespace
 
 Engine::Engine(EngineOptions options) {
+  // Zones are built on short-lived workers. Each would otherwise keep a heap of its own, whose freed pages
+  // stay with the process after the zone goes: ten visits to the menu added half as much again.
+  mallopt(M_ARENA_MAX, 2);
   currentOptions = std::move(options);
   quitting = pausedNow = false;
   Clock::Reset(!currentOptions.window);
@@ -114,6 +122,8 @@ void Engine::RunFrame(double seconds, bool shown) {
   Stage::Sweep();
   Each(&System::Finish);
   if (shown) Each(&System::Draw);
+  if (shown && currentOptions.window && !std::exchange(drawnOnce, true))
+    Log::Info("First frame shown {:.0f} ms after the process started", Process::SecondsSinceStart() * 1000);
   Scheduler::Run(Scheduler::Phase::EndOfFrame);
   Stage::Sweep();
 }

@@ -10,10 +10,11 @@
 namespace korvo {
 namespace {
 
-constexpr float kSpacing = 1;       ///< m between the points of a course
-constexpr float kCornering = 1.3f;  ///< m/s^2
-constexpr float kBraking = 1;       ///< m/s^2
-constexpr float kGateSpeed = 3;     ///< m/s
+constexpr float kSpacing = 1;         ///< m between the points of a course
+constexpr float kCornering = 1.3f;    ///< m/s^2
+constexpr float kBraking = 1;         ///< m/s^2
+constexpr float kGateSpeed = 3;       ///< m/s
+constexpr double kLongestQueue = 90;  ///< s
 
 struct Mark {
   Vec3 position, direction;
@@ -141,6 +142,7 @@ void Autopilot::Frame() {
 
 void Autopilot::Follow(const std::vector<Vec3>& points, float topSpeed, const std::function<bool()>& over) {
   PullAway(1);
+  trafficMoved = Time::Now();
   std::vector<Mark> course = PlanCourse(points, topSpeed);
   Vec3 nose = Axle(true), facing = truck->Owner().Forward();
   auto misfit = [&](const Mark& mark) {
@@ -164,6 +166,11 @@ void Autopilot::Follow(const std::vector<Vec3>& points, float topSpeed, const st
     float planned = std::max(
         std::min(course[at].speed, course[std::min(at + static_cast<size_t>(speed), last)].speed), 0.8f);
     float allowed = SpeedForTraffic(course, at);
+    // Waiting behind traffic is no trouble, unless what waits ahead never moves again, like a wreck.
+    if (allowed > 0)
+      trafficMoved = Time::Now();
+    else if (Time::Now() - trafficMoved > kLongestQueue)
+      throw PlayFailure(fmt::format("the traffic ahead has not moved for {:.0f} s", kLongestQueue));
     if (allowed == 0) lastMoved = Time::Now();
     Hold(std::min(planned, allowed));
   }

@@ -31,7 +31,8 @@ class Autopilot {
   Player& player;
   Ref<Vehicle> truck;
   Ref<Controls> controls;
-  double lastMoved = 0;  ///< s
+  double lastMoved = 0;     ///< s
+  double trafficMoved = 0;  ///< s, when the traffic ahead last let the truck on
 };
 
 }  // namespace korvo

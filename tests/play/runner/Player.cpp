@@ -107,6 +107,7 @@ void Player::Frame() {
     double ahead = Time::RealNow() + *pacedFrom - MachineSeconds();
     if (ahead > 0) std::this_thread::sleep_for(std::chrono::duration<double>(ahead));
   }
+  if (afterFrame) afterFrame();
   CheckErrors();
 }
 

@@ -41,6 +41,8 @@ class Player {
 
   /// Fails on a logged error that was not expected.
   void Frame();
+  /// Called after each frame that Frame runs, while set.
+  std::function<void()> afterFrame;
   /// A frame that is drawn even in a hurry.
   void DrawnFrame();
   void Wait(double seconds);

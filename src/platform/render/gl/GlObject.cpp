@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/Log.h"
+
 namespace korvo::gl {
 namespace {
 
@@ -21,6 +23,7 @@ Released released;
 Driver AskDriver() {
   Driver driver;
   std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  Log::Info("Drawing with {}, {}", name, reinterpret_cast<const char*>(glGetString(GL_VERSION)));
   for (const char* software : {"llvmpipe", "softpipe", "SwiftShader"})
     if (name.find(software) != name.npos) driver.software = true;
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &driver.maxSize);

@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# Measures the game's speed and memory on this machine and prints each figure beside its target.
+# Run through ./run bench, which builds first; KORVO_BENCH_QUICK=1 leaves out the benchmarks' full run.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+screen=(xvfb-run -a -s "-screen 0 1280x720x24")
+load() { cut -d' ' -f1 /proc/loadavg; }
+figures=()
+figure() { # NAME VALUE TARGET VERDICT
+  figures+=("$(printf '%-62s %14s   %-22s %s   (load %s)' "$1" "$2" "$3" "$4" "$(load)")")
+}
+within() { awk -v value="$1" -v limit="$2" 'BEGIN { exit !(value <= limit) }' && echo ok || echo MISSED; }
+atLeast() { awk -v value="$1" -v limit="$2" 'BEGIN { exit !(value >= limit) }' && echo ok || echo MISSED; }
+
+# The benchmarks, the simulation step among them.
+if [[ -z ${KORVO_BENCH_QUICK:-} ]]; then
+  build/korvo-bench | tee "$work/bench.txt"
+else
+  build/korvo-bench --benchmark_filter=SimulationStep | tee "$work/bench.txt"
+fi
+# Its processor time is the figure, since a loaded machine stretches the wall-clock time with waits for a core.
+ms() { awk -v column="$1" '$1 ~ /^SimulationStep/ {
+  value = $(column); unit = $(column + 1); print (unit == "ms" ? value : unit == "us" ? value / 1000 : value / 1e6) }' \
+  "$work/bench.txt"; }
+step=$(ms 4) wall=$(ms 2)
+figure "simulation step: road train, 30 traffic, 11 remote rigs" "${step} ms" "at most 2 ms" \
+  "$(within "$step" 2) (wall clock ${wall} ms)"
+
+# The town drive in a window, in real time: first at the level that a first launch picks, which has shadows on
+# and the render scale at its highest, then at the lowest level.
+drive() { # LABEL [LEADING PUT LINES]
+  local log="$work/drive-$1.txt"
+  { printf '%s\n' "${@:2}"; echo "include town-drive.play"; } |
+    "${screen[@]}" build/korvo-play --window - | tee "$log" >&2
+  grep '^timing:' "$log" | tail -1
+  grep '^@peakMemory=' "$log" | tail -1 | cut -d= -f2 | xargs printf '%.0f\n'
+}
+mapfile -t first < <(drive first-launch)
+rate=$(sed -E 's/.* ([0-9.]+) frames\/s.*/\1/' <<<"${first[0]}")
+slow=$(sed -E 's/.*within ([0-9.]+) ms.*/\1/' <<<"${first[0]}")
+figure "frames/s, first-launch level, shadows on, highest render scale" "$rate" "30 or more" "$(atLeast "$rate" 30)"
+figure "99th-percentile frame time, same drive" "$slow ms" "under 50 ms" "$(within "$slow" 50)"
+figure "peak memory while driving" "${first[1]} MB" "at most 450 MB" "$(within "${first[1]}" 450)"
+
+mapfile -t lowest < <(drive lowest "put option.graficos 0")
+rate=$(sed -E 's/.* ([0-9.]+) frames\/s.*/\1/' <<<"${lowest[0]}")
+figure "frames/s, lowest level" "$rate" "60 or more" "$(atLeast "$rate" 60)"
+
+# Process start to the first frame of the splash, as the shipped game logs it; the slowest of three starts.
+slowest=0
+for run in 1 2 3; do
+  rm -rf "$work/profile"
+  "${screen[@]}" build/korvo --data-dir "$work/profile" >"$work/start.txt" 2>&1 &
+  wrapper=$!
+  for _ in $(seq 200); do
+    grep -q 'First frame shown' "$work/start.txt" && break
+    sleep 0.1
+  done
+  game=$(pgrep -P "$wrapper" -x korvo || true)
+  [[ -n $game ]] && kill "$game"
+  wait "$wrapper" || true
+  shown=$(sed -nE 's/.*First frame shown ([0-9]+) ms.*/\1/p' "$work/start.txt")
+  echo "start $run: ${shown:-none} ms" >&2
+  driver=$(sed -nE 's/.*Drawing with (.*)/\1/p' "$work/start.txt" | head -1)
+  slowest=$(awk -v a="$slowest" -v b="${shown:-99999}" 'BEGIN { print (b > a ? b : a) }')
+done
+figure "process start to first splash frame (slowest of 3)" "$slowest ms" "at most 1000 ms" "$(within "$slowest" 1000)"
+
+# Memory after fifty zone changes and ten returns to the menu, against that after the first round.
+"${screen[@]}" build/korvo-play --window bench/zone-rounds.play | tee "$work/rounds.txt" >&2 || true
+first=$(sed -nE 's/^@memoryAfterFirstRound=([0-9]+).*/\1/p' "$work/rounds.txt")
+last=$(sed -nE 's/^@memory=([0-9]+).*/\1/p' "$work/rounds.txt")
+growth=$(awk -v a="$first" -v b="$last" 'BEGIN { printf "%+.1f", (b / a - 1) * 100 }')
+figure "memory after 50 zone changes and 10 menus vs. first round" "${growth} %" "within 10 %" \
+  "$(awk -v g="$growth" 'BEGIN { exit !(g <= 10 && g >= -10) }' && echo ok || echo MISSED) ($first -> $last MB)"
+
+echo
+echo "On $(nproc) cores, $(awk '/MemTotal/ { printf "%.0f GB", $2 / 1048576 }' /proc/meminfo), ${driver:-an unknown driver}:"
+printf '%s\n' "${figures[@]}"
