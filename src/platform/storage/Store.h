@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/core/Event.h"
+
 namespace korvo::Store {
 
 /// Keys are case-sensitive. A key that holds another type reads as `absent`.
@@ -17,6 +19,21 @@ bool Has(const std::string& key);
 void Delete(const std::string& key);
 /// One transaction. A failure is logged as an error, and the changes wait for the next save.
 bool Save();
+
+/// While one lives, a Save waits for it, and the last to end saves once: what a purchase writes in several
+/// steps reaches the file as one transaction, so the charge is never stored without the goods.
+class Batch {
+ public:
+  Batch();
+  ~Batch();
+  Batch(const Batch&) = delete;
+  Batch& operator=(const Batch&) = delete;
+};
+
+/// Why progress cannot be kept: the last save failed, or no file could be had. Empty while all is well.
+const std::string& Problem();
+/// Raised with Problem when saving starts to fail, and again only after a save has succeeded.
+Event<const std::string&>& OnTrouble();
 /// The value as text, whatever its type.
 std::optional<std::string> Describe(const std::string& key);
 
