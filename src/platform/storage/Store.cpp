@@ -13,9 +13,11 @@ std::string filePath, problem;
 int batches = 0;
 bool savePending = false;
 
-void NoteProblem(const std::string& reason) {
-  if (!std::exchange(problem, reason).empty() || reason.empty()) return;
+/// Whether the trouble is new.
+bool NoteProblem(const std::string& reason) {
+  if (!std::exchange(problem, reason).empty() || reason.empty()) return false;
   OnTrouble().Raise(problem);
+  return true;
 }
 
 }  // namespace
@@ -41,8 +43,9 @@ bool Save() {
     if (file->Problem().empty()) NoteProblem({});
     return true;
   }
-  Log::Error("Progress could not be saved to {}: {}", filePath, file->Problem());
-  NoteProblem(file->Problem());
+  // Once for each new trouble: a full disk fails every save until it has room again.
+  if (NoteProblem(file->Problem()))
+    Log::Error("Progress could not be saved to {}: {}", filePath, file->Problem());
   return false;
 }
 
