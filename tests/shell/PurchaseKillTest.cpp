@@ -25,7 +25,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kRounds = 60;  // under the sanitizers each game is several times slower
+#else
 constexpr int kRounds = 200;
+#endif
 constexpr int kStartMoney = 1'000'000;
 // The shop's prices of the two trucks that the script buys, in the order bought.
 const std::vector<std::pair<std::string, int>> kTrucks{{"Truck_2_Buyed", 34'000}, {"Truck_7_Buyed", 120'000}};

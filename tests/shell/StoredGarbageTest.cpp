@@ -21,6 +21,11 @@ namespace fs = std::filesystem;
 
 const fs::path kScripts = fs::path(KORVO_SOURCE_DIR) / "tests/play/steps";
 constexpr int kGamesAtOnce = 6;
+#if defined(__SANITIZE_ADDRESS__)
+constexpr size_t kEvery = 5;  // under the sanitizers each game is several times slower: a share of the spoils
+#else
+constexpr size_t kEvery = 1;
+#endif
 
 fs::path Program() { return fs::read_symlink("/proc/self/exe").parent_path() / "korvo-play"; }
 
@@ -167,7 +172,7 @@ TEST(StoredGarbage, EverySpoiledKeyAndFileLeavesAGameThatStartsAndDrives) {
     }
     fs::remove_all(fmt::format("{}/{}", folder.Path(), index));
   };
-  for (size_t index = 0; index < spoils.size(); ++index) {
+  for (size_t index = 0; index < spoils.size(); index += kEvery) {
     if (std::ssize(running) == kGamesAtOnce) reap();
     fs::path profile = fmt::format("{}/{}", folder.Path(), index);
     fs::copy(reference, profile, fs::copy_options::recursive);
@@ -175,7 +180,7 @@ TEST(StoredGarbage, EverySpoiledKeyAndFileLeavesAGameThatStartsAndDrives) {
     running[Start(profile, drive, fmt::format("{}/{}.log", folder.Path(), index))] = index;
   }
   while (!running.empty()) reap();
-  fmt::print("{} spoiled profiles played\n", spoils.size());
+  fmt::print("{} spoiled profiles played\n", (spoils.size() + kEvery - 1) / kEvery);
   for (const std::string& failure : failures) ADD_FAILURE() << failure;
 }
 
