@@ -15,9 +15,7 @@ bool savePending = false;
 
 /// Whether the trouble is new.
 bool NoteProblem(const std::string& reason) {
-  if (!std::exchange(problem, reason).empty() || reason.empty()) return false;
-  OnTrouble().Raise(problem);
-  return true;
+  return std::exchange(problem, reason).empty() && !reason.empty();
 }
 
 }  // namespace
@@ -56,11 +54,6 @@ Batch::~Batch() {
 }
 
 const std::string& Problem() { return problem; }
-
-Event<const std::string&>& OnTrouble() {
-  static Event<const std::string&> trouble;
-  return trouble;
-}
 
 std::optional<std::string> Describe(const std::string& key) {
   const KeyValueFile::Value* value = file.value().Find(key);

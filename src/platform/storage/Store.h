@@ -4,8 +4,6 @@
 #include <optional>
 #include <string>
 
-#include "platform/core/Event.h"
-
 namespace korvo::Store {
 
 /// Keys are case-sensitive. A key that holds another type reads as `absent`.
@@ -32,8 +30,6 @@ class Batch {
 
 /// Why progress cannot be kept: the last save failed, or no file could be had. Empty while all is well.
 const std::string& Problem();
-/// Raised with Problem when saving starts to fail, and again only after a save has succeeded.
-Event<const std::string&>& OnTrouble();
 /// The value as text, whatever its type.
 std::optional<std::string> Describe(const std::string& key);
 
