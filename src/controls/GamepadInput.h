@@ -113,6 +113,8 @@ class GamepadInput : public Component {
   void RestaurarPadrao() { LimparTudo(); }
   void Salvar() const;
   void Carregar();
+  /// Whether the store holds bindings that read; a spoiled save is as good as none.
+  static bool TemSalvo();
   static void MenuApagarSalvos();
   void Avisar() const { AoMudarBind.Raise(); }
 

@@ -1,4 +1,6 @@
 // The action table, capturing new bindings, and what is stored.
+#include <optional>
+
 #include "controls/GamepadInput.h"
 #include "platform/core/Json.h"
 #include "platform/input/Controller.h"
@@ -30,13 +32,14 @@ struct Salvo {
 };
 
 /// Anything malformed counts as no save.
-Salvo ReadSalvo() {
+std::optional<Salvo> ReadSalvo() {
   try {
     const Json record = Json::parse(Store::GetString(GamepadInput::CHAVE, "{}"));
     Salvo salvo;
     ReadField(record, "ids", salvo.ids);
     ReadField(record, "b1", salvo.b1);
     ReadField(record, "b2", salvo.b2);
+    if (salvo.ids.empty()) return {};
     return salvo;
   } catch (const Json::exception&) {
     return {};
@@ -156,7 +159,7 @@ void GamepadInput::Salvar() const {
 
 void GamepadInput::Carregar() {
   for (AcaoInput& action : acoes) action.bind1 = action.bind2 = "";
-  const Salvo salvo = ReadSalvo();
+  const Salvo salvo = ReadSalvo().value_or(Salvo{});
   for (size_t i = 0; i < salvo.ids.size(); ++i) {
     AcaoInput* action = Acao(salvo.ids[i]);
     if (action && i < salvo.b1.size()) action->bind1 = salvo.b1[i];
@@ -164,6 +167,8 @@ void GamepadInput::Carregar() {
   }
   Avisar();
 }
+
+bool GamepadInput::TemSalvo() { return ReadSalvo().has_value(); }
 
 void GamepadInput::MenuApagarSalvos() {
   Store::Delete(CHAVE);

@@ -26,13 +26,16 @@ TEST_F(BindingsTest, SavesLoadByIdAndBrokenOnesCountAsNone) {
   Store::SetString(G::CHAVE,
                    R"({"ids":["gone","freio","buzina"],"b1":["k:A","k:B"],"b2":["k:C","k:D","k:E"]})");
   G::I->Carregar();
+  EXPECT_TRUE(G::TemSalvo());
   EXPECT_EQ(G::I->Bind(G::FREIO, 0) + G::I->Bind(G::FREIO, 1), "k:Bk:D");
   EXPECT_EQ(G::I->Bind(G::BUZINA, 0) + G::I->Bind(G::BUZINA, 1), "k:E");
   EXPECT_EQ(G::I->Bind(G::ACELERADOR, 1), "");
-  for (const char* broken : {"{", "[1]", R"({"ids":["freio"],"b1":[7]})"}) {
+  for (const char* broken : {"{", "[1]", "{}", R"({"ids":["freio"],"b1":[7]})"}) {
     Store::SetString(G::CHAVE, broken);
     G::I->Carregar();
     EXPECT_EQ(G::I->Bind(G::FREIO, 0), "") << broken;
+    // So the driving screen gives a spoiled save's player the usual keys again.
+    EXPECT_FALSE(G::TemSalvo()) << broken;
   }
 }
 

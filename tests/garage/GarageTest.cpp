@@ -1,3 +1,5 @@
+#include <sqlite3.h>
+
 #include <filesystem>
 
 #include "content/Game.h"
@@ -17,6 +19,9 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/Config.h"
+#include "platform/storage/Faults.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/KeyValueFile.h"
 #include "platform/storage/Store.h"
 #include "platform/ui/Controls.h"
 #include "shell/profile/GData.h"
@@ -46,6 +51,21 @@ class GarageTest : public EngineTest {
 
   Ref<CustomTruck> truck;
 };
+
+/// Every key and value that the settings file holds.
+std::map<std::string, std::string> SettingsOnDisk() {
+  sqlite3* database = nullptr;
+  sqlite3_open((Files::DataFolder() + "/settings.db").c_str(), &database);
+  sqlite3_stmt* rows = nullptr;
+  sqlite3_prepare_v2(database, "SELECT key, value FROM settings", -1, &rows, nullptr);
+  std::map<std::string, std::string> settings;
+  while (sqlite3_step(rows) == SQLITE_ROW)
+    settings[reinterpret_cast<const char*>(sqlite3_column_text(rows, 0))] =
+        reinterpret_cast<const char*>(sqlite3_column_text(rows, 1));
+  sqlite3_finalize(rows);
+  sqlite3_close(database);
+  return settings;
+}
 
 /// The menu, with its workshops.
 class MenuGarageTest : public EngineTest {
@@ -297,6 +317,37 @@ TEST_F(MenuGarageTest, WithTheVehicleGoneNothingIsBoughtOrCharged) {
     sounds.StartTest(slot);
     sounds.StopTest(slot);
   }
+}
+
+TEST_F(MenuGarageTest, AWorkshopBillIsStoredWithAllItsPartsOrNotAtAll) {
+  auto& garage = Find<TruckGarage>();
+  garage.SetTruck();
+  Frames(2);
+  CustomTruck& truck = *garage.customTruck;
+  auto accessory = std::ranges::find_if(truck.accessories, [](const Accessories& part) {
+    return !part.purchased && part.price > 0 && !part.active.empty();
+  });
+  ASSERT_NE(accessory, truck.accessories.end());
+  WheelsModels& rim = truck.axisWheels.at(0).wheelsModels.at(1);
+  ASSERT_FALSE(rim.purchased);
+  UserState::Instance()->CloudMoney(1'000'000);
+  Store::Save();
+  std::map<std::string, std::string> before = SettingsOnDisk();
+
+  // Parts of a bill are saved one family at a time; the disk fills up after the first save.
+  truck.SetAccessory(*accessory);
+  truck.SetWheels(rim, 0);
+  garage.UpdateText();
+  ASSERT_GT(garage.priceTotal, 0);
+  StorageFaults::FillAfter(1);
+  garage.ConfirmChanges();
+  StorageFaults::FillAfter({});
+
+  std::map<std::string, std::string> stored = SettingsOnDisk();
+  Store::Save();
+  std::map<std::string, std::string> paid = SettingsOnDisk();
+  EXPECT_NE(paid, before);
+  EXPECT_TRUE(stored == before || stored == paid) << "a bill was stored in part";
 }
 
 TEST_F(MenuGarageTest, LeavingTheWorkshopTakesEveryListAway) {

@@ -1,5 +1,7 @@
 // What stays for the whole run, whichever scene made it first.
 #include "content/scenes/Scenes.h"
+#include "content/screens/StorageNotice.h"
+#include "content/screens/Widgets.h"
 #include "shell/startup/DontDestroy.h"
 #include "shell/tools/Screenshots.h"
 
@@ -8,7 +10,7 @@ namespace korvo {
 namespace {
 
 // Ids of the objects that are kept. A later scene's copy of one removes itself.
-enum KeptId : uint8_t { kShortcuts = 1 };
+enum KeptId : uint8_t { kShortcuts = 1, kStorageNotice };
 
 }  // namespace
 
@@ -17,6 +19,11 @@ void AddKeptObjects() {
   Object& shortcuts = Object::Create("Shortcuts");
   shortcuts.Add<DontDestroy>().id = kShortcuts;
   shortcuts.Add<ScreenshotTaker>();
+
+  // A full disk or a read-only folder is told on any screen, over everything else.
+  Object& notice = Widgets::Screen("StorageNotice", Style::kServiceOrder);
+  notice.Add<DontDestroy>().id = kStorageNotice;
+  BuildStorageNotice(notice);
 }
 
 }  // namespace korvo

@@ -16,7 +16,7 @@ using G = GamepadInput;
 class BindingHabits : public Component {
  protected:
   void OnStart() override {
-    if (!Store::Has(G::CHAVE)) G::I->AutoConfigurar();
+    if (!G::TemSalvo()) G::I->AutoConfigurar();
     G::I->AoMudarBind.Add(this, &BindingHabits::FollowClutch);
     FollowClutch();
   }

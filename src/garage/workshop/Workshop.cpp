@@ -1,6 +1,7 @@
 #include "garage/workshop/Workshop.h"
 
 #include "platform/core/Text.h"
+#include "platform/storage/Store.h"
 #include "shell/language/LanguageApplier.h"
 #include "shell/profile/UserState.h"
 
@@ -99,11 +100,13 @@ void Workshop::Pay(float share) {
   if (!Subject()) return;
   UserState& wallet = *UserState::Instance();
   if (priceTotal > static_cast<float>(wallet.money())) return noMoney->SetActive(true);
+  Store::Batch purchase;  // each part saves itself; the charge and every part must land together
   wallet.SetMoney(-priceTotal * share);
   Complete(true);
 }
 
 void Workshop::Complete(bool relist) {
+  Store::Batch fitting;
   Subject()->previewPrices.clear();
   BuyPreviews();
   if (relist) ListAll();

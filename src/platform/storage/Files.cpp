@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/storage/Faults.h"
+
 namespace korvo::Files {
 namespace {
 
@@ -28,6 +30,7 @@ bool MakeFolderAbove(const std::string& path) {
 }
 
 bool WriteDurably(const std::string& path, std::string_view bytes) {
+  if (StorageFaults::Refuse()) return false;
   int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (file < 0) return false;
   for (ssize_t written; !bytes.empty() && (written = write(file, bytes.data(), bytes.size())) > 0;)

@@ -6,6 +6,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Math.h"
+#include "platform/storage/Faults.h"
 #include "platform/storage/Files.h"
 
 namespace korvo {
@@ -128,11 +129,12 @@ int KeyValueFile::WriteChanges() {
 bool KeyValueFile::Save() {
   if (changed.empty()) return true;
   if (!database) return false;
-  int result = Execute(database.get(), "BEGIN IMMEDIATE");
+  int result = StorageFaults::Refuse() ? SQLITE_FULL : Execute(database.get(), "BEGIN IMMEDIATE");
   if (result == SQLITE_OK) result = WriteChanges();
   if (result == SQLITE_OK) result = Execute(database.get(), "COMMIT");
   if (result == SQLITE_OK) {
     changed.clear();
+    problem.clear();
     return true;
   }
   problem = sqlite3_errstr(result);

@@ -1,5 +1,7 @@
 #include "platform/storage/Store.h"
 
+#include <utility>
+
 #include "platform/core/Log.h"
 #include "platform/storage/KeyValueFile.h"
 
@@ -7,7 +9,14 @@ namespace korvo::Store {
 namespace {
 
 std::optional<KeyValueFile> file;
-std::string filePath;
+std::string filePath, problem;
+int batches = 0;
+bool savePending = false;
+
+/// Whether the trouble is new.
+bool NoteProblem(const std::string& reason) {
+  return std::exchange(problem, reason).empty() && !reason.empty();
+}
 
 }  // namespace
 
@@ -23,10 +32,28 @@ bool Has(const std::string& key) { return file.value().Find(key) != nullptr; }
 void Delete(const std::string& key) { file.value().Delete(key); }
 
 bool Save() {
-  if (file.value().Save()) return true;
-  Log::Error("Progress could not be saved to {}: {}", filePath, file->Problem());
+  if (batches > 0) {
+    savePending = true;
+    return true;
+  }
+  savePending = false;
+  if (file.value().Save()) {
+    if (file->Problem().empty()) NoteProblem({});
+    return true;
+  }
+  // Once for each new trouble: a full disk fails every save until it has room again.
+  if (NoteProblem(file->Problem()))
+    Log::Error("Progress could not be saved to {}: {}", filePath, file->Problem());
   return false;
 }
+
+Batch::Batch() { ++batches; }
+
+Batch::~Batch() {
+  if (--batches == 0 && savePending) Save();
+}
+
+const std::string& Problem() { return problem; }
 
 std::optional<std::string> Describe(const std::string& key) {
   const KeyValueFile::Value* value = file.value().Find(key);
@@ -34,7 +61,16 @@ std::optional<std::string> Describe(const std::string& key) {
   return std::visit([](const auto& typed) { return fmt::format("{}", typed); }, *value);
 }
 
-void Open(const std::string& path) { file.emplace(filePath = path); }
+void Open(const std::string& path) {
+  problem.clear();
+  batches = 0;
+  savePending = false;
+  file.emplace(filePath = path);
+  if (!file->Problem().empty()) {
+    Log::Warning("Progress cannot be kept in {}: {}", filePath, file->Problem());
+    NoteProblem(file->Problem());
+  }
+}
 
 void Close() {
   Save();

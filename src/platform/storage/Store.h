@@ -17,6 +17,19 @@ bool Has(const std::string& key);
 void Delete(const std::string& key);
 /// One transaction. A failure is logged as an error, and the changes wait for the next save.
 bool Save();
+
+/// While one lives, a Save waits for it, and the last to end saves once: what a purchase writes in several
+/// steps reaches the file as one transaction, so the charge is never stored without the goods.
+class Batch {
+ public:
+  Batch();
+  ~Batch();
+  Batch(const Batch&) = delete;
+  Batch& operator=(const Batch&) = delete;
+};
+
+/// Why progress cannot be kept: the last save failed, or no file could be had. Empty while all is well.
+const std::string& Problem();
 /// The value as text, whatever its type.
 std::optional<std::string> Describe(const std::string& key);
 

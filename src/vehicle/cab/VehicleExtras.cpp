@@ -59,7 +59,12 @@ void VehicleExtras::PrepareAxle() {
   }
 }
 
-void VehicleExtras::Load() { fuelAmount = Store::GetFloat(truckId, Get<FuelTank>()->capacity / 2); }
+void VehicleExtras::Load() {
+  // A spoiled store may hold anything: a level that no tank can have is no reading at all.
+  float capacity = Get<FuelTank>()->capacity;
+  fuelAmount = Store::GetFloat(truckId, capacity / 2);
+  if (!(fuelAmount >= 0 && fuelAmount <= capacity)) fuelAmount = capacity / 2;
+}
 
 void VehicleExtras::Save() {
   if (!vehicle) return;  // nothing has been loaded yet
