@@ -3,9 +3,11 @@
 #include "freight/ZonasSettings.h"
 #include "freight/jobs/VagaFrete.h"
 #include "freight/road/Cancela.h"
+#include "freight/wash/VapSend.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/Collider.h"
 #include "support/EngineTest.h"
+#include "vehicle/dirt/DirtControl.h"
 
 namespace korvo {
 namespace {
@@ -77,6 +79,34 @@ TEST_F(FreightParts, AGateClosesWhenTheLastVehicleHasLeftOrVanished) {
   trailer.Owner().Destroy();
   RunFor(1);
   EXPECT_LT(Angle(boom.Rotation(), Euler(0, 70, 0)), 4);
+}
+
+TEST_F(FreightParts, TheJetWashesTheLatestVehicleInItOnceAStep) {
+  auto vehicle = [](const char* tag, Vec3 at) -> DirtControl& {
+    Object& root = Object::Create(tag);
+    root.tag = tag;
+    root.SetPosition(at);
+    root.Add<Body>().useGravity = false;
+    root.Add<Collider>(BoxShape{{1, 1, 1}});
+    root.AddChild("Solid").Add<Collider>(BoxShape{{1, 1, 1}});
+    return root.Add<DirtControl>();
+  };
+  Object& jet = Object::Create("Jet");
+  jet.Add<Collider>(BoxShape{{4, 2, 2}}).SetTrigger();
+  jet.Add<TruckWash>();
+  DirtControl& truck = vehicle("Player", {-1, 0, 0});
+  Frames(2);
+  DirtControl& trailer = vehicle("Trailer", {1, 0, 0});
+  Frames(2);
+  truck.currentDirtLevel = trailer.currentDirtLevel = 1;
+  RunFor(10);
+  EXPECT_NEAR(truck.currentDirtLevel, 1, 0.01);
+  EXPECT_NEAR(trailer.currentDirtLevel, 0.8, 0.01);
+  // The truck is still in the spray when the trailer goes.
+  trailer.Owner().SetPosition({20, 0, 0});
+  RunFor(10);
+  EXPECT_NEAR(truck.currentDirtLevel, 0.75, 0.01);
+  EXPECT_NEAR(trailer.currentDirtLevel, 0.8, 0.01);
 }
 
 TEST_F(FreightParts, VegetationFollowsItsSetting) {

@@ -15,18 +15,23 @@ bool IsWashable(const Collider& collider) { return IsPlayer(collider) || collide
 
 void TruckWash::OnTriggerEnter(Collider& other) {
   if (!IsWashable(other)) return;
-  speedClean = IsPlayer(other) ? kTruckRate : kTrailerRate;
-  dirtControl = other.Owner().GetInChildren<DirtControl>();
-}
-
-void TruckWash::OnTriggerStay(Collider& other) {
-  if (!dirtControl || !other.AttachedBody()) return;
-  float step = speedClean * Time::Delta();
-  dirtControl->currentDirtLevel = Clamp01(dirtControl->currentDirtLevel + (dirtMode ? step : -step));
+  std::erase_if(inside, [&](const Sprayed& each) { return each.collider.Get() == &other; });
+  inside.push_back(
+      {other, other.Owner().GetInChildren<DirtControl>(), IsPlayer(other) ? kTruckRate : kTrailerRate});
 }
 
 void TruckWash::OnTriggerExit(Collider& other) {
-  if (IsWashable(other)) dirtControl = nullptr;
+  std::erase_if(inside, [&](const Sprayed& each) { return each.collider.Get() == &other; });
+}
+
+void TruckWash::OnStep() {
+  // A vehicle that is switched off or destroyed in the spray reports no exit.
+  std::erase_if(inside, [](const Sprayed& each) { return !each.collider || !each.collider->Live(); });
+  if (inside.empty() || !inside.back().dirtControl) return;
+  const Sprayed& sprayed = inside.back();
+  float step = sprayed.speedClean * Time::kStep;
+  sprayed.dirtControl->currentDirtLevel =
+      Clamp01(sprayed.dirtControl->currentDirtLevel + (dirtMode ? step : -step));
 }
 
 void VapSend::OnEnable() {

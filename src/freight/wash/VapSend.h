@@ -7,21 +7,28 @@ namespace korvo {
 
 class DirtControl;
 
-/// The jet's trigger. It works on the vehicle that came into it last.
+/// The jet's trigger. It works on the vehicle that came into it last and is still in it, once a step
+/// however many bodies are in the spray.
 class TruckWash : public Component {
  public:
   bool dirtMode = false;  ///< sprays mud
 
   void OnTriggerEnter(Collider& other) override;
-  void OnTriggerStay(Collider& other) override;
   void OnTriggerExit(Collider& other) override;
 
  protected:
-  void OnDisable() override { dirtControl = nullptr; }
+  void OnStep() override;
+  void OnDisable() override { inside.clear(); }
 
  private:
-  Ref<DirtControl> dirtControl;
-  float speedClean = 1;  ///< of the dirt level, a second
+  struct Sprayed {
+    Ref<Collider> collider;
+    Ref<DirtControl> dirtControl;
+    float speedClean;  ///< of the dirt level, a second
+  };
+
+  /// The latest last.
+  std::vector<Sprayed> inside;
 };
 
 /// On the pistol's object, which is active while the pistol is out.
