@@ -22,6 +22,53 @@ TEST(BindingText, ReadsAsThePlayerKnowsIt) {
   EXPECT_FALSE(EixoIrmao("trigger"));
 }
 
+TEST_F(BindingsTest, ActionsReadTheirSlotsAsAxesPedalsAndKeys) {
+  VirtualPad pad;
+  auto bind = [](G::Id id, const char* first, const char* second) {
+    G::I->Acao(id)->bind1 = first;
+    G::I->Acao(id)->bind2 = second;
+  };
+  bind(G::DIRECAO, "k:X", "k:Z");
+  const std::pair<std::vector<const char*>, float> keys[] = {
+      {{"X"}, 1}, {{"Z"}, -1}, {{"X", "Z"}, 0}, {{}, 0}};
+  for (const auto& [held, steering] : keys) {
+    for (const char* key : held) Hold(key);
+    Frames();
+    EXPECT_EQ(G::I->Eixo(G::DIRECAO), steering) << held.size();
+    EXPECT_EQ(G::I->EixoDuplo(G::DIRECAO).y, 0);
+    for (const char* key : held) Release(key);
+  }
+
+  // A pedal on one half of a stick counts how far it is pushed, whichever way.
+  bind(G::ACELERADOR, "a-:leftStick/x", "k:W");
+  bind(G::BUZINA, "a:leftStick/x", "");
+  bind(G::ALERTA, "a-:leftStick/x", "");
+  Hold("W");
+  const std::tuple<float, float, bool, bool> sticks[] = {{-0.8f, 0.8f, false, true},
+                                                         {0.8f, 0.8f, true, false},
+                                                         {0.5f, 0.5f, false, false},
+                                                         {0.51f, 0.51f, true, false}};
+  for (auto [x, pedal, horn, hazard] : sticks) {
+    pad.Stick(SDL_CONTROLLER_AXIS_LEFTX, x);
+    Frames();
+    EXPECT_NEAR(G::I->Valor01(G::ACELERADOR), pedal, 0.001f) << x;
+    EXPECT_EQ(G::I->Pressed(G::BUZINA), horn) << x;
+    EXPECT_EQ(G::I->Pressed(G::ALERTA), hazard) << x;
+  }
+  bind(G::ACELERADOR, "", "k:W");
+  Frames();
+  EXPECT_EQ(G::I->Valor01(G::ACELERADOR), 1);
+  Release("W");
+
+  bind(G::DIRECAO, "a:leftStick/x", "");
+  pad.Stick(SDL_CONTROLLER_AXIS_LEFTY, 0.6f);
+  Frames();
+  EXPECT_NEAR(std::abs(G::I->EixoDuplo(G::DIRECAO).y), 0.6f, 0.001f);
+  EXPECT_EQ(G::I->Valor01(G::EMBREAGEM) + G::I->Eixo(G::EMBREAGEM), 0);
+  EXPECT_FALSE(G::I->Down(G::EMBREAGEM) || G::I->Pressed(G::EMBREAGEM));
+  EXPECT_EQ(G::I->Bind(G::EMBREAGEM, 0), "");
+}
+
 TEST_F(BindingsTest, SavesLoadByIdAndBrokenOnesCountAsNone) {
   Store::SetString(G::CHAVE,
                    R"({"ids":["gone","freio","buzina"],"b1":["k:A","k:B"],"b2":["k:C","k:D","k:E"]})");
