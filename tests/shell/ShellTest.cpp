@@ -83,6 +83,27 @@ TEST_F(ShellTest, ATruckThatADriverHoldsIsNeitherListedNorSoldNorSelected) {
   EXPECT_EQ(Store::GetInt(TruckKeys::Selected(3)), 0);
 }
 
+TEST_F(ShellTest, SellingASpareTruckLeavesTheChosenOneAtTheWheel) {
+  for (int index : {2, 3}) Store::SetInt(TruckKeys::Buyed(index), 1);
+  Store::SetInt(TruckKeys::Selected(0), 0);
+  Store::SetInt(TruckKeys::Selected(3), 1);
+  auto& trucks = Open<TruckManager>("Menu");
+  trucks.InitializeGarage();
+  ASSERT_EQ(TruckManager::currentTruckIndex, 3);
+  trucks.SelectTruckFromButton(2);
+  trucks.SendTruck();
+  EXPECT_GT(UserState::Instance()->money(), 50000);
+  EXPECT_EQ(Store::GetInt(TruckKeys::Selected(0)), 0);
+  EXPECT_EQ(Store::GetInt(TruckKeys::Selected(3)), 1);
+  EXPECT_EQ(TruckManager::currentTruckIndex, 3);
+
+  // Selling the chosen truck hands the wheel to the starter truck.
+  trucks.SendTruck();
+  EXPECT_EQ(Store::GetInt(TruckKeys::Selected(3)), 0);
+  EXPECT_EQ(Store::GetInt(TruckKeys::Selected(0)), 1);
+  EXPECT_EQ(TruckManager::currentTruckIndex, 0);
+}
+
 TEST_F(ShellTest, OldOptionsMoveIntoTheirVariablesOnce) {
   Store::SetInt("fps", 0);
   Store::SetInt("ReturnToCenter", 2);

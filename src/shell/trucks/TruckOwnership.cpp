@@ -87,7 +87,9 @@ void TruckManager::SendTruck() {
   if (RefuseHeldTruck()) return;
   if (TruckMenu& truck = Shown(); truck.buyed) {
     truck.buyed = truck.selected = false;
-    trucks[0]->selected = true;
+    // The starter truck takes the wheel only from the truck sold: selling a spare one leaves the choice
+    // alone.
+    if (!FirstSelected()) trucks[0]->selected = true;
     UserState::Instance()->SetMoney(SaleValue(truck));
     // Listeners may save the store, which must never hold the pay together with the truck.
     Store::SetInt(TruckKeys::Buyed(currentTruckIndex), 0);

@@ -1,6 +1,7 @@
 #include "content/art/Illustrations.h"
 #include "content/scenes/MenuScene.h"
 #include "content/screens/Branding.h"
+#include "platform/storage/Config.h"
 #include "shell/language/LanguageSwitch.h"
 #include "shell/profile/SetNome.h"
 #include "shell/startup/Contract.h"
@@ -49,6 +50,10 @@ void BuildOnboarding(MenuScene& scene) {
   DialogParts terms = Step(scene.screen, "painelContrato", "start.terms", 1080);
   contract.painelContrato = terms.root;
   Paragraph(Panel(terms.body, "Terms", 28, Style::kWell), Say("start.terms.text"), 26);
+  // The full terms, where whoever publishes the game has put them online.
+  if (std::string page = Config::Text("linkTerms"); !page.empty())
+    TextButton(terms.body, "linkTerms", Say("start.terms.link"), Tone::Plain, "web")
+        .onClick.Bind(contract, [&contract, page] { contract.AbriLink(page); });
   contract.aceitarTermos = Switch(terms.body, "aceitarTermos", Say("start.terms.accept"));
   contract.confirmarTermos = TextButton(terms.body, "confirmarTermos", Say("continue"), Tone::Primary);
 
