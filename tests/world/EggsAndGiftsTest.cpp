@@ -45,6 +45,33 @@ TEST_F(EggsAndGifts, AGiftCountsOnceAndOnlyAGiftCounts) {
   EXPECT_TRUE(collector.contadorPresentes->Active());
 }
 
+TEST_F(EggsAndGifts, TheGhostHoursWrapPastMidnightAndWaitForTheClockToTurn) {
+  struct Case {
+    float start, range;
+    int hour;
+    bool inside;
+  };
+  const Case cases[] = {{23, 4, 22, false},    {23, 4, 23, true}, {23, 4, 0, true},  {23, 4, 2, true},
+                        {23, 4, 3, false},     {22, 3, 0, true},  {22, 3, 1, false}, {10, 4.9f, 13, true},
+                        {10, 4.9f, 14, false}, {5, 0, 17, true},  {5, 24, 4, true}};
+  for (auto [start, range, hour, inside] : cases) {
+    AtivaFantasmaHorario window;
+    window.horarioStart = start;
+    window.horarioRange = range;
+    EXPECT_EQ(window.InTimeRange(hour), inside) << start << "+" << range << " at " << hour;
+  }
+
+  sky.SetHour(0.5f);
+  auto& window = Make<AtivaFantasmaHorario>(
+      [](AtivaFantasmaHorario& made) { made.fantasmaParent = made.Owner().AddChild("Ghosts"); });
+  Frames();
+  EXPECT_FALSE(window.fantasmaParent->ActiveSelf());  // inside the hours, but the clock has not turned yet
+  for (auto [hour, shown] : {std::pair(1.f, true), std::pair(3.f, false)}) {
+    sky.SetHour(hour);
+    EXPECT_EQ(window.fantasmaParent->ActiveSelf(), shown) << hour;
+  }
+}
+
 TEST_F(EggsAndGifts, TheRoadsideGhostFindsTheCabFromAnyPartOfTheTruckAndGivesUpWhenItGoes) {
   sky.SetHour(2);
   Object& truck = Object::Create("Truck");

@@ -121,6 +121,7 @@ void Shop(Site& site, Vec3 size, const Lettering& sign, const Building& building
   // The false front that carries the sign.
   float signWidth = std::min(size.x - 2.5f, 6.4f);
   Cuboid(site.body.Use(Plaster(), paint), {0, size.y, -0.15f}, {size.x, 1.3f, 0.3f});
+  site.Block({0, size.y, -0.15f}, {size.x, 1.3f, 0.3f});  // or the camera would swing into it
   Cuboid(site.trim.Use(Plaster(), kWhitewash), {0, size.y + 1.3f, -0.12f}, {size.x + 0.3f, 0.22f, 0.55f});
   site.Sign({0, size.y + 0.3f, 0.04f}, signWidth, sign);
   for (float x : Bays(size.x - 1, 3.8f)) {
