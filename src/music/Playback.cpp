@@ -75,7 +75,7 @@ void MusicPlayer::Load(int indice) {
   AudioClip::Load(path, pedido.get(), [this](ClipPtr clip) { Loaded(std::move(clip)); });
 }
 
-void MusicPlayer::Loaded(ClipPtr clip) {
+void MusicPlayer::Loaded(const ClipPtr& clip) {
   if (!clip)
     return Falhou(
         T("Formato de áudio não suportado", "Audio format not supported", "Formato de audio no compatible"));
