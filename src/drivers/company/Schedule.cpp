@@ -107,9 +107,8 @@ void MotoristaManager::ComAnuncio(const std::string& id, const DriverAction& rew
     return Avisar(T("Anúncio indisponível", "Ad unavailable", "Anuncio no disponible"));
   }
   MostrarRewarded.call([this, id, reward] {
-    NaThreadPrincipal([this, id, reward] {
-      if (Instance != this) return;
-      if (Find(id)) reward(id);
+    NaThreadPrincipal([&manager = *this, id, reward] {
+      if (Instance == &manager && manager.Find(id)) reward(id);
     });
   });
 }

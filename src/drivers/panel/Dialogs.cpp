@@ -52,8 +52,8 @@ void MotoristaUI::ItemModal(const std::string& titulo, const std::string& sub, C
   if (!sub.empty()) Txt(column, sub, 26, corTextoSec);
 }
 
-MotoristaUI::Action MotoristaUI::Answer(const std::function<Refusal()>& operation) {
-  return [this, operation] {
+MotoristaUI::Action MotoristaUI::Answer(std::function<Refusal()> operation) {
+  return [this, operation = std::move(operation)] {
     FecharModal();
     Resultado(operation());
   };

@@ -95,7 +95,7 @@ class MotoristaUI : public Component, public PanelKit {
   void ItemModal(const std::string& titulo, const std::string& sub, Color cor, bool ativo, SpritePtr icone,
                  Action acao);
   /// The action of a button that closes the dialog, runs the operation and shows its refusal.
-  Action Answer(const std::function<Refusal()>& operation);
+  Action Answer(std::function<Refusal()> operation);
   void Confirmar(const std::string& texto, std::function<Refusal()> ok);
   void AbrirCaminhoes(const std::string& id);
   void AbrirFretes(const std::string& id);
