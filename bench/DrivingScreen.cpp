@@ -21,7 +21,8 @@ void DrivingScreenFrame(benchmark::State& state) {
     Overlay overlay;
     Overlay::source(overlay, 1);
     state.counters["runs"] = overlay.runs.size();
-    state.counters["triangles"] = static_cast<double>(overlay.indices.size() / 3);
+    const size_t triangles = overlay.indices.size() / 3;
+    state.counters["triangles"] = static_cast<double>(triangles);
   }
 }
 BENCHMARK(DrivingScreenFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
