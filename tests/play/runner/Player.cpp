@@ -162,8 +162,7 @@ PlayCommand::PlayCommand(const std::string& name, Action action, Needs needs) {
 }
 
 PlayProbe::PlayProbe(const std::string& name, const std::function<double()>& read) {
-  if (!Probes().try_emplace("@" + name, std::move(read)).second)
-    throw std::logic_error("two probes are named " + name);
+  if (!Probes().try_emplace("@" + name, read).second) throw std::logic_error("two probes are named " + name);
 }
 
 std::string PlayProbe::Read(const std::string& key) {
