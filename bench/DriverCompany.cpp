@@ -20,6 +20,7 @@ void CompanyChange(benchmark::State& state) {
   const Lancamento entry{
       0, m.id, m.nome, TipoLancamento::Frete, 1500, "Cooperativa do Cerrado", "Armazém Boa Safra"};
   for (int i = 0; i < company.maxLancamentos; ++i) company.LancarBruto(entry);
+  // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores): the benchmark library's loop
   for (auto _ : state) {
     company.LancarBruto(entry);
     company.Mudou();

@@ -14,13 +14,15 @@ void DrivingScreenFrame(benchmark::State& state) {
   TempFolder profile;
   Engine engine({.dataDir = profile.Path()});
   Assemble([] { Hud::Build(); });
+  // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores): the benchmark library's loop
   for (auto _ : state) {
     engine.Frame();
     if (state.range(0) == 0) continue;
     Overlay overlay;
     Overlay::source(overlay, 1);
     state.counters["runs"] = overlay.runs.size();
-    state.counters["triangles"] = overlay.indices.size() / 3;
+    const size_t triangles = overlay.indices.size() / 3;
+    state.counters["triangles"] = static_cast<double>(triangles);
   }
 }
 BENCHMARK(DrivingScreenFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

@@ -36,6 +36,7 @@ void RoadTrainStep(benchmark::State& state) {
   truck.cruise->Adjust(60);
   engine.RunFor(40);
   truck.input.throttle = 0;
+  // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores): the benchmark library's loop
   for (auto _ : state) engine.Frame();
   state.counters["km/h"] = truck.Speed() * kKmhPerMps;
 }

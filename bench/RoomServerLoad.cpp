@@ -20,8 +20,6 @@
 #include "online/wire/SyncSchema.h"
 #include "platform/net/wire/Protocol.h"
 
-extern char** environ;
-
 namespace korvo {
 namespace {
 
@@ -40,6 +38,7 @@ class ServerProcess {
     std::vector<std::string> args{exe,           "--port",   portText,      "--directory-port",
                                   directoryText, "--images", "/nonexistent"};
     std::vector<char*> argv;
+    argv.reserve(args.size());
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
@@ -253,6 +252,7 @@ void FullRooms(benchmark::State& state) {
   constexpr double kWarmUp = 2, kMeasure = 5;
   uint16_t port = static_cast<uint16_t>(30000 + getpid() % 20000);
 
+  // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores): the benchmark library's loop
   for (auto _ : state) {
     ServerProcess server(port);
     if (server.pid <= 0) return state.SkipWithError("cannot start korvo-server");
@@ -265,6 +265,7 @@ void FullRooms(benchmark::State& state) {
     std::atomic<int> spawned{0};
     std::atomic<bool> measuring{false}, done{false};
     std::vector<std::thread> threads;
+    threads.reserve(swarms.size());
     for (auto& swarm : swarms)
       threads.emplace_back([&, s = swarm.get()] {
         bool ready = false;

@@ -39,6 +39,7 @@ void LongestRoute(benchmark::State& state) {
   route.laneData = Assets::Load<LaneDataa>(LaneDataa::kPath);
   route.lineRenderer = route.Owner().Add<LineRenderer>();
   const Journey journey = Longest(*route.laneData);
+  // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores): the benchmark library's loop
   for (auto _ : state) route.ProcurarRota(journey.from->Zone(), journey.from, journey.to);
   state.counters["km"] = journey.length / 1000;
   state.counters["points"] = static_cast<double>(route.lineRenderer->Points().size());

@@ -122,6 +122,7 @@ void SimulationStep(benchmark::State& state) {
   LaneFollower follower{nearest};
 
   std::vector<RemoteRig> remotes;
+  remotes.reserve(kRemoteRigs);
   for (int i = 0; i < kRemoteRigs; ++i)
     remotes.emplace_back(i, TrafficLane::All()[i % TrafficLane::All().size()]->waypoints);
 
@@ -141,6 +142,7 @@ void SimulationStep(benchmark::State& state) {
   truck.cruise->Adjust(45);
 
   double cars = 0;
+  // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores): the benchmark library's loop
   for (auto _ : state) {
     step();
     cars += zone.spawner->Cars().size();

@@ -16,6 +16,7 @@ void TrafficStep(benchmark::State& state) {
   zone.camera.SetPosition(TheMap().zones[8].towns.front().center.position + kUp * 3.f);
   engine.RunFor(60);
   double cars = 0;
+  // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores): the benchmark library's loop
   for (auto _ : state) {
     engine.Frame();
     cars += zone.spawner->Cars().size();

@@ -12,6 +12,7 @@ namespace {
 void ZoneBuild(benchmark::State& state) {
   TempFolder profile;
   Engine engine({.dataDir = profile.Path()});
+  // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores): the benchmark library's loop
   for (auto _ : state) {
     BuildZone(static_cast<int>(state.range(0))).root.Destroy();
     engine.Frame();

@@ -5,6 +5,7 @@
 #include "platform/core/Build.h"
 #include "platform/engine/Engine.h"
 
+// NOLINTNEXTLINE(bugprone-exception-escape): one that gets this far ends the program with its message
 int main(int argc, char** argv) {
   korvo::EngineOptions options{.window = true};
   CLI::App app("Korvo, a truck-driving game");

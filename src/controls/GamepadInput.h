@@ -106,7 +106,7 @@ class GamepadInput : public Component {
   std::string Bind(Id id, int slot) const;
   std::string BindTexto(Id id, int slot) const { return Amigavel(Bind(id, slot)); }
   /// Takes the binding away from any other slot that has it, and saves.
-  void Definir(Id id, int slot, const std::string& bind);
+  void Definir(Id id, int slot, std::string bind);
   void Limpar(Id id, int slot) { Definir(id, slot, ""); }
   void AutoConfigurar();
   void LimparTudo();

@@ -1,5 +1,6 @@
 // The action table, capturing new bindings, and what is stored.
 #include <optional>
+#include <utility>
 
 #include "controls/GamepadInput.h"
 #include "platform/core/Json.h"
@@ -112,14 +113,14 @@ std::string GamepadInput::Bind(Id id, int slot) const {
   return !action ? "" : slot == 0 ? action->bind1 : action->bind2;
 }
 
-void GamepadInput::Definir(Id id, int slot, const std::string& bind) {
+// `bind` is a copy: it may be one of the strings about to be cleared.
+void GamepadInput::Definir(Id id, int slot, std::string bind) {
   AcaoInput* target = Acao(id);
   if (!target) return;
-  const std::string taken = bind;  // it may be one of the strings about to be cleared
   for (AcaoInput& action : acoes)
     for (std::string* other : {&action.bind1, &action.bind2})
-      if (*other == taken) other->clear();
-  (slot == 0 ? target->bind1 : target->bind2) = taken;
+      if (*other == bind) other->clear();
+  (slot == 0 ? target->bind1 : target->bind2) = std::move(bind);
   CommitBindings();
 }
 

@@ -75,7 +75,7 @@ class MotoristaManager : public Component, public DriverEconomy {
 
   // Hiring.
   void GerarCandidatos();
-  Refusal Contratar(std::string id);
+  Refusal Contratar(const std::string& id);
   Refusal Demitir(std::string id);
   Refusal TirarCNH(const std::string& id);
   int CustoDiarioTotal() const;
@@ -119,7 +119,7 @@ class MotoristaManager : public Component, public DriverEconomy {
   int QtdProntas() const;
   void PularTempo(const std::string& id);
   void PularComAnuncio(const std::string& id);
-  void AtualizarFretesComAnuncio(const std::string& id, DriverAction depois);
+  void AtualizarFretesComAnuncio(const std::string& id, const DriverAction& depois);
 
   // The ledger.
   void LancarBruto(Lancamento entry);
@@ -181,7 +181,7 @@ class MotoristaManager : public Component, public DriverEconomy {
   static void BeginPhase(Motorista& m, EstadoMotorista estado, double seconds);
   static bool AtualizarEstado(Motorista& m, int64_t now);
   bool ProcessarSalario(Motorista& m, int64_t now);
-  void ComAnuncio(const std::string& id, DriverAction reward);
+  void ComAnuncio(const std::string& id, const DriverAction& reward);
   /// Schedules the notice for the end of the driver's trip, rest or course.
   static void Notificar(const Motorista& m, double seconds);
   static void CancelarNotificacoes(const Motorista& m);

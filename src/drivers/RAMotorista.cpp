@@ -22,7 +22,7 @@ void RAMotorista::OnLoadFailed() {
   retry = After(kRetryDelay, [this] { RequestAD(); });
 }
 
-void RAMotorista::Mostrar(std::function<void()> recompensa) {
+void RAMotorista::Mostrar(const std::function<void()>& recompensa) {
   if (HasAd()) return rewarded->Show([recompensa] { MotoristaManager::NaThreadPrincipal(recompensa); });
   MotoristaManager::Avisar(MotoristaManager::T("Anúncio carregando, tente de novo", "Ad loading, try again",
                                                "Anuncio cargando, intenta de nuevo"));

@@ -9,7 +9,7 @@ class RAMotorista : public RewardedAdapter {
  public:
   RAMotorista();
 
-  void Mostrar(std::function<void()> recompensa);
+  void Mostrar(const std::function<void()>& recompensa);
 
  protected:
   void OnCreate() override;

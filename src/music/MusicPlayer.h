@@ -86,7 +86,7 @@ class MusicPlayer : public Component {
   std::string NomeDaMusica(const std::string& caminho) const;
 
   void Load(int indice);
-  void Loaded(ClipPtr clip);
+  void Loaded(const ClipPtr& clip);
   void Unload();
   void Falhou(const std::string& msg);
 

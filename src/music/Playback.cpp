@@ -72,10 +72,10 @@ void MusicPlayer::Load(int indice) {
   if (!TipoAudio(std::filesystem::path(path).extension()) || !Files::Exists(path))
     return Falhou(
         T("Não foi possível abrir esta música", "Could not open this song", "No se pudo abrir esta canción"));
-  AudioClip::Load(path, pedido.get(), [this](ClipPtr clip) { Loaded(std::move(clip)); });
+  AudioClip::Load(path, pedido.get(), [this](const ClipPtr& clip) { Loaded(clip); });
 }
 
-void MusicPlayer::Loaded(ClipPtr clip) {
+void MusicPlayer::Loaded(const ClipPtr& clip) {
   if (!clip)
     return Falhou(
         T("Formato de áudio não suportado", "Audio format not supported", "Formato de audio no compatible"));

@@ -12,6 +12,7 @@ std::atomic<bool> stop{false};
 void OnSignal(int) { stop = true; }
 }  // namespace
 
+// NOLINTNEXTLINE(bugprone-exception-escape): one that gets this far ends the program with its message
 int main(int argc, char** argv) {
   korvo::ServerOptions options;
   CLI::App app{

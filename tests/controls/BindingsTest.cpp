@@ -86,6 +86,14 @@ TEST_F(BindingsTest, SavesLoadByIdAndBrokenOnesCountAsNone) {
   }
 }
 
+TEST_F(BindingsTest, ABindingHandedOnFromAnotherActionMovesToTheNewOne) {
+  G::I->Definir(G::FREIO, 0, "k:B");
+  // The very string that Definir clears on its way.
+  G::I->Definir(G::BUZINA, 1, G::I->Acao(G::FREIO)->bind1);
+  EXPECT_EQ(G::I->Bind(G::BUZINA, 1), "k:B");
+  EXPECT_EQ(G::I->Bind(G::FREIO, 0), "");
+}
+
 TEST_F(BindingsTest, CaptureTakesTriggersAsButtonsAndAxesFromWhereTheyRested) {
   VirtualPad pad;
   pad.Stick(SDL_CONTROLLER_AXIS_LEFTX, 0.3f);

@@ -54,7 +54,7 @@ class CompanyTest : public EngineTest {
   /// Buys the truck and hires a mid-level driver with licence C for it.
   std::string Hire(int truck = kBoxTruck) {
     Store::SetInt(TruckKeys::Buyed(truck), 1);
-    const std::string id = "driver" + std::to_string(truck);
+    std::string id = "driver" + std::to_string(truck);
     company->save.candidatos.push_back({.id = id, .nome = "Ana", .cnh = CNH::C, .xp = kPlenoXp});
     EXPECT_EQ(company->Contratar(id), "");
     EXPECT_EQ(company->Vincular(id, truck), "");

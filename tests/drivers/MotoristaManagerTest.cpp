@@ -113,7 +113,7 @@ TEST_F(Drivers, OverAMonthTheWalletMovesByWhatWasBooked) {
   for (int shift = 0; shift < 30 * 3; ++shift) {
     for (const Motorista& m : company->Contratados()) {
       company->Receber(m.id);
-      if (m.estado == Livre && company->TirarCNH(m.id) != "")
+      if (m.estado == Livre && !company->TirarCNH(m.id).empty())
         company->EnviarFrete(m.id, company->FretesPara(m).at(0));
     }
     Pass(8 * 3600);

@@ -1,6 +1,7 @@
 // The parking spot, the load, the gate and the zone's vegetation, each on its own.
 #include "freight/REALCarga.h"
 #include "freight/ZonasSettings.h"
+#include "freight/fuel/FuelStation.h"
 #include "freight/jobs/VagaFrete.h"
 #include "freight/road/Cancela.h"
 #include "freight/wash/VapSend.h"
@@ -113,7 +114,7 @@ TEST_F(FreightParts, VegetationFollowsItsSetting) {
   IntVariable level("vegetacao", 1);
   auto& zone = Make<ZonasSettings>([&](ZonasSettings& made) {
     made.vegetacao = level;
-    for (int group = 0; group < 3; ++group) made.arvores.push_back(made.Owner().AddChild("Trees"));
+    for (int group = 0; group < 3; ++group) made.arvores.emplace_back(made.Owner().AddChild("Trees"));
   });
   auto shown = [&] {
     return std::ranges::count_if(zone.arvores, [](const Object* group) { return group->Active(); });
@@ -124,6 +125,21 @@ TEST_F(FreightParts, VegetationFollowsItsSetting) {
   EXPECT_EQ(shown(), 3);
   level.Set(0);
   EXPECT_EQ(shown(), 1);
+}
+
+TEST_F(FreightParts, AStationMissingAPanelSaysSoInsteadOfCrashing) {
+  Make<FuelStation>([](FuelStation& made) {
+    Object& root = made.Owner();
+    made.painelPosto = root.AddChild("Pump");
+    made.controlesCaminhao = root.AddChild("Controls");
+    made.lValorOut = root.AddChild("Price").Add<ui::Label>();
+    made.totalValorOut = root.AddChild("Total").Add<ui::Label>();
+    made.painelAvisoDesligar = root.AddChild("Notice");
+    made.painelEscolhaCombustivel = root.AddChild("Choice");
+    made.painelDieselNormal = root.AddChild("Normal");
+  });
+  Frames();
+  EXPECT_TRUE(TakeLog("used an absent korvo::Object*"));
 }
 
 }  // namespace

@@ -156,7 +156,7 @@ void Monkey::TapKey() {
 void Monkey::HoldKeys() {
   // Mostly a pedal with perhaps the wheel, the way one drives.
   std::vector<std::string> held{Below(4) ? "W" : "S"};
-  if (Below(2)) held.push_back(Below(2) ? "A" : "D");
+  if (Below(2)) held.emplace_back(Below(2) ? "A" : "D");
   if (!Below(6)) held.push_back(kDrivingKeys[Below(static_cast<int>(kDrivingKeys.size()))]);
   double seconds = Uniform(0.3, 8);
   Note(fmt::format("hold {} for {:.1f} s", fmt::join(held, "+"), seconds));

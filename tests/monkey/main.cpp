@@ -9,6 +9,7 @@
 #include <chrono>
 #include <iostream>
 #include <random>
+#include <utility>
 
 #include "platform/core/Time.h"
 
@@ -25,7 +26,7 @@ constexpr double kShortestLife = 3 * 60, kLongestLife = 15 * 60;  ///< s of game
 int Live(EngineOptions options, uint64_t seed, double seconds, MonkeyJournal& journal) {
   double before = 0;
   try {
-    Player player(options);
+    Player player(std::move(options));
     Monkey monkey(player, seed, journal);
     before = journal.simulated;
     monkey.Play(seconds);
@@ -40,6 +41,7 @@ int Live(EngineOptions options, uint64_t seed, double seconds, MonkeyJournal& jo
 }  // namespace
 }  // namespace korvo
 
+// NOLINTNEXTLINE(bugprone-exception-escape): one that gets this far ends the program with its message
 int main(int argc, char** argv) {
   using namespace korvo;
   EngineOptions options;

@@ -44,6 +44,7 @@ TEST_F(TuningMaskTest, CountsEachPartByItsOwnSwitchForTheFirstSixtyFour) {
   off.SetActive(false);
   Object& on = Object::Create("Parent on");
   std::vector<Ref<Object>> parts;
+  parts.reserve(70);
   for (int i = 0; i < 70; ++i) parts.emplace_back(&on.AddChild("part"));
   for (int i = 0; i < 70; ++i) parts[i]->SetActive(i % 3 == 0);
   parts[1]->SetParent(&off);  // switched off, under a switched-off parent

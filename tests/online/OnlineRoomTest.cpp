@@ -49,7 +49,7 @@ void BuildLikeness(Object& root) {
 uint16_t FreePort(int type) {
   int probe = socket(AF_INET, type, 0);
   sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-  bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address);
+  EXPECT_EQ(bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
   socklen_t length = sizeof address;
   getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
   close(probe);
@@ -65,6 +65,7 @@ class ServerProcess {
     std::vector<std::string> words = {program, "--port", std::to_string(roomPort), "--directory-port",
                                       std::to_string(directoryPort)};
     std::vector<char*> argv;
+    argv.reserve(words.size());
     for (std::string& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
     EXPECT_EQ(posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ), 0);

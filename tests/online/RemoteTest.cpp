@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "garage/wheels/VisualWheel.h"
 #include "online/remote/CreateGhost.h"
 #include "online/remote/PlayerReceive.h"
@@ -411,7 +413,7 @@ TEST_F(NameTagTest, AvatarsShowAtOneSizeAndTheOptionHidesEveryTag) {
     root.AddChild("Sombra");
     root.AddChild("Avatar").Add<WorldSprite>();
     tag = &root.Add<PlayerTag>();
-    tag->outName.Bind(root, [&](std::string name) { shown = name; });
+    tag->outName.Bind(root, [&](std::string name) { shown = std::move(name); });
   });
   ASSERT_TRUE(tag->rend);
   tag->SetupTag("Zé", "");

@@ -106,7 +106,7 @@ TEST_F(SyncTest, TruckTakesChatLoopStatesAndListsAndJoinsAllTruck) {
   EXPECT_TRUE(TruckSync::AllTruck.contains(&truck));
 
   std::vector<std::string> heard;
-  TruckSync::OnReceivedChat.Add(&truck, [&](TruckSync* from, std::string text) {
+  TruckSync::OnReceivedChat.Add(&truck, [&](TruckSync* from, const std::string& text) {
     EXPECT_EQ(from, &truck);
     heard.push_back(text);
   });

@@ -14,8 +14,6 @@
 #include "support/RoomClient.h"
 #include "support/TempFolder.h"
 
-extern char** environ;
-
 namespace korvo {
 namespace {
 
@@ -28,6 +26,7 @@ TEST(ServerProcess, ServesUntilTerminatedThenClosesEveryConnection) {
       exe,        "--port",     std::to_string(port), "--directory-port", std::to_string(port - 1),
       "--images", folder.Path()};
   std::vector<char*> argv;
+  argv.reserve(args.size());
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
   posix_spawn_file_actions_t actions;

@@ -88,7 +88,8 @@ struct Spoil {
 
 void SpoilKeys(const fs::path& store, std::vector<Spoil>& spoils) {
   const std::string garbage = "\x01\xff{\"[garbage\xc3\x28";
-  for (const auto& [key, type] : Database(store).Keys()) {
+  for (const auto& column : Database(store).Keys()) {
+    const std::string &key = column.first, &type = column.second;
     auto put = [key](auto bind) {
       return [key, bind](const fs::path& profile) {
         if (!Database(profile / "settings.db").Put(key, bind))
@@ -127,7 +128,7 @@ void SpoilFiles(const fs::path& reference, std::vector<Spoil>& spoils) {
   for (const auto& entry : fs::recursive_directory_iterator(reference)) {
     if (!entry.is_regular_file()) continue;
     fs::path relative = fs::relative(entry.path(), reference);
-    auto replace = [relative](std::function<void(const fs::path&)> make) {
+    auto replace = [relative](const std::function<void(const fs::path&)>& make) {
       return [relative, make](const fs::path& profile) {
         fs::remove(profile / relative);
         make(profile / relative);

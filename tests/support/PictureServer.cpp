@@ -16,7 +16,7 @@ std::string Stripes() {
   return picture.EncodePng();
 }
 
-httplib::Server::Handler Answer(std::string body, int status = 200, int lateByMs = 0) {
+httplib::Server::Handler Answer(const std::string& body, int status = 200, int lateByMs = 0) {
   return [=](const httplib::Request&, httplib::Response& response) {
     std::this_thread::sleep_for(std::chrono::milliseconds(lateByMs));
     response.status = status;

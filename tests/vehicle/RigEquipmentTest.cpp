@@ -183,7 +183,9 @@ TEST_F(RigEquipmentTest, ASteeringAxleTurnsLessAtSpeedAndStraightensAlone) {
   Spawn("rodovia");
   truck->Owner().SetRotation(Euler(0, 40, 0));
   axle.Ativar();
-  for (auto [kmh, yaw] : {std::pair{0, 25.f}, {45, 18.75f}, {90, 12.5f}}) {
+  for (std::pair<int, float> step : {std::pair{0, 25.f}, {45, 18.75f}, {90, 12.5f}}) {
+    const int kmh = step.first;
+    const float yaw = step.second;
     RunUntil(
         [&] {
           truck->body->SetVelocity(truck->Owner().Forward() * (kmh / kKmhPerMps));

@@ -80,46 +80,46 @@ Bytes PoseMessage(uint32_t netId, int children) {
 /// A few sessions of valid traffic from three players, by player.
 std::vector<std::pair<int, Bytes>> ServerSeeds() {
   std::vector<std::pair<int, Bytes>> s;
-  s.push_back({0, Message(CreateRoomMessage{"dev-0", 12, 3, 20, true, true})});
-  s.push_back({1, Message(JoinRoomMessage{"dev-1", "AAAAA"})});
-  s.push_back({0, Message(NetProtocol::kReady, NetWriter{})});
-  s.push_back({1, Message(NetProtocol::kReady, NetWriter{})});
-  s.push_back({0, Message(SpawnMessage{Prefab::Truck, 7})});
-  s.push_back({0, Message(SpawnMessage{Prefab::Reboque, 2})});
-  s.push_back({1, Message(SpawnMessage{Prefab::Player, 0})});
+  s.emplace_back(0, Message(CreateRoomMessage{"dev-0", 12, 3, 20, true, true}));
+  s.emplace_back(1, Message(JoinRoomMessage{"dev-1", "AAAAA"}));
+  s.emplace_back(0, Message(NetProtocol::kReady, NetWriter{}));
+  s.emplace_back(1, Message(NetProtocol::kReady, NetWriter{}));
+  s.emplace_back(0, Message(SpawnMessage{Prefab::Truck, 7}));
+  s.emplace_back(0, Message(SpawnMessage{Prefab::Reboque, 2}));
+  s.emplace_back(1, Message(SpawnMessage{Prefab::Player, 0}));
   for (uint32_t netId = 1; netId <= 3; ++netId) {
-    s.push_back(
-        {0, CommandMessage(netId, CallIds::kTruckSendChat, [](NetWriter& o) { o.Text("olá, estrada"); })});
-    s.push_back({0, CommandMessage(netId, CallIds::kTruckSendProfile, [](NetWriter& o) {
-                   UserProfile{"Zé", "av"}.Write(o);
-                 })});
-    s.push_back({0, CommandMessage(netId, CallIds::kTruckSendPrimarySkin, [](NetWriter& o) {
-                   SkinData{"k", {1, 0, 0, 1}, 0.3f}.Write(o);
-                 })});
-    s.push_back({0, CommandMessage(netId, CallIds::kTruckSendWheelData, [](NetWriter& o) {
-                   WriteWheels(o, {{}, {1, 2, 3, 4, {}}});
-                 })});
-    s.push_back({0, CommandMessage(netId, CallIds::kReboqueSendAcessoryData, [](NetWriter& o) {
-                   WriteAccessories(o, {{3, "x"}});
-                 })});
-    s.push_back({0, CommandMessage(netId, CallIds::kTruckSendLoopState,
-                                   [](NetWriter& o) { TruckLoopState{.lightState = 99}.Write(o); })});
-    s.push_back(
-        {0, CommandMessage(netId, CallIds::kReboqueSendAttached, [](NetWriter& o) { o.Bool(true); })});
-    s.push_back({1, CommandMessage(netId, CallIds::kPlayerSendScene, [](NetWriter& o) { o.Byte(4); })});
-    s.push_back({0, PoseMessage(netId, static_cast<int>(netId) % 3)});
+    s.emplace_back(
+        0, CommandMessage(netId, CallIds::kTruckSendChat, [](NetWriter& o) { o.Text("olá, estrada"); }));
+    s.emplace_back(0, CommandMessage(netId, CallIds::kTruckSendProfile, [](NetWriter& o) {
+                     UserProfile{"Zé", "av"}.Write(o);
+                   }));
+    s.emplace_back(0, CommandMessage(netId, CallIds::kTruckSendPrimarySkin, [](NetWriter& o) {
+                     SkinData{"k", {1, 0, 0, 1}, 0.3f}.Write(o);
+                   }));
+    s.emplace_back(0, CommandMessage(netId, CallIds::kTruckSendWheelData, [](NetWriter& o) {
+                     WriteWheels(o, {{}, {1, 2, 3, 4, {}}});
+                   }));
+    s.emplace_back(0, CommandMessage(netId, CallIds::kReboqueSendAcessoryData, [](NetWriter& o) {
+                     WriteAccessories(o, {{3, "x"}});
+                   }));
+    s.emplace_back(0, CommandMessage(netId, CallIds::kTruckSendLoopState,
+                                     [](NetWriter& o) { TruckLoopState{.lightState = 99}.Write(o); }));
+    s.emplace_back(0,
+                   CommandMessage(netId, CallIds::kReboqueSendAttached, [](NetWriter& o) { o.Bool(true); }));
+    s.emplace_back(1, CommandMessage(netId, CallIds::kPlayerSendScene, [](NetWriter& o) { o.Byte(4); }));
+    s.emplace_back(0, PoseMessage(netId, static_cast<int>(netId) % 3));
   }
   NetWriter join;
   join.Text("AAAAA");
   join.Text("x");
-  s.push_back({0, Message(VoiceProtocol::kJoin, join)});
+  s.emplace_back(0, Message(VoiceProtocol::kJoin, join));
   NetWriter frame;
   frame.U16(3);
   frame.Raw(Bytes(40, 7));
-  s.push_back({1, Message(VoiceProtocol::kFrame, frame)});
-  s.push_back({1, Message(KickRoomMessage{"nobody"})});
-  s.push_back({0, Message(DespawnMessage{Prefab::Reboque, 0})});
-  s.push_back({0, Message(VoiceProtocol::kLeave, NetWriter{})});
+  s.emplace_back(1, Message(VoiceProtocol::kFrame, frame));
+  s.emplace_back(1, Message(KickRoomMessage{"nobody"}));
+  s.emplace_back(0, Message(DespawnMessage{Prefab::Reboque, 0}));
+  s.emplace_back(0, Message(VoiceProtocol::kLeave, NetWriter{}));
   return s;
 }
 
@@ -204,6 +204,7 @@ void ReadEverything(const Bytes& bytes) {
 }  // namespace
 }  // namespace korvo
 
+// NOLINTNEXTLINE(bugprone-exception-escape): one that gets this far ends the program with its message
 int main(int argc, char** argv) {
   using namespace korvo;
   double seconds = 20;
@@ -217,6 +218,7 @@ int main(int argc, char** argv) {
   Mutator mutator(seed);
   std::vector<std::pair<int, Bytes>> serverSeeds = ServerSeeds();
   std::vector<Bytes> pool;
+  pool.reserve(serverSeeds.size());
   for (auto& [player, bytes] : serverSeeds) pool.push_back(bytes);
 
   // The client side runs in a headless engine with templates for the three kinds.

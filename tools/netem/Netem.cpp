@@ -15,6 +15,7 @@ namespace {
 std::atomic<bool> stop{false};
 }
 
+// NOLINTNEXTLINE(bugprone-exception-escape): one that gets this far ends the program with its message
 int main(int argc, char** argv) {
   korvo::LinkFaults faults;
   uint16_t listenPort = 6104;

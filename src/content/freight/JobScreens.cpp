@@ -82,7 +82,7 @@ Object& BuildJobList(Object& frame, FreteUI& screen) {
 
   Object& list = Column(card, kRowGap, "Jobs");
   Size(list, -1, screen.fretesPorPagina * (kRowHeight + kRowGap) - kRowGap);
-  for (int row = 0; row < screen.fretesPorPagina; ++row) screen.itemfrete.push_back(AddJobRow(list, row));
+  for (int row = 0; row < screen.fretesPorPagina; ++row) screen.itemfrete.emplace_back(AddJobRow(list, row));
   ui::Label& none = Stretchy(Paragraph(list, Say("freight.none"), 34, Style::kMuted), 1, 1);
   none.align = ui::Align::Center;
   screen.SemFrete = none.Owner();

@@ -52,8 +52,8 @@ void OfferWheels(CustomVehicle& custom, const AxleRig& axle, RimKind fitted, int
   for (bool right : {false, true})
     AddVisualWheel(axle, right, index, fitted).vID = static_cast<uint8_t>(number);
   std::string name = "Eixo" + std::to_string(index + 1);
-  auto& rims = custom.axisWheels.emplace_back(name).wheelsModels;
-  auto& hubcaps = custom.axisScrewCovers.emplace_back(name).coversModels;
+  auto& rims = custom.axisWheels.emplace_back(AxisWheels{name}).wheelsModels;
+  auto& hubcaps = custom.axisScrewCovers.emplace_back(AxisScrewCovers{name}).coversModels;
   if (fitted == RimKind::Own) {
     rims.push_back({{}, "Original", WheelPicture(fitted, false), Slot0::F250});
     hubcaps.push_back({{}, "Normal", WheelPicture(fitted, false), Slot1::Normal});

@@ -34,8 +34,8 @@ Facets::Facets(const std::vector<Vec3>& polygon) : points(polygon) {
 }
 
 Facets::Facets(const Rows& rows, Ends ends) {
-  if (rows.size() < 2 || rows[0].size() < 2) return;
-  size_t columns = rows[0].size();
+  size_t columns = rows.empty() ? 0 : rows[0].size();
+  if (rows.size() < 2 || columns < 2) return;
   std::vector<std::vector<int>> ids(rows.size());
   for (size_t r = 0; r < rows.size(); ++r) {
     for (size_t c = 0; c < columns; ++c) {
@@ -45,7 +45,8 @@ Facets::Facets(const Rows& rows, Ends ends) {
       ids[r].push_back(static_cast<int>(points.size()) - 1);
     }
   }
-  auto [u, v] = GridLengths(rows);
+  const auto lengths = GridLengths(rows);
+  const std::vector<float>&u = lengths.first, &v = lengths.second;
   auto corner = [&](size_t r, size_t c) { return Corner{ids[r][c % columns], {u[c], v[r]}}; };
   if (ends != Ends::Open) {
     std::vector<Corner> first, last;
@@ -64,7 +65,9 @@ Facets::Facets(const Rows& rows, Ends ends) {
 }
 
 void Facets::AddFace(std::vector<Corner> corners, bool cap) {
-  auto same = [&](Corner a, Corner b) { return Distance(points[a.point], points[b.point]) < kSameSpot; };
+  auto same = [&](const Corner& a, const Corner& b) {
+    return Distance(points[a.point], points[b.point]) < kSameSpot;
+  };
   corners.erase(std::unique(corners.begin(), corners.end(), same), corners.end());
   if (corners.size() > 1 && same(corners.front(), corners.back())) corners.pop_back();
   Vec3 sum;
@@ -102,7 +105,7 @@ void Facets::Bake(float creaseAngle, float uvScale, std::vector<Vertex>& vertice
                   std::vector<uint32_t>& indices) const {
   std::vector<std::vector<const Face*>> around(points.size());
   for (const Face& face : faces)
-    for (Corner corner : face.corners) around[corner.point].push_back(&face);
+    for (const Corner& corner : face.corners) around[corner.point].push_back(&face);
 
   // Weighing by area keeps large faces flat and bends the light over the bevels between them.
   float gentle = std::cos(creaseAngle * kDegToRad);
@@ -127,7 +130,7 @@ void Facets::Bake(float creaseAngle, float uvScale, std::vector<Vertex>& vertice
   for (const Face& face : faces) {
     flat.clear();
     ids.clear();
-    for (Corner corner : face.corners) {
+    for (const Corner& corner : face.corners) {
       Vec3 position = points[corner.point];
       flat.push_back(FlatCoordinates(position, face.normal));
       Vec2 uv = unwrapped && !face.cap ? corner.uv : flat.back();

@@ -112,7 +112,8 @@ void Draw(const Batch& batch, const Vertex& a, const Vertex& b, const Vertex& c,
 Picture Portrait(const Object& subject, Quat view, int width, int height) {
   std::vector<Batch> batches;
   Gather(subject, Compose({}, Inverse(view)), batches);
-  std::ranges::stable_partition(batches, [](const Batch& batch) { return !batch.translucent; });
+  std::stable_partition(batches.begin(), batches.end(),
+                        [](const Batch& batch) { return !batch.translucent; });
   Picture picture(width * kOversampling, height * kOversampling);
   Project(batches, Vec2(picture.width, picture.height));
   std::vector<float> nearness(picture.pixels.size());

@@ -40,7 +40,7 @@ Object& BuildBanner() {
   return screen;
 }
 
-Object& BuildAdCard(std::function<void()> close) {
+Object& BuildAdCard(const std::function<void()>& close) {
   Object& screen = Screen("AdCard", Style::kServiceOrder);
   DialogParts card = Dialog(screen, "Card", Say("service.tip"), 888);
   card.root.SetActive(true);
@@ -54,7 +54,7 @@ Object& BuildAdCard(std::function<void()> close) {
 }
 
 /// A card in the corner, which holds nothing up.
-Object& BuildReview(std::function<void()> close) {
+Object& BuildReview(const std::function<void()>& close) {
   Object& screen = Screen("Review", Style::kServiceOrder);
   Object& card = Panel(screen, "Card", 24);
   Pin(card, {1, 1}, {-Style::kMargin, -160}, 448);

@@ -34,6 +34,7 @@ const Character& CharacterOf(EngineVoice voice) {
 void RunEngine(Signal& out, const Character& engine, const Shape& rpm, float load, const Shape& gain) {
   Random random(engine.cylinders * 100 + static_cast<int>(engine.pipe));
   std::vector<float> strengths;
+  strengths.reserve(engine.cylinders);
   for (int i = 0; i < engine.cylinders; ++i)
     strengths.push_back(1 - engine.roughness * random.Range(0.f, 2.f));
 

@@ -26,7 +26,8 @@ struct Tune {
   float Hertz(int step) const {
     constexpr int kSemitones[] = {0, 2, 4, 5, 7, 9, 11};
     int fromBelow = step + 21;
-    return keyHertz * std::exp2(fromBelow / 7 - 3 + kSemitones[fromBelow % 7] / 12.f);
+    const int octave = fromBelow / 7 - 3;
+    return keyHertz * std::exp2(static_cast<float>(octave) + kSemitones[fromBelow % 7] / 12.f);
   }
 };
 

@@ -58,7 +58,7 @@ ClipPtr GravelRoll() {
 ClipPtr TyreSkid() {
   return Loop("skid", 2, 0.4f, [](Signal& out) {
     for (float hertz : {780.f, 1170.f, 1590.f})
-      Mix(out, Hiss(out.size(), hertz, 45, static_cast<int>(hertz)), 700 / hertz);
+      Mix(out, Hiss(out.size(), hertz, 45.f, static_cast<int>(hertz)), 700 / hertz);
     Mix(out, Hiss(out.size(), 400, 1), 0.3f);
   });
 }

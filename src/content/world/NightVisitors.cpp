@@ -19,7 +19,7 @@ Animator& BuildGhost(Object& root) {
   const Color pale = Color::Hex(0xDCEBF5), hair = Color::Hex(0x303848);
   FigureRig rig = BuildFigure(
       root, {pale, hair, kWhite, kWhite, pale, hair, FigureLook::Head::LongHair, false, true, 0.85f});
-  MaterialPtr mist = Material::Make(Shading::Unlit, Color(0.85f, 0.95f, 1, 0.6f));
+  MaterialPtr mist = Material::Make(Shading::Unlit, Color{0.85f, 0.95f, 1, 0.6f});
   mist->blend = Blend::Alpha;
   for (MeshRenderer* part : root.GetAllInChildren<MeshRenderer>(Search::All)) {
     std::ranges::fill(part->materials, mist);

@@ -66,7 +66,7 @@ Motorista MotoristaManager::GerarCandidato() const {
   return m;
 }
 
-Refusal MotoristaManager::Contratar(std::string id) {
+Refusal MotoristaManager::Contratar(const std::string& id) {
   auto candidate = std::ranges::find(save.candidatos, id, &Motorista::id);
   if (candidate == save.candidatos.end())
     return T("Candidato indisponível", "Candidate unavailable", "Candidato no disponible");

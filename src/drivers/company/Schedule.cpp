@@ -101,14 +101,14 @@ void MotoristaManager::CancelarNotificacoes(const Motorista& m) {
   for (const char* kind : {kTripNotice, kRestNotice, kCourseNotice}) CancelarNotificacao.call(m.id + kind);
 }
 
-void MotoristaManager::ComAnuncio(const std::string& id, DriverAction reward) {
+void MotoristaManager::ComAnuncio(const std::string& id, const DriverAction& reward) {
   if (!MostrarRewarded) {
     Log::Error("[Motoristas] MostrarRewarded não configurado. Adicione o RAMotorista na cena.");
     return Avisar(T("Anúncio indisponível", "Ad unavailable", "Anuncio no disponible"));
   }
   MostrarRewarded.call([this, id, reward] {
-    NaThreadPrincipal([this, id, reward] {
-      if (Instance == this && Find(id)) reward(id);
+    NaThreadPrincipal([&manager = *this, id, reward] {
+      if (Instance == &manager && manager.Find(id)) reward(id);
     });
   });
 }
@@ -126,7 +126,7 @@ void MotoristaManager::PularTempo(const std::string& id) {
   if (AtualizarEstado(*m, m->fimTicks)) Mudou();
 }
 
-void MotoristaManager::AtualizarFretesComAnuncio(const std::string& id, DriverAction depois) {
+void MotoristaManager::AtualizarFretesComAnuncio(const std::string& id, const DriverAction& depois) {
   ComAnuncio(id, [this, depois](const std::string& driver) {
     AtualizarFretes(driver, true);
     if (depois) depois(driver);

@@ -126,7 +126,7 @@ void MotoristaUI::AddReportButton(Object& row, const Motorista& m) {
 
 void MotoristaUI::AddFreeButtons(Object& row, const Motorista& m) {
   const std::string id = m.id;
-  auto ask = [this](std::string question, std::function<Refusal()> operation) {
+  auto ask = [this](const std::string& question, const std::function<Refusal()>& operation) {
     return [=, this] { Confirmar(question, operation); };
   };
   if (m.truckIndex >= 0)
@@ -168,7 +168,7 @@ std::string MotoristaUI::TextoEstado(const Motorista& m) {
       return Tinted(kActive, Phrase("Entrega concluída em {}!", "Delivered to {}!", "Entregado en {}!",
                                     Name(job.destinoNome)));
     case Descansando: {
-      const std::string resting = Phrase("Descansando {}", "Resting {}", "Descansando {}", left);
+      std::string resting = Phrase("Descansando {}", "Resting {}", "Descansando {}", left);
       if (m.ultimaAvaria <= 0) return resting;
       return Figures({resting, Tinted(kOverdue, Phrase("última avaria -{}", "last damage -{}",
                                                        "último daño -{}", Reais(m.ultimaAvaria)))});

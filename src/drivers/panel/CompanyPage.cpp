@@ -1,5 +1,5 @@
 // The company's name and logo, and its finances for a period.
-#include <ranges>
+#include <algorithm>
 
 #include "drivers/Wording.h"
 #include "drivers/panel/MotoristaUI.h"
@@ -72,7 +72,7 @@ void MotoristaUI::AddDraftField(Object& card, Draft& draft, const char* name, st
   if (draft.focused) draft.field->BeginEditing();
 }
 
-void MotoristaUI::SaveCompany(std::string code) {
+void MotoristaUI::SaveCompany(const std::string& code) {
   // Forgotten first, so that the rebuild shows what was really stored.
   const Draft name = std::exchange(nameDraft, {}), logo = std::exchange(logoDraft, {});
   const Refusal refusal = Mgr().DefinirEmpresa(name.field->Text(), code);
@@ -150,7 +150,9 @@ void MotoristaUI::AddEntries(const std::vector<const Lancamento*>& entries) {
   Object& card = Card(*lista);
   Heading(card, Phrase("Lançamentos", "Entries", "Movimientos"), kCardTitleSize);
   if (entries.empty()) Remark(card, NoEntries(), 28);
-  for (const Lancamento* entry : entries | std::views::reverse | std::views::take(kMostRows)) {
+  const auto shown = entries.rbegin() + static_cast<std::ptrdiff_t>(std::min(entries.size(), kMostRows));
+  for (auto latest = entries.rbegin(); latest != shown; ++latest) {
+    const Lancamento* entry = *latest;
     const std::string when = Tinted(kFaded, DateTime{entry->ticks}.ToLocal().Format("dd/MM HH:mm"));
     const std::string what = MotoristaManager::NomeLancamento(entry->tipo) + DetalheLancamento(*entry);
     LinhaValor(card, when + "  " + Figures({entry->motorista, what}), entry->valor, 26);

@@ -53,7 +53,7 @@ void MotoristaUI::ItemModal(const std::string& titulo, const std::string& sub, C
 }
 
 MotoristaUI::Action MotoristaUI::Answer(std::function<Refusal()> operation) {
-  return [this, operation] {
+  return [this, operation = std::move(operation)] {
     FecharModal();
     Resultado(operation());
   };
@@ -121,7 +121,7 @@ void MotoristaUI::AbrirFretes(const std::string& id) {
         {Phrase("Custo na saída {}", "Upfront cost {}", "Costo inicial {}", Reais(Mgr().CustoSaida(*m, f))),
          Phrase("<b>Lucro {}</b>", "<b>Profit {}</b>", "<b>Ganancia {}</b>",
                 Faixa(Mgr().FaixaLucro(*m, f)))});
-    ItemModal(route, job + "\n" + money, corCard, true, f.carga->icone,
+    ItemModal(route, fmt::format("{}\n{}", job, money), corCard, true, f.carga->icone,
               [this, id, f] { ConfirmarEnvio(id, f); });
   }
 }

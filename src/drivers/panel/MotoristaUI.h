@@ -109,7 +109,7 @@ class MotoristaUI : public Component, public PanelKit {
   void CardEmpresa();
   void AddDraftField(Object& card, Draft& draft, const char* name, std::string hint,
                      const std::string& stored, int limit);
-  void SaveCompany(std::string code);
+  void SaveCompany(const std::string& code);
   void AddPeriodButtons();
   void AddSummary(const std::vector<const Lancamento*>& entries);
   void AddDriverResults(const std::vector<const Lancamento*>& entries);

@@ -112,9 +112,9 @@ void FuelStation::ShowOnly(const Object* panel) {
   bool atPump = panel && panel != painelAvisoDesligar;
   painelPosto->SetActive(atPump);
   controlesCaminhao->SetActive(!atPump);
-  for (Object* each :
-       {painelAvisoDesligar, painelEscolhaCombustivel, painelDieselNormal, painelDieselPremium})
-    each->SetActive(each == panel);
+  for (const Ref<Object>* each :
+       {&painelAvisoDesligar, &painelEscolhaCombustivel, &painelDieselNormal, &painelDieselPremium})
+    (*each)->SetActive(*each == panel);  // an absent panel is reported, not called through null
   ShowCloseButtonOf(panel);
 }
 

@@ -16,7 +16,7 @@ float Cancela::CalcularTempoRotacao(float anguloInicial, float anguloFinal) {
 
 void Cancela::OnTriggerEnter(Collider& other) {
   if (other.Owner().tag != "CheckCancela") return;
-  objs.push_back(other.Owner());
+  objs.emplace_back(other.Owner());
   SwingTo(kOpenAngle);
 }
 

@@ -13,14 +13,14 @@ void CustomSoundsUI::OnEnable() {
   for (Object* row : container->Children()) row->Destroy();
   target = Object::FindFirst<CustomSounds>();
   if (!target || !target->vc) return;
-  for (int slot = 0; slot < kSlotCount; ++slot)
+  for (int slot = 0; slot < CustomSounds::kSlotCount; ++slot)
     if (HasSlot(slot)) AddRow(slot);
   target->OnAudioError.Add(this, &CustomSoundsUI::ShowAviso);
   EnterTestMode();
 }
 
 void CustomSoundsUI::OnDisable() {
-  for (int slot = 0; slot < kSlotCount; ++slot) StopTest(slot);
+  for (int slot = 0; slot < CustomSounds::kSlotCount; ++slot) StopTest(slot);
   heldTests.clear();
   if (target) target->OnAudioError.Remove(this);
 }

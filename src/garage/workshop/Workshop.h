@@ -50,8 +50,8 @@ class Workshop : public Component {
   /// `pick` runs at a click, and the total is brought up to date after it.
   template <class Part>
   void AddButton(Object& container, Buttons& list, const Part& part,
-                 std::function<void(ButtonGarage&)> pick) {
-    list.emplace_back(MakeButton(container, part, part.Name(), part.Icon(), std::move(pick)));
+                 const std::function<void(ButtonGarage&)>& pick) {
+    list.emplace_back(MakeButton(container, part, part.Name(), part.Icon(), pick));
     list.back()->Mark(Chosen(part));
   }
   template <class Part>

@@ -67,7 +67,7 @@ void ChatPanel::SendChat() {
   input->Set("");
 }
 
-void ChatPanel::OnReceiveChat(TruckSync* sender, std::string msg) {
+void ChatPanel::OnReceiveChat(TruckSync* sender, const std::string& msg) {
   if (!Instance || !sender) return;
   Instance->AddUserChat(sender->profile.nome, msg);
 }

@@ -48,7 +48,7 @@ class ChatPanel : public Component {
 
   /// The local player's networked truck, if it has been spawned.
   static TruckSync* MySelf();
-  static void OnReceiveChat(TruckSync* sender, std::string msg);
+  static void OnReceiveChat(TruckSync* sender, const std::string& msg);
 
   void SendChat();
   void AddMeuChat(const std::string& text);

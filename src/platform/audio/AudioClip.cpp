@@ -43,7 +43,7 @@ int AudioClip::Rate() const { return state->rate; }
 int AudioClip::Channels() const { return state->channels; }
 int64_t AudioClip::Frames() const { return state->frames; }
 
-ClipPtr AudioClip::From(std::string name, std::vector<float> samples, int rate) {
+ClipPtr AudioClip::From(std::string name, const std::vector<float>& samples, int rate) {
   ClipPtr clip = Lazy(std::move(name), 0, {}, rate);
   clip->state->frames = std::ssize(samples);
   clip->state->samples = ToSamples(samples);
@@ -55,7 +55,7 @@ ClipPtr AudioClip::Lazy(std::string name, float seconds, std::function<void(std:
   ClipPtr clip(new AudioClip);
   clip->name = std::move(name);
   clip->state->rate = rate;
-  clip->state->frames = static_cast<int64_t>(static_cast<double>(seconds) * rate + 0.5);
+  clip->state->frames = std::llround(static_cast<double>(seconds) * rate);
   clip->state->synthesise = std::move(synthesise);
   return clip;
 }

@@ -19,7 +19,7 @@ class AudioClip {
   static constexpr int kRate = 44100;  ///< Hz, of clips made in code
 
   /// Mono samples, -1..1.
-  static ClipPtr From(std::string name, std::vector<float> samples, int rate = kRate);
+  static ClipPtr From(std::string name, const std::vector<float>& samples, int rate = kRate);
   /// `synthesise` fills `seconds` of silent mono samples when the clip is first heard, so a game without
   /// sound never pays for it. Long clips are made on a worker.
   static ClipPtr Lazy(std::string name, float seconds, std::function<void(std::vector<float>&)> synthesise,

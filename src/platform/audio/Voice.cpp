@@ -1,5 +1,7 @@
 #include "platform/audio/Voice.h"
 
+#include <cmath>
+
 #include "platform/audio/ClipState.h"
 
 namespace korvo {
@@ -38,7 +40,7 @@ bool Voice::AdvanceStream(float dt, const Hearing& hearing, bool audible) {
     channel->Update(hearing);
   else {
     channel.reset();
-    clip->Internal().stream->Drop(static_cast<size_t>(dt * clip->Rate() + 0.5f));
+    clip->Internal().stream->Drop(static_cast<size_t>(std::lround(dt * clip->Rate())));
   }
   position += dt;
   return true;

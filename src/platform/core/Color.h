@@ -38,6 +38,7 @@ struct Rgba8 {
 
  private:
   static constexpr uint8_t Byte(float v) {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): v is positive here, and lround is not constexpr
     return v >= 1 ? 255 : v > 0 ? static_cast<uint8_t>(v * 255 + 0.5f) : 0;
   }
 };

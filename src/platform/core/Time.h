@@ -51,7 +51,7 @@ struct DateTime {
   }
   /// Replaces yyyy, MM, dd, HH, mm and ss in `pattern`.
   std::string Format(std::string_view pattern) const;
-  auto operator<=>(const DateTime&) const = default;
+  auto operator<=>(const DateTime&) const = default;  // NOLINT(modernize-use-nullptr): a false alarm on <=>
 };
 
 }  // namespace korvo

@@ -7,7 +7,8 @@ namespace korvo {
 int Transmission::ForwardGears() const { return std::max(0, static_cast<int>(ratios.size()) - 2); }
 
 float Transmission::RatioOf(int ofGear) const {
-  return static_cast<size_t>(ofGear + 1) < ratios.size() ? ratios[ofGear + 1] * finalDrive : 0;
+  const int index = ofGear + 1;  // reverse is 0, neutral 1
+  return index >= 0 && static_cast<size_t>(index) < ratios.size() ? ratios[index] * finalDrive : 0;
 }
 
 void Transmission::ShiftInto(int newGear, bool instant) {

@@ -145,6 +145,7 @@ Controller* Controller::Current() {
 
 std::vector<Controller*> Controller::All() {
   std::vector<Controller*> all;
+  all.reserve(devices.size());
   for (const auto& device : devices) all.push_back(device.get());
   return all;
 }

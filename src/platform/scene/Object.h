@@ -172,6 +172,7 @@ class Object final : public Living {
   template <class T>
   static std::vector<T*> Typed(const std::vector<void*>& found) {
     std::vector<T*> typed;
+    typed.reserve(found.size());
     for (void* item : found) typed.push_back(static_cast<T*>(item));
     return typed;
   }

@@ -41,6 +41,7 @@ bool OpenLink(const std::string& url) {
 bool Launch(const std::vector<std::string>& command) {
   if (!Engine::Options().window) return false;
   std::vector<char*> arguments;
+  arguments.reserve(command.size());
   for (const std::string& word : command) arguments.push_back(const_cast<char*>(word.c_str()));
   arguments.push_back(nullptr);
   pid_t child = 0;

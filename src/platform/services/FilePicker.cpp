@@ -41,7 +41,7 @@ void FilePicker::Pick(const std::string& filter, bool several, const Living* own
 FileBrowser::FileBrowser(std::string filter, bool several, FilePicker::Done finish)
     : filter(std::move(filter)), several(several), finish(std::move(finish)) {
   const char* home = std::getenv("HOME");
-  for (std::string start : {lastFolder, std::string(home ? home : ""), std::string("/")})
+  for (const std::string& start : {lastFolder, std::string(home ? home : ""), std::string("/")})
     if (folder.empty()) Open(start);
 }
 

@@ -28,7 +28,7 @@ Image& AddLayer(Object& parent, std::string name) {
   return AddRect(parent, std::move(name)).Stretch().Owner().Add<Image>();
 }
 
-Rect& AddMarker(Object& parent, Vec2 size, SpritePtr shape) {
+Rect& AddMarker(Object& parent, Vec2 size, const SpritePtr& shape) {
   Rect& marker = AddRect(parent, "Marker").Place(Vec2(0.5f), {}, size);
   for (auto [color, inset] : {std::pair(kBlack.WithAlpha(0.6f), -2.f), std::pair(kWhite, 0.f)}) {
     Image& edge = AddLayer(marker.Owner(), "Edge");

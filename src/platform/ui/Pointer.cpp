@@ -1,7 +1,6 @@
 #include "platform/ui/Pointer.h"
 
 #include <map>
-#include <ranges>
 
 #include "platform/ui/Controls.h"
 #include "platform/ui/PointerRouter.h"
@@ -171,10 +170,10 @@ Object* PointerRouter::PressTarget(Object* hit) {
 
 Object* HitTest(Vec2 screenPoint) {
   const std::vector<Canvas*> canvases = Screens::InOrder();
-  for (Canvas* canvas : std::views::reverse(canvases)) {
-    const ScreenTree tree = Screens::Look(*canvas);
-    for (const Node& node : std::views::reverse(tree.nodes))
-      if (Takes(node, screenPoint)) return node.object;
+  for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
+    const ScreenTree tree = Screens::Look(**canvas);
+    for (auto node = tree.nodes.rbegin(); node != tree.nodes.rend(); ++node)
+      if (Takes(*node, screenPoint)) return node->object;
   }
   return nullptr;
 }

@@ -90,7 +90,7 @@ std::unique_ptr<VoiceCapture> VoiceCapture::Open(const std::string& choice) {
     float hertz = 0;
     const char* end = choice.data() + choice.size();
     auto [at, error] = std::from_chars(choice.data() + 5, end, hertz);
-    if (error == std::errc() && at == end && hertz > 0 && hertz < kRate / 2)
+    if (error == std::errc() && at == end && hertz > 0 && hertz < kRate / 2.f)
       return std::make_unique<ToneCapture>(hertz);
   }
   if (choice != "none") Log::Warning("Unknown voice input \"{}\"; nothing is captured", choice);

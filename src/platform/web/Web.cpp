@@ -126,8 +126,9 @@ class WebSystem : public System {
 /// `deliver` clears `running` when the request is over for its caller.
 Request Send(const std::string& url, const Living* owner, const Options& options,
              const std::shared_ptr<bool>& running, std::function<void(Reply)> deliver) {
-  WebSystem::current->Add(
-      {std::make_unique<Transfer>(url, options), owner, owner != nullptr, running, std::move(deliver)});
+  Pending request{nullptr, owner, owner != nullptr, running, std::move(deliver)};
+  request.transfer = std::make_unique<Transfer>(url, options);
+  WebSystem::current->Add(std::move(request));
   return Request(running);
 }
 
@@ -141,16 +142,16 @@ PictureReply ToPicture(const Reply& reply) {
 }  // namespace
 
 Request Get(const std::string& url, const Living* owner, std::function<void(const Reply&)> done,
-            Options options) {
+            const Options& options) {
   auto running = std::make_shared<bool>(true);
-  return Send(url, owner, options, running, [running, done = std::move(done)](Reply reply) {
+  return Send(url, owner, options, running, [running, done = std::move(done)](const Reply& reply) {
     *running = false;
     done(reply);
   });
 }
 
 Request GetPicture(const std::string& url, const Living* owner, std::function<void(const PictureReply&)> done,
-                   Options options) {
+                   const Options& options) {
   auto running = std::make_shared<bool>(true);
   auto picture = std::make_shared<PictureReply>();
   auto finish = [running, picture, owned = owner != nullptr, alive = Ref(owner), done = std::move(done)] {
@@ -162,7 +163,7 @@ Request GetPicture(const std::string& url, const Living* owner, std::function<vo
   });
 }
 
-Reply GetNow(const std::string& url, Options options) {
+Reply GetNow(const std::string& url, const Options& options) {
   Transfer transfer(url, options);
   return transfer.Finish(curl_easy_perform(transfer.Handle()));
 }

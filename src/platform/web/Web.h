@@ -51,11 +51,11 @@ class Request {
 
 /// `done` runs at the start of a later frame, unless `owner` has gone by then (a null owner never goes).
 Request Get(const std::string& url, const Living* owner, std::function<void(const Reply&)> done,
-            Options options = {});
+            const Options& options = {});
 Request GetPicture(const std::string& url, const Living* owner, std::function<void(const PictureReply&)> done,
-                   Options options = {});
+                   const Options& options = {});
 /// Blocks; for authoring only.
-Reply GetNow(const std::string& url, Options options = {});
+Reply GetNow(const std::string& url, const Options& options = {});
 
 std::unique_ptr<System> MakeSystem();
 

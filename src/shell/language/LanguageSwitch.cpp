@@ -8,6 +8,7 @@ namespace {
 
 constexpr char kPanelKey[] = "painelidioma";
 constexpr const char* kCodes[] = {"pt", "en", "es"};
+static_assert(std::size(kCodes) == std::tuple_size_v<decltype(LanguageSwitch::buttons)>);
 
 }  // namespace
 
@@ -26,7 +27,7 @@ void LanguageSwitch::OnStart() {
 }
 
 void LanguageSwitch::RefreshActive() {
-  for (size_t i = 0; i < buttons.size(); ++i)
+  for (size_t i = 0; i < std::size(kCodes); ++i)
     buttons[i]->Background()->color = Color::Grey(LanguageApplier::Current() == kCodes[i] ? 1 : 0.5f);
 }
 

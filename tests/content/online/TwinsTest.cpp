@@ -129,7 +129,7 @@ TEST_F(TwinsTest, ABoundTruckTwinShowsItsOwnersNameAndPaint) {
   EXPECT_TRUE(tag.Child(2).Get<WorldSprite>()->sprite);
   int painted = 0;
   for (StyleReceive* style : twin.GetAllInChildren<StyleReceive>(Search::All))
-    painted += style->Modo == NComp::StyleTruck && style->receiveColor == Color(0.2f, 0.4f, 0.6f, 1);
+    painted += style->Modo == NComp::StyleTruck && style->receiveColor == Color{0.2f, 0.4f, 0.6f, 1};
   EXPECT_EQ(painted, 1);
 }
 

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Random.h"
@@ -21,7 +23,7 @@ class AudioTest : public EngineTest {
 
   ClipPtr Load(const std::string& path) {
     ClipPtr loaded;
-    AudioClip::Load(path, nullptr, [&](ClipPtr clip) { loaded = clip; });
+    AudioClip::Load(path, nullptr, [&](ClipPtr clip) { loaded = std::move(clip); });
     Frames();
     return loaded;
   }

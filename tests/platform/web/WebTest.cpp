@@ -10,7 +10,7 @@ namespace {
 
 class WebTest : public EngineTest {
  protected:
-  Web::Reply Fetch(const std::string& url, Web::Options options = {}) {
+  Web::Reply Fetch(const std::string& url, const Web::Options& options = {}) {
     std::optional<Web::Reply> answer;
     Web::Get(
         url, nullptr, [&](const Web::Reply& reply) { answer = reply; }, options);
@@ -35,7 +35,7 @@ class WebTest : public EngineTest {
 TEST_F(WebTest, SendsHeadersAndRefusesOtherSchemesOversizedRepliesAndLateOnes) {
   Files::Write(secret, "secret");
   EXPECT_EQ(Fetch(server.Address() + "/agent", {.headers = {"User-Agent: lorry"}}).body, "lorry");
-  for (std::string url : {"file://" + secret, server.Address() + "/toFile", std::string()}) {
+  for (const std::string& url : {"file://" + secret, server.Address() + "/toFile", std::string()}) {
     Web::Reply reply = Fetch(url);
     EXPECT_FALSE(reply.Ok()) << url;
     EXPECT_EQ(reply.body, "") << url;

@@ -32,6 +32,7 @@ const CompanyPlan& NearestCompany() {
 /// Points given as so far to the right of the nearest yard's gate, and so far in.
 std::vector<Vec3> InYard(const std::vector<Vec2>& places) {
   std::vector<Vec3> points;
+  points.reserve(places.size());
   for (Vec2 place : places) points.push_back(NearestCompany().gate.Moved(place.x, place.y).position);
   return points;
 }

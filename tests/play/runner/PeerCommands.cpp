@@ -49,6 +49,7 @@ PlayCommand peer(
       if (pid < 0) throw PlayFailure("cannot start a peer");
       if (pid == 0) {
         std::vector<char*> raw;
+        raw.reserve(argv.size());
         for (std::string& word : argv) raw.push_back(word.data());
         raw.push_back(nullptr);
         execv("/proc/self/exe", raw.data());

@@ -161,9 +161,8 @@ PlayCommand::PlayCommand(const std::string& name, Action action, Needs needs) {
     throw std::logic_error("two commands are named " + name);
 }
 
-PlayProbe::PlayProbe(const std::string& name, std::function<double()> read) {
-  if (!Probes().try_emplace("@" + name, std::move(read)).second)
-    throw std::logic_error("two probes are named " + name);
+PlayProbe::PlayProbe(const std::string& name, const std::function<double()>& read) {
+  if (!Probes().try_emplace("@" + name, read).second) throw std::logic_error("two probes are named " + name);
 }
 
 std::string PlayProbe::Read(const std::string& key) {

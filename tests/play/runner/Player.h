@@ -77,7 +77,7 @@ struct PlayCommand {
 
 /// Declared at namespace scope, it adds a value that `get`, `expect` and `until` read as "@name".
 struct PlayProbe {
-  PlayProbe(const std::string& name, std::function<double()> read);
+  PlayProbe(const std::string& name, const std::function<double()>& read);
   /// A probe's value, or else the store's; "(absent)" for a key that it lacks.
   static std::string Read(const std::string& key);
 };

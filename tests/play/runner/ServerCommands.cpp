@@ -95,6 +95,7 @@ class RoomServerProcess {
                                       images.Path()};
     if (link) words.insert(words.end(), {"--public-port", std::to_string(link->Port())});
     std::vector<char*> arguments;
+    arguments.reserve(words.size());
     for (std::string& word : words) arguments.push_back(word.data());
     arguments.push_back(nullptr);
     if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, arguments.data(), environ) != 0)

@@ -36,6 +36,7 @@ double TileCount(int area) {
 
 const auto tiles = [] {
   std::vector<PlayProbe> each;
+  each.reserve(9);
   for (int area = 0; area < 9; ++area)
     each.emplace_back("tile" + std::to_string(area), [area] { return TileCount(area); });
   return each;

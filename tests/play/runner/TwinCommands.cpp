@@ -59,13 +59,15 @@ PlayCommand twins("twins", [](Player& player, const std::string& arguments) {
   if (!arguments.empty()) {
     add(static_cast<size_t>(NumberIn(arguments)), origin + ahead * 10.f + right * 4.5f);
   } else {
-    for (size_t i = 0; i < data.trucks.size(); ++i)
-      add(i, origin + ahead * (26.f + 13.f * static_cast<float>(i / 2)) + right * (i % 2 ? 5.f : -5.f));
+    for (size_t i = 0; i < data.trucks.size(); ++i) {
+      const size_t row = i / 2;  // two abreast
+      add(i, origin + ahead * (26.f + 13.f * static_cast<float>(row)) + right * (i % 2 ? 5.f : -5.f));
+    }
     for (size_t i = 0; i < data.ReboqueGhost.size(); ++i) {
+      const size_t row = i / 2;
       auto& sync = Twin<ReboqueSync>(
           "ReboqueSync",
-          origin + ahead * (30.f + 22.f * static_cast<float>(i / 2)) + right * (i % 2 ? 12.f : -12.f),
-          facing);
+          origin + ahead * (30.f + 22.f * static_cast<float>(row)) + right * (i % 2 ? 12.f : -12.f), facing);
       sync.userID = "trailer-" + std::to_string(i);
       sync.prefab = static_cast<uint16_t>(i);
       sync.scene = static_cast<uint8_t>(ZoneManager::CurrentZone);

@@ -86,6 +86,7 @@ int PlayAll(const std::vector<Launch>& launches, const EngineOptions& options, b
 }  // namespace
 }  // namespace korvo
 
+// NOLINTNEXTLINE(bugprone-exception-escape): one that gets this far ends the program with its message
 int main(int argc, char** argv) {
   using namespace korvo;
   EngineOptions options{.seed = 1};

@@ -272,11 +272,11 @@ TEST_F(Traffic, ATrailerSnapsOntoItsHitchHoldsItsAngleAndCrashesItsTruck) {
 TEST_F(Traffic, ACoupledTrailerStaysOnItsPinAndInLaneRoundABend) {
   // 200 m straight, then a quarter circle of 40 m radius to the right, then straight on.
   std::vector<Vec3> points;
-  for (float z = 0; z < 200; z += 5) points.push_back({0, 0, z});
+  for (float z = 0; z < 200; z += 5) points.emplace_back(0, 0, z);
   for (float degrees = 0; degrees <= 90; degrees += 7.5f)
     points.push_back(Vec3(40, 0, 200) +
                      Vec3(-std::cos(degrees * kDegToRad), 0, std::sin(degrees * kDegToRad)) * 40.f);
-  for (float x = 45; x < 400; x += 5) points.push_back({x, 0, 240});
+  for (float x = 45; x < 400; x += 5) points.emplace_back(x, 0, 240);
   TrafficLane& bend = Object::Create("Bend").Add<TrafficLane>(points);
   Car& truck = Put("Coupled semi", bend, 0, 50);
   const auto& coupling = *truck.Owner().GetInChildren<TrafficTrailer>();

@@ -313,6 +313,7 @@ Picture PaintTree(Species species, int side) {
   };
   auto stroke = [&](const std::vector<Vec3>& path, float width, Color colour) {
     std::vector<Vec2> points;
+    points.reserve(path.size());
     for (Vec3 point : path) points.push_back(flat(point));
     painter.Stroke(points, width * scale, colour);
   };

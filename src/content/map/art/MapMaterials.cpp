@@ -28,7 +28,7 @@ MaterialPtr TwoSided(MaterialPtr material) {
   return material;
 }
 
-TexturePtr Shaded(int size, std::function<Color(Vec2)> shade) {
+TexturePtr Shaded(int size, const std::function<Color(Vec2)>& shade) {
   return Texture::Lazy(size, size, [=] { return Painter(size, size).Shade(shade).Finish(); });
 }
 

@@ -43,6 +43,7 @@ void EachWall(Site& site, Vec3 size, const std::function<void(int wall, float wi
 std::vector<float> Bays(float width, float spacing) {
   int count = std::max(1, static_cast<int>(width / spacing));
   std::vector<float> places;
+  places.reserve(count);
   for (int i = 0; i < count; ++i) places.push_back(((i + 0.5f) / count - 0.5f) * width);
   return places;
 }

@@ -326,6 +326,7 @@ std::vector<Vec3> ZoneLayout::CornerOf(const Junction& junction, float hand) con
 const ZoneLayout& LayoutOf(int zone) {
   static const std::vector<ZoneLayout> layouts = [] {
     std::vector<ZoneLayout> all;
+    all.reserve(kZoneCount);
     for (int index = 0; index < kZoneCount; ++index) all.push_back(LayoutReader(index).Read());
     return all;
   }();

@@ -185,7 +185,7 @@ class Field {
   }
 
   void Settle() {
-    if (land.Inland(At(kCellsAlong / 2, 0)) < 50) return;  // houses would hide the sea
+    if (land.Inland(At(kCellsAlong / 2.f, 0)) < 50) return;  // houses would hide the sea
     for (float away : {0.1f, 1.4f, 2.8f}) {
       for (float along = 0.3f; along < kCellsAlong; along += random.Range(0.62f, 1.f + away / 3)) {
         Spot front{At(along, away), road.SpotAt(start + along * kCellLength).yaw - 90.f * side};

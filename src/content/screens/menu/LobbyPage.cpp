@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "content/art/Illustrations.h"
 #include "content/online/Online.h"
@@ -24,7 +25,7 @@ constexpr float kCodeWidth = 200, kModeWidth = 250, kUsersWidth = 170, kHourWidt
 SetaOption& Selector(Object& panel, std::string name, const Words& caption, std::vector<std::string> options,
                      int current) {
   Note(panel, caption);
-  Object& row = Row(panel, 12, name);
+  Object& row = Row(panel, 12, std::move(name));
   row.Get<ui::Stack>()->align = ui::Align::Center;
   Round(row, Style::kWell, 16);
   auto& selector = row.Add<SetaOption>();
@@ -55,6 +56,7 @@ class EmptyRooms : public Component {
 
 std::vector<std::string> Hours() {
   std::vector<std::string> hours;
+  hours.reserve(24);
   for (int hour = 0; hour < 24; ++hour) hours.push_back(fmt::format("{:02}:00", hour));
   return hours;
 }

@@ -106,7 +106,7 @@ void BuildVoiceScreen(GameScene& scene) {
   voice.SoundSwitchImage = room.listenIcon;
   voice.SoundON = HudIcons::Badge("volume-high");
   voice.SoundOFF = HudIcons::Badge("volume-off");
-  talkKey.buttons.push_back(room.talk.Owner());
+  talkKey.buttons.emplace_back(room.talk.Owner());
   // The player panel's mute button works the room voice.
   UserPanel::IsPlayerMuted = &VoiceChat::IsPlayerMuted;
   UserPanel::MutePlayer = &VoiceChat::MutePlayer;
@@ -135,7 +135,7 @@ void BuildVoiceScreen(GameScene& scene) {
   radio.beepAudioSource = panel.Add<AudioSource>();
   radio.endBeep = EndBeep();
   radioControls.talk.onUp.Bind(radio, [](const ui::PointerEvent&) { KorvoPX::PlayEndBeep(); });
-  talkKey.buttons.push_back(radioControls.talk.Owner());
+  talkKey.buttons.emplace_back(radioControls.talk.Owner());
 }
 
 }  // namespace korvo

@@ -299,14 +299,14 @@ Animator& AddWipers(Object& frame, const CabJob& job) {
     Vec3 along = shape.body.At(shape.body.Front(x + length, spot.y)) - shape.body.At(spot);
     Vec3 up = shape.body.At({middle.x, shape.header}) - shape.body.At(middle);
     Object& pivot = wipers.AddChild("Pivot", shape.body.At(spot, 0.03f), LookRotation(Cross(along, up), up));
-    arms.push_back(job.parts
-                       .Add(pivot, "Wiper",
-                            [&](MeshBuilder& kit) {
-                              kit.Use(Materials::Matte(), kRubber)
-                                  .Beam({0, -0.02f, 0}, {length * 0.62f, 0.02f, 0.012f}, Vec2(0.012f));
-                              kit.Beam({length * 0.25f, 0.02f, 0}, {length, 0.02f, 0}, Vec2(0.013f));
-                            })
-                       .Owner());
+    arms.emplace_back(job.parts
+                          .Add(pivot, "Wiper",
+                               [&](MeshBuilder& kit) {
+                                 kit.Use(Materials::Matte(), kRubber)
+                                     .Beam({0, -0.02f, 0}, {length * 0.62f, 0.02f, 0.012f}, Vec2(0.012f));
+                                 kit.Beam({length * 0.25f, 0.02f, 0}, {length, 0.02f, 0}, Vec2(0.013f));
+                               })
+                          .Owner());
   }
   auto& animator = wipers.Add<Animator>();
   animator.drive = [arms, stroke = 0.f](Animator& self, float dt) mutable {

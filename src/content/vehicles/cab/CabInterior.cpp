@@ -124,8 +124,8 @@ void BuildBunk(MeshBuilder& kit, const CabShape& shape, const Upholstery& cloth)
     std::vector<Vec3> top_, bottom;
     for (float x : Spaced(side - 0.42f, side, 0.07f)) {
       float fold = (RoundToInt(x / 0.07f) % 2 ? 0.03f : -0.03f);
-      top_.push_back({x, rail, front + 0.04f + fold});
-      bottom.push_back({x, hem, front + 0.04f + fold});
+      top_.emplace_back(x, rail, front + 0.04f + fold);
+      bottom.emplace_back(x, hem, front + 0.04f + fold);
     }
     kit.Sheet({bottom, top_});
     kit.Sheet({top_, bottom});

@@ -82,6 +82,7 @@ void LatheAcross(MeshBuilder& kit, Vec3 center, const Outline& profile, int segm
 
 std::vector<float> Spread(float from, float to, int count) {
   std::vector<float> values;
+  values.reserve(count);
   for (int i = 0; i < count; ++i) values.push_back(Lerp(from, to, count > 1 ? i / (count - 1.f) : 0.5f));
   return values;
 }

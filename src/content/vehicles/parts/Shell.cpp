@@ -227,12 +227,14 @@ std::vector<Vec3> Shell::RimPoints(Area area, Rim rim) const {
   }
   spots.push_back(spots.front());
   std::vector<Vec3> outline;
+  outline.reserve(spots.size());
   for (Vec2 spot : spots) outline.push_back(At(spot, rim.lift));
   return outline;
 }
 
 void Shell::Frame(MeshBuilder& kit, Area area, const std::vector<Rim>& rims) const {
   std::vector<std::vector<Vec3>> rows;
+  rows.reserve(rims.size());
   for (Rim rim : rims) rows.push_back(RimPoints(area, rim));
   kit.Sheet(rows);
 }

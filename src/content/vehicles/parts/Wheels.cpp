@@ -144,7 +144,7 @@ void AddAxles(VehicleRig& rig, const std::vector<AxleDesign>& axles, RimKind rim
   for (const AxleDesign& design : axles) {
     size_t number = rig.axles.size() + 1;
     AxleRig& axle = rig.axles.emplace_back(
-        design, &rig.frame->AddChild(fmt::format("Eixo {}", number), {0, 0, -design.offset}));
+        AxleRig{design, &rig.frame->AddChild(fmt::format("Eixo {}", number), {0, 0, -design.offset})});
     axle.radius = radius;
     axle.width = (design.dual ? kTwinWidth : kTyreWidth) * scale;
     for (int right : {0, 1}) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <utility>
 
 #include "platform/render/gl/Framebuffer.h"
 #include "platform/render/gl/GpuMesh.h"
@@ -16,7 +17,7 @@ struct WorldPicture {
     IndexRange range;
   };
 
-  explicit WorldPicture(Framebuffer::Format format) : framebuffer(format) {}
+  explicit WorldPicture(Framebuffer::Format format) : framebuffer(std::move(format)) {}
   void GatherFlares(const View& view);
 
   Framebuffer framebuffer;
