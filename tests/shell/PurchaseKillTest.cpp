@@ -150,7 +150,11 @@ TEST_F(PurchaseKills, TheStoreReopensAndMoneyAndGoodsAlwaysAgree) {
     auto moment = std::chrono::duration<double>(std::uniform_real_distribution(0.0, length)(random));
     std::this_thread::sleep_for(moment);
     kill(game, SIGKILL);
-    if (!WIFSIGNALED(Finish(game))) ++finished;
+    if (!WIFSIGNALED(Finish(game))) {
+      // The machine is quicker now than when the reference was timed: the whole script fits in less.
+      ++finished;
+      length = moment.count();
+    }
     SCOPED_TRACE(fmt::format("round {}, killed after {:.3f} s", round, moment.count()));
 
     for (const auto& entry : fs::recursive_directory_iterator(profile))
