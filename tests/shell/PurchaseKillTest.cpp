@@ -18,12 +18,14 @@
 #include <sqlite3.h>
 
 #include "platform/core/Text.h"
+#include "support/PlayProcess.h"
 #include "support/TempFolder.h"
 
 namespace korvo {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace PlayProcess;
 
 #if defined(__SANITIZE_ADDRESS__)
 constexpr int kRounds = 60;  // under the sanitizers each game is several times slower
@@ -33,34 +35,6 @@ constexpr int kRounds = 200;
 constexpr int kStartMoney = 1'000'000;
 // The shop's prices of the two trucks that the script buys, in the order bought.
 const std::vector<std::pair<std::string, int>> kTrucks{{"Truck_2_Buyed", 34'000}, {"Truck_7_Buyed", 120'000}};
-
-const fs::path kScripts = fs::path(KORVO_SOURCE_DIR) / "tests/play/steps";
-
-fs::path Program() { return fs::read_symlink("/proc/self/exe").parent_path() / "korvo-play"; }
-
-/// Starts korvo-play on the profile, its output going to `log`.
-pid_t Start(const fs::path& profile, const fs::path& script, const fs::path& log) {
-  pid_t game = fork();
-  if (game == 0) {
-    int output = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    dup2(output, STDOUT_FILENO);
-    dup2(output, STDERR_FILENO);
-    execl(Program().c_str(), "korvo-play", "--data-dir", profile.c_str(), script.c_str(), nullptr);
-    _exit(127);
-  }
-  return game;
-}
-
-int Finish(pid_t game) {
-  int status = 0;
-  waitpid(game, &status, 0);
-  return status;
-}
-
-std::string Contents(const fs::path& path) {
-  std::ifstream file(path);
-  return {std::istreambuf_iterator<char>(file), {}};
-}
 
 /// The file's rows, or an empty map with `problem` set when it does not read as a settings store.
 std::map<std::string, std::string> Rows(const fs::path& path, std::string& problem) {

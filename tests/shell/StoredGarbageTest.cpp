@@ -12,39 +12,21 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include "support/PlayProcess.h"
 #include "support/TempFolder.h"
 
 namespace korvo {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace PlayProcess;
 
-const fs::path kScripts = fs::path(KORVO_SOURCE_DIR) / "tests/play/steps";
 constexpr int kGamesAtOnce = 6;
 #if defined(__SANITIZE_ADDRESS__)
 constexpr size_t kEvery = 5;  // under the sanitizers each game is several times slower: a share of the spoils
 #else
 constexpr size_t kEvery = 1;
 #endif
-
-fs::path Program() { return fs::read_symlink("/proc/self/exe").parent_path() / "korvo-play"; }
-
-pid_t Start(const fs::path& profile, const fs::path& script, const fs::path& log) {
-  pid_t game = fork();
-  if (game == 0) {
-    int output = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    dup2(output, STDOUT_FILENO);
-    dup2(output, STDERR_FILENO);
-    execl(Program().c_str(), "korvo-play", "--data-dir", profile.c_str(), script.c_str(), nullptr);
-    _exit(127);
-  }
-  return game;
-}
-
-std::string Contents(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), {}};
-}
 
 /// Runs SQL with up to two bound values, the first as text and the second as given; whether it worked.
 class Database {
