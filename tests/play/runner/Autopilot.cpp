@@ -3,6 +3,7 @@
 #include "content/map/MapPlan.h"
 #include "platform/core/Spline.h"
 #include "platform/physics/Physics.h"
+#include "platform/traffic/TrafficCarController.h"
 #include "shell/Layers.h"
 #include "shell/zones/ZoneManager.h"
 #include "vehicle/gearbox/CambioAuto.h"
@@ -50,15 +51,33 @@ std::vector<Mark> PlanCourse(std::vector<Vec3> points, float topSpeed) {
   return course;
 }
 
-/// The speed (m/s) from which the truck can still stop behind the traffic on its course.
-float SpeedForTraffic(const std::vector<Mark>& course, size_t at) {
+/// The speed (m/s) from which the truck can still stop behind the traffic on its course, and what it stops
+/// for.
+float SpeedForTraffic(const std::vector<Mark>& course, size_t at, Collider** blocking = nullptr) {
   constexpr size_t kReach = 90, kStride = 2;   // marks
   constexpr float kGap = 9, kFirmBraking = 2;  // m, m/s^2
-  for (size_t ahead = kStride; ahead < kReach && at + ahead < course.size(); ahead += kStride)
-    if (!Physics::OverlapSphere(course[at + ahead].position + kUp, 1.4f, {.layers = MaskOf(Layers::kTraffic)})
-             .empty())
-      return std::sqrt(2 * kFirmBraking * std::max(ahead * kSpacing - kGap, 0.f));
+  for (size_t ahead = kStride; ahead < kReach && at + ahead < course.size(); ahead += kStride) {
+    auto found =
+        Physics::OverlapSphere(course[at + ahead].position + kUp, 1.4f, {.layers = MaskOf(Layers::kTraffic)});
+    if (found.empty()) continue;
+    if (blocking) *blocking = found.front();
+    return std::sqrt(2 * kFirmBraking * std::max(ahead * kSpacing - kGap, 0.f));
+  }
   return INFINITY;
+}
+
+/// What the traffic in the way is doing, for a failure to tell.
+std::string Describe(Collider* blocking) {
+  if (!blocking) return "nothing";
+  const TrafficCarController* car = blocking->Owner().GetInParents<TrafficCarController>();
+  Vec3 at = blocking->Owner().Position();
+  if (!car) return fmt::format("{} at {:.0f} {:.0f}", blocking->Owner().name, at.x, at.z);
+  std::string hit = car->hitCar ? car->hitCar->Owner().name : "nothing";
+  return fmt::format(
+      "{} at {:.0f} {:.0f}, {:.1f} km/h, standing {:.0f} s, on a junction {}, gridlocked {}, crashed {}, "
+      "stopped for a reason {}, waited {:.0f} s at its waypoint, sees {} at {:.1f} m",
+      car->Owner().name, at.x, at.z, car->Speed(), car->standingTime, car->OnJunction(), car->gridlocked,
+      car->crashed, car->stoppedForReason, car->waitedTime, hit, car->hitDistance);
 }
 
 }  // namespace
@@ -165,12 +184,14 @@ void Autopilot::Follow(const std::vector<Vec3>& points, float topSpeed, const st
     Steer(bearing * std::min(1.f, 1.6f * Distance(nose, Axle(false)) / std::max(Length(aim), 1.f)));
     float planned = std::max(
         std::min(course[at].speed, course[std::min(at + static_cast<size_t>(speed), last)].speed), 0.8f);
-    float allowed = SpeedForTraffic(course, at);
+    Collider* blocking = nullptr;
+    float allowed = SpeedForTraffic(course, at, &blocking);
     // Waiting behind traffic is no trouble, unless what waits ahead never moves again, like a wreck.
     if (allowed > 0)
       trafficMoved = Time::Now();
     else if (Time::Now() - trafficMoved > kLongestQueue)
-      throw PlayFailure(fmt::format("the traffic ahead has not moved for {:.0f} s", kLongestQueue));
+      throw PlayFailure(
+          fmt::format("the traffic ahead has not moved for {:.0f} s: {}", kLongestQueue, Describe(blocking)));
     if (allowed == 0) lastMoved = Time::Now();
     Hold(std::min(planned, allowed));
   }
