@@ -7,40 +7,9 @@
 namespace korvo {
 
 const char* ColorFormatter::ColorOf(char32_t code) {
-  switch (code) {
-    case U'1':
-      return "#0000AA";
-    case U'2':
-      return "#00AA00";
-    case U'3':
-      return "#00AAAA";
-    case U'4':
-      return "#AA0000";
-    case U'5':
-      return "#AA00AA";
-    case U'6':
-      return "#FFAA00";
-    case U'7':
-      return "#AAAAAA";
-    case U'8':
-      return "#555555";
-    case U'9':
-      return "#5555FF";
-    case U'a':
-      return "#55FF55";
-    case U'b':
-      return "#55FFFF";
-    case U'c':
-      return "#FF5555";
-    case U'd':
-      return "#FF55FF";
-    case U'e':
-      return "#FFFF55";
-    case U'f':
-      return "#FFFFFF";
-    default:
-      return nullptr;
-  }
+  for (const ColorCode& entry : ColorCodes)
+    if (entry.code == code) return entry.color;
+  return nullptr;
 }
 
 std::string ColorFormatter::Format(const std::string& text) {

@@ -2,6 +2,7 @@
 // starts with a slash is a command for this device alone.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -11,7 +12,29 @@ namespace korvo {
 
 namespace ColorFormatter {
 
+struct ColorCode {
+  char32_t code;
+  const char* color;
+};
 /// By code character; there is no code 0, and letters are lower case only.
+inline constexpr std::array<ColorCode, 15> ColorCodes = {{
+    {U'1', "#0000AA"},
+    {U'2', "#00AA00"},
+    {U'3', "#00AAAA"},
+    {U'4', "#AA0000"},
+    {U'5', "#AA00AA"},
+    {U'6', "#FFAA00"},
+    {U'7', "#AAAAAA"},
+    {U'8', "#555555"},
+    {U'9', "#5555FF"},
+    {U'a', "#55FF55"},
+    {U'b', "#55FFFF"},
+    {U'c', "#FF5555"},
+    {U'd', "#FF55FF"},
+    {U'e', "#FFFF55"},
+    {U'f', "#FFFFFF"},
+}};
+/// The colour of a code character in ColorCodes, or null.
 const char* ColorOf(char32_t code);
 /// "§" and a code open that colour, and one "</color>" closes the line when any was opened; everything
 /// else, a lone "§" included, is copied.
