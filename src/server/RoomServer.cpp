@@ -462,6 +462,18 @@ struct RoomServer::Impl : VoiceRelay::Outlet {
     }
   }
 
+  /// Calls go from the server to the clients only: one that a client sends is not run.
+  void StrayCall(Peer& peer, Room& room, NetReader& in) {
+    uint32_t netId = static_cast<uint32_t>(in.VarUint());
+    in.Byte();
+    uint16_t callId = in.U16();
+    auto found = room.objects.find(netId);
+    const CommandRule* call =
+        in.Failed() || found == room.objects.end() ? nullptr : FindCall(LayoutOf(found->second.kind), callId);
+    if (call) spdlog::warn("RPC {} called on server.", call->rpcName);
+    Strike(peer, "a call sent to the server");
+  }
+
   void Pose(Peer& peer, Room& room, NetReader& in) {
     uint32_t netId = static_cast<uint32_t>(in.VarUint());
     std::span<const uint8_t> pose = in.Raw(in.Remaining());
@@ -511,6 +523,8 @@ struct RoomServer::Impl : VoiceRelay::Outlet {
         return Command(peer, room, in);
       case NetProtocol::kPose:
         return Pose(peer, room, in);
+      case NetProtocol::kRpc:
+        return StrayCall(peer, room, in);
       default:
         return Strike(peer, "unknown message");
     }

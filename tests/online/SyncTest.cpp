@@ -194,5 +194,26 @@ TEST_F(SyncTest, TrailerAndWalkerReadTheirFieldsInOrder) {
   EXPECT_FALSE(walker.vapwashing);
 }
 
+TEST_F(SyncTest, EachTwinNamesItsOwnCommandsForTheLog) {
+  auto& truck = Make<OpenTruck>();
+  auto& trailer = Make<OpenTrailer>();
+  auto& walker = Make<OpenWalker>();
+  struct Case {
+    const NetworkBehaviour& twin;
+    uint16_t id;
+    const char* name;
+  };
+  // The three kinds share some names but never their numbers.
+  for (const Case& c :
+       {Case{truck, CallIds::kTruckSendChat, "SendChat"}, Case{truck, CallIds::kReboqueSendAttached, nullptr},
+        Case{trailer, CallIds::kReboqueSendAttached, "SendAttached"},
+        Case{trailer, CallIds::kTruckSendScene, nullptr},
+        Case{walker, CallIds::kPlayerSendVapWashing, "SendVapWashing"},
+        Case{walker, CallIds::kTruckRpcLoopState, nullptr}}) {
+    const char* name = c.twin.CommandName(c.id);
+    EXPECT_EQ(name ? std::string(name) : "", c.name ? std::string(c.name) : "") << c.id;
+  }
+}
+
 }  // namespace
 }  // namespace korvo

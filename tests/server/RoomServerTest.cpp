@@ -284,6 +284,14 @@ TEST_F(RoomServerTest, ReplicatesObjectsToEveryoneAndRunsOnlyTheOwnersCommands) 
   ASSERT_TRUE(relayed);
   EXPECT_EQ(relayed->channel, 1);
   EXPECT_FALSE(a->Take(NetProtocol::kRpc, 0.1));
+  // Calls go from the server to the clients: one that a client sends reaches nobody.
+  NetWriter stray;
+  stray.VarUint(mine.netId);
+  stray.Byte(0);
+  stray.U16(CallIds::kTruckRpcLoopState);
+  stray.Raw(loop.Bytes());
+  a->Send(NetProtocol::kRpc, stray, 1);
+  EXPECT_FALSE(b->Take(NetProtocol::kRpc, 0.2));
 
   // A pose reaches the others, and a late joiner gets all of it.
   NetWriter pose;

@@ -18,6 +18,11 @@ void PlayerSync::ReadState(NetReader& in, bool initial) {
   vapwashing = nextWashing;
 }
 
+const char* PlayerSync::CommandName(uint16_t callId) const {
+  const CommandRule* command = FindCommand(LayoutOf(Prefab::Player), callId);
+  return command ? command->name : nullptr;
+}
+
 void PlayerSync::OnStartAuthority() {
   // The walker is switched off while the player drives, so the search looks at switched-off objects too.
   if (auto* sender = Object::FindFirst<PlayerSender>(Search::All)) sender->BindSync(*this);

@@ -7,6 +7,7 @@ namespace korvo {
 
 class PlayerSync : public NetworkBehaviour {
  public:
+  const char* CommandName(uint16_t callId) const override;
   static constexpr uint8_t kPutAway = 99;
 
   // Replicated fields, in index order.

@@ -49,6 +49,11 @@ void ReboqueSync::OnRpc(uint16_t callId, NetReader& in) {
   lightState = state.lightState;
 }
 
+const char* ReboqueSync::CommandName(uint16_t callId) const {
+  const CommandRule* command = FindCommand(LayoutOf(Prefab::Reboque), callId);
+  return command ? command->name : nullptr;
+}
+
 void ReboqueSync::OnStartAuthority() {
   if (auto* sender = Object::FindFirst<ReboqueSender>(Search::All)) sender->BindSync(*this);
 }

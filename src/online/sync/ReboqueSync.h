@@ -11,6 +11,7 @@ namespace korvo {
 
 class ReboqueSync : public NetworkBehaviour {
  public:
+  const char* CommandName(uint16_t callId) const override;
   // Replicated fields, in index order.
   std::string userID;
   uint16_t prefab = 0;

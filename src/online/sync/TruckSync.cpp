@@ -77,6 +77,11 @@ void TruckSync::SireneHook(uint8_t value) {
 
 void TruckSync::OnStartClient() { AllTruck.insert(this); }
 
+const char* TruckSync::CommandName(uint16_t callId) const {
+  const CommandRule* command = FindCommand(LayoutOf(Prefab::Truck), callId);
+  return command ? command->name : nullptr;
+}
+
 void TruckSync::OnStartAuthority() {
   // The truck may have been switched off meanwhile, by a walk or a zone change.
   if (auto* sender = Object::FindFirst<TruckSend>(Search::All)) sender->BindSync(*this);

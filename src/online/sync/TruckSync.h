@@ -16,6 +16,7 @@ class TruckSend;
 
 class TruckSync : public NetworkBehaviour {
  public:
+  const char* CommandName(uint16_t callId) const override;
   /// Every networked truck on this client, the player's own included.
   static inline std::set<TruckSync*> AllTruck;
   /// The truck whose player wrote, and the text.

@@ -53,7 +53,7 @@ KindLayout MakeTruck() {
       .lists = {S::WheelList, S::AccessoryList},
       .commands =
           {
-              {kTruckSendChat, "SendChat", 0, S::Text, A::Chat, -1, kTruckOnReceiveChat},
+              {kTruckSendChat, "SendChat", 0, S::Text, A::Chat, -1, kTruckOnReceiveChat, "OnReceiveChat"},
               {kTruckSendScene, "SendScene", 0, S::Byte, A::SetField, 2},
               {kTruckSendCarga, "SendCarga", 0, S::Byte, A::SetField, 9},
               {kTruckSendSirene, "SendSirene", 0, S::Byte, A::SetField, 10},
@@ -64,7 +64,8 @@ KindLayout MakeTruck() {
               {kTruckSendAcessoryData, "SendAcessoryData", 0, S::AccessoryList, A::SetList, 1},
               {kTruckSendWheelData, "SendWheelData", 0, S::WheelList, A::SetList, 0},
               {kTruckSendTunning, "SendTunning", 0, S::Long, A::SetField, 7},
-              {kTruckSendLoopState, "SendLoopState", 1, S::TruckLoopState, A::Relay, -1, kTruckRpcLoopState},
+              {kTruckSendLoopState, "SendLoopState", 1, S::TruckLoopState, A::Relay, -1, kTruckRpcLoopState,
+               "RpcLoopState"},
           },
       .userIdField = 0,
       .prefabField = 1,
@@ -89,7 +90,7 @@ KindLayout MakeReboque() {
               {kReboqueSendAcessoryData, "SendAcessoryData", 0, S::AccessoryList, A::SetList, 1},
               {kReboqueSendWheelData, "SendWheelData", 0, S::WheelList, A::SetList, 0},
               {kReboqueSendLoopState, "SendLoopState", 1, S::ReboqueLoopState, A::Relay, -1,
-               kReboqueRpcLoopState},
+               kReboqueRpcLoopState, "RpcLoopState"},
           },
       .userIdField = 0,
       .prefabField = 1,
@@ -187,6 +188,12 @@ const KindLayout* FindLayout(int32_t kind) {
 const CommandRule* FindCommand(const KindLayout& kind, uint16_t id) {
   for (const CommandRule& command : kind.commands)
     if (command.id == id) return &command;
+  return nullptr;
+}
+
+const CommandRule* FindCall(const KindLayout& kind, uint16_t rpc) {
+  for (const CommandRule& command : kind.commands)
+    if (command.rpcName && command.rpc == rpc) return &command;
   return nullptr;
 }
 

@@ -67,6 +67,7 @@ struct CommandRule {
   Action action;
   int target = -1;
   uint16_t rpc = 0;
+  const char* rpcName = nullptr;  ///< the call's name, for the log
 };
 
 struct KindLayout {
@@ -81,6 +82,8 @@ const KindLayout& LayoutOf(Prefab kind);
 /// Null for a number that is no kind.
 const KindLayout* FindLayout(int32_t kind);
 const CommandRule* FindCommand(const KindLayout& kind, uint16_t id);
+/// The rule whose call to the clients has that id, or null.
+const CommandRule* FindCall(const KindLayout& kind, uint16_t rpc);
 
 inline constexpr int kLongestChat = 200;  ///< UTF-16 units
 

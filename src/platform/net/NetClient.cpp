@@ -179,7 +179,8 @@ class Link {
 
   void Dispatch(uint16_t id, NetReader& in) {
     bool layer = id == NetProtocol::kSpawn || id == NetProtocol::kDestroy || id == NetProtocol::kState ||
-                 id == NetProtocol::kList || id == NetProtocol::kRpc || id == NetProtocol::kPose;
+                 id == NetProtocol::kList || id == NetProtocol::kRpc || id == NetProtocol::kPose ||
+                 id == NetProtocol::kCommand;
     try {
       if (layer) {
         NetObjects::Handle(id, in);

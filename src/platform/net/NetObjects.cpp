@@ -213,6 +213,13 @@ void NetObjects::Handle(uint16_t id, NetReader& in) {
     uint16_t call = in.U16();
     if (in.Failed()) return;
     Feed(behaviour, in.Raw(in.Remaining()), "call", [&](NetReader& r) { behaviour.OnRpc(call, r); });
+  } else if (id == NetProtocol::kCommand) {
+    // Commands run on the server only; one sent here is dropped.
+    uint16_t call = in.U16();
+    if (in.Failed()) return;
+    in.Raw(in.Remaining());
+    const char* name = behaviour.CommandName(call);
+    Log::Error("Command {} called on client.", name ? std::string(name) : std::to_string(call));
   }
 }
 

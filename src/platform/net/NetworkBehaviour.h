@@ -53,6 +53,8 @@ class NetworkBehaviour : public Component {
   bool IsOwned() const;
   /// Spawned on this client and not yet destroyed.
   bool IsSpawned() const { return spawned; }
+  /// The name of one of this behaviour's commands, for the log; null for a number it does not know.
+  virtual const char* CommandName(uint16_t /*callId*/) const { return nullptr; }
 
  protected:
   friend class NetObjects;

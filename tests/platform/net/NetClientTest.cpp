@@ -197,6 +197,18 @@ TEST_F(NetClientTest, BuildsWhatTheServerSpawnsAndCarriesCommandsBothWays) {
   remote->SendScene(4);  // not this player's: nothing goes out
   EXPECT_TRUE(TakeLog("Command SendScene not sent"));
 
+  // Commands run on the server only: one that reaches this client is named in an error and not run.
+  NetWriter stray;
+  stray.VarUint(mine->NetId());
+  stray.Byte(0);
+  stray.U16(CallIds::kTruckSendScene);
+  stray.Byte(9);
+  NetReader strayIn(stray.Bytes());
+  NetObjects::Handle(NetProtocol::kCommand, strayIn);
+  EXPECT_TRUE(TakeLog("Command 59870 called on client."));
+  EXPECT_EQ(mine->scene, 3);
+  EXPECT_TRUE(mine->calls.empty());
+
   other.Send(KickRoomMessage{mine->userID});  // refused: the other does not own the room
   other.Pump(0.2);
   Frames(2);
