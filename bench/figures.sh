@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-screen=(xvfb-run -a -s "-screen 0 1280x720x24")
+screen=(tests/support/in-window.sh)
 load() { cut -d' ' -f1 /proc/loadavg; }
 figures=()
 figure() { # NAME VALUE TARGET VERDICT

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Runs a command on a 1280x720 display of its own. Xvfb chooses a free display number itself, so windows that
+# start at the same moment never race for one, as they can when each picks the first number without a lock.
+set -euo pipefail
+numbers=$(mktemp)
+trap 'rm -f "$numbers"' EXIT
+Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$numbers" 2>/dev/null &
+server=$!
+for _ in $(seq 100); do
+  [[ -s $numbers ]] && break
+  kill -0 "$server" 2>/dev/null || { echo "the display server did not start" >&2; exit 1; }
+  sleep 0.1
+done
+[[ -s $numbers ]] || { kill "$server"; echo "the display server gave no display number" >&2; exit 1; }
+status=0
+DISPLAY=":$(head -1 "$numbers")" "$@" || status=$?
+kill "$server" 2>/dev/null || true
+wait "$server" 2>/dev/null || true
+exit "$status"
