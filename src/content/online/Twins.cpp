@@ -117,12 +117,7 @@ void AddGhostPictures(const Fittings& fittings, int number) {
 void AddStyle(Object& root, NComp modo, const PaintRig& paint, bool metallic) {
   if (paint.renderers.empty()) return;
   Object& holder = root.AddChild(modo == NComp::StyleTruck ? "Cab style" : "Body style");
-  auto& view = holder.Add<SkinView>();
-  view.defaultTexture = paint.livery;
-  for (MeshRenderer* renderer : paint.renderers) {
-    view.partes.emplace_back(renderer->Owner().Add<SkinParte>());
-    view.partes.back()->useMetallic = metallic;
-  }
+  SkinView& view = AddSkinView(holder, paint, metallic);
   auto& style = holder.Add<StyleReceive>();
   style.Modo = modo;
   style.skinView = view;
