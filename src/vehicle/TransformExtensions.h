@@ -21,16 +21,7 @@ inline Object* FindDeepChild(Object& parent, std::string_view name) {
 
 }  // namespace TransformExtensions
 
-// These skip an object that is absent.
-
-inline void ShowIfPresent(Object* object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
-inline void ShowAll(const std::vector<Ref<Object>>& objects, bool shown) {
-  for (Object* object : objects) ShowIfPresent(object, shown);
-}
-
+/// Skips an object that is absent.
 inline void SetLocalHeight(Object* object, float y) {
   if (object) object->SetLocalPosition({object->LocalPosition().x, y, object->LocalPosition().z});
 }

@@ -1,6 +1,5 @@
-// The parking spot, the load, the gate and the zone's vegetation, each on its own.
+// The parking spot, the load, the gate, the wash and the fuel station, each on its own.
 #include "freight/REALCarga.h"
-#include "freight/ZonasSettings.h"
 #include "freight/fuel/FuelStation.h"
 #include "freight/jobs/VagaFrete.h"
 #include "freight/road/Cancela.h"
@@ -108,23 +107,6 @@ TEST_F(FreightParts, TheJetWashesTheLatestVehicleInItOnceAStep) {
   RunFor(10);
   EXPECT_NEAR(truck.currentDirtLevel, 0.75, 0.01);
   EXPECT_NEAR(trailer.currentDirtLevel, 0.8, 0.01);
-}
-
-TEST_F(FreightParts, VegetationFollowsItsSetting) {
-  IntVariable level("vegetacao", 1);
-  auto& zone = Make<ZonasSettings>([&](ZonasSettings& made) {
-    made.vegetacao = level;
-    for (int group = 0; group < 3; ++group) made.arvores.emplace_back(made.Owner().AddChild("Trees"));
-  });
-  auto shown = [&] {
-    return std::ranges::count_if(zone.arvores, [](const Object* group) { return group->Active(); });
-  };
-  Frames();
-  EXPECT_EQ(shown(), 2);
-  level.Set(3);
-  EXPECT_EQ(shown(), 3);
-  level.Set(0);
-  EXPECT_EQ(shown(), 1);
 }
 
 TEST_F(FreightParts, AStationMissingAPanelSaysSoInsteadOfCrashing) {

@@ -2,7 +2,6 @@
 
 #include "content/freight/Markers.h"
 #include "content/map/ZoneScenes.h"
-#include "freight/ZonasSettings.h"
 #include "freight/jobs/ListaFrete.h"
 #include "freight/road/Cancela.h"
 #include "freight/road/Pedagio.h"
@@ -10,6 +9,7 @@
 #include "freight/wash/LavaRapido.h"
 #include "freight/wash/Pretinho.h"
 #include "shell/settings/Options.h"
+#include "world/ZonasSettings.h"
 
 namespace korvo {
 namespace {

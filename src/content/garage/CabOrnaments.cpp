@@ -131,8 +131,7 @@ void BuildSpeakerBox(Kit kit) {
   }
 }
 
-}  // namespace
-
+/// A seated dog, its paws at the origin, looking ahead.
 void BuildDog(MeshBuilder& kit) {
   constexpr Color kCaramel = Color::Hex(0xC98A45);
   kit.Use(Materials::Matte(), kCaramel)
@@ -145,6 +144,8 @@ void BuildDog(MeshBuilder& kit) {
   });
   kit.Ellipsoid({0, 0.595f, 0.375f}, Vec3(0.022f), 4);
 }
+
+}  // namespace
 
 void FitCabOrnaments(Fitter& fitter, const TruckRig& rig, const CabShape& cab) {
   fitter.view = kFromBehind;

@@ -100,12 +100,7 @@ void AddSkin(Object& root, const std::string& id, SkinCustom::Tipo tipo, const P
   if (paint.renderers.empty()) return;
   bool cab = tipo == SkinCustom::Tipo::Cabine;
   Object& holder = root.AddChild(cab ? "Cab skin" : "Body skin");
-  auto& view = holder.Add<SkinView>();
-  view.defaultTexture = paint.livery;
-  for (MeshRenderer* renderer : paint.renderers) {
-    view.partes.emplace_back(renderer->Owner().Add<SkinParte>());
-    view.partes.back()->useMetallic = metallic;
-  }
+  SkinView& view = AddSkinView(holder, paint, metallic);
   auto& skin = holder.Add<SkinCustom>();
   skin.tipo = tipo;
   skin.prefsid = id + (cab ? "_cabine" : "_carroceria");
@@ -139,6 +134,16 @@ float StanceRise(int preset, const std::vector<AxleRig>& axles, size_t axle, boo
   for (const StanceOffer& stance : kStances)
     if (Offered(stance, towed) && ++number == preset) return RiseOf(stance, axles, axle, towed);
   return 0;
+}
+
+SkinView& AddSkinView(Object& holder, const PaintRig& paint, bool metallic) {
+  auto& view = holder.Add<SkinView>();
+  view.defaultTexture = paint.livery;
+  for (MeshRenderer* renderer : paint.renderers) {
+    view.partes.emplace_back(renderer->Owner().Add<SkinParte>());
+    view.partes.back()->useMetallic = metallic;
+  }
+  return view;
 }
 
 void WireCustomisation(const BuiltTruck& truck) {

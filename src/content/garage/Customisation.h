@@ -14,6 +14,11 @@ inline constexpr int kFirstTrailerNumber = 100;
 /// mounts by; 0 for a number that is not offered.
 float StanceRise(int preset, const std::vector<AxleRig>& axles, size_t axle, bool towed);
 
+class SkinView;
+/// The view that paints the renderers of `paint`, on `holder`; its skin or its received style comes beside
+/// it.
+SkinView& AddSkinView(Object& holder, const PaintRig& paint, bool metallic);
+
 void WireCustomisation(const BuiltTruck& truck);
 void WireCustomisation(const BuiltTrailer& trailer);
 

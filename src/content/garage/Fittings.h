@@ -66,9 +66,6 @@ struct CabShape;
 /// Figures and gadgets in the cab.
 void FitCabOrnaments(Fitter& fitter, const TruckRig& rig, const CabShape& cab);
 
-/// A seated dog, its paws at the origin, looking ahead.
-void BuildDog(MeshBuilder& kit);
-
 /// Pictures that accessories come with.
 const MaterialPtr& SignFace(const std::string& lettering, Color ground, Color ink);
 const MaterialPtr& FlagCloth();

@@ -6,6 +6,7 @@
 #include "content/world/Life.h"
 #include "content/world/Weather.h"
 #include "platform/scene/Scenes.h"
+#include "shell/zones/ZoneManager.h"
 
 namespace korvo {
 namespace {
@@ -24,12 +25,10 @@ void Wire(const BuiltZone& zone) {
 
 }  // namespace
 
-std::string ZoneSceneName(int zone) { return "Zona_" + std::to_string(zone); }
-
 void DefineZoneScenes() {
   for (int zone = 0; zone < kZoneCount; ++zone)
     Scenes::Define(
-        ZoneSceneName(zone), [zone] { Wire(BuildZone(zone)); }, [zone] { PrepareZone(zone); });
+        ZoneManager::zones.at(zone), [zone] { Wire(BuildZone(zone)); }, [zone] { PrepareZone(zone); });
 }
 
 }  // namespace korvo

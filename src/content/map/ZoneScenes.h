@@ -39,7 +39,6 @@ BuiltZone BuildZone(int zone);
 /// A child of `parent` at the volume's pose, with a trigger of its size.
 Object& AddTrigger(Object& parent, std::string name, const Volume& volume);
 
-std::string ZoneSceneName(int zone);
 void DefineZoneScenes();
 
 }  // namespace korvo

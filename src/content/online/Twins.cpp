@@ -10,9 +10,9 @@
 #include "content/modelling/MeshBuilder.h"
 #include "content/scenes/Walker.h"
 #include "content/sounds/Sounds.h"
-#include "content/vehicles/Figure.h"
 #include "content/vehicles/Templates.h"
 #include "content/vehicles/equipment/Equipment.h"
+#include "content/world/Figure.h"
 #include "garage/skins/AccessorySkin.h"
 #include "garage/skins/SkinView.h"
 #include "garage/wheels/VisualWheel.h"
@@ -117,12 +117,7 @@ void AddGhostPictures(const Fittings& fittings, int number) {
 void AddStyle(Object& root, NComp modo, const PaintRig& paint, bool metallic) {
   if (paint.renderers.empty()) return;
   Object& holder = root.AddChild(modo == NComp::StyleTruck ? "Cab style" : "Body style");
-  auto& view = holder.Add<SkinView>();
-  view.defaultTexture = paint.livery;
-  for (MeshRenderer* renderer : paint.renderers) {
-    view.partes.emplace_back(renderer->Owner().Add<SkinParte>());
-    view.partes.back()->useMetallic = metallic;
-  }
+  SkinView& view = AddSkinView(holder, paint, metallic);
   auto& style = holder.Add<StyleReceive>();
   style.Modo = modo;
   style.skinView = view;

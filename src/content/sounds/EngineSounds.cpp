@@ -110,14 +110,6 @@ ClipPtr EngineBrake() {
   });
 }
 
-ClipPtr Turbo() {
-  return Loop("turbo", 2, 0.16f, [](Signal& out) {
-    Tone(
-        out, [](float time) { return 2600 + 9 * Sine(3 * time); }, {0.45f, 0.08f}, Steady(1));
-    Mix(out, Hiss(out.size(), 2600, 14), 1);
-  });
-}
-
 ClipPtr TurboWhistle() {
   return Shot("turbo whistle", 1.1f, 0.35f, [](Signal& out) {
     auto flutter = [](float time) {

@@ -21,16 +21,13 @@ ClipPtr EngineStop(EngineVoice voice);
 ClipPtr Horn(EngineVoice voice);
 
 // Loops.
-ClipPtr Turbo();
 ClipPtr EngineBrake();
 ClipPtr ReverseAlarm();
 ClipPtr TyreRoll();
-ClipPtr GravelRoll();
 ClipPtr TyreSkid();
 ClipPtr Siren();
 ClipPtr FuelPump();
 ClipPtr WaterJet();
-ClipPtr Rain();
 ClipPtr RainOnCab();
 
 enum class Place { City, Countryside, Highway };

@@ -44,17 +44,6 @@ ClipPtr TyreRoll() {
   });
 }
 
-ClipPtr GravelRoll() {
-  return Loop("gravel", 2, 0.45f, [](Signal& out) {
-    Mix(out, LowPass(Hiss(out.size(), 110, 0.8f, 4), 500), 1);
-    Random random(5);
-    for (int stone = 0; stone < 420; ++stone) {
-      float at = random.Range(0.f, 2.f), hertz = random.Range(500.f, 2800.f);
-      Ring(out, at, hertz, 0.0016f, random.Range(0.03f, 0.3f));
-    }
-  });
-}
-
 ClipPtr TyreSkid() {
   return Loop("skid", 2, 0.4f, [](Signal& out) {
     for (float hertz : {780.f, 1170.f, 1590.f})

@@ -65,13 +65,6 @@ ClipPtr WaterJet() {
   });
 }
 
-ClipPtr Rain() {
-  return Loop("rain", 4, 0.35f, [](Signal& out) {
-    Mix(out, LowPass(Hiss(out.size(), 2200, 0.35f), 6000), 1);
-    Drops(out, 900, 1500, 5000, 0.0012f, 0.7f);
-  });
-}
-
 ClipPtr RainOnCab() {
   return Loop("rain on the cab", 4, 0.35f, [](Signal& out) {
     Murmur(out, 600, 1, 0.4f);

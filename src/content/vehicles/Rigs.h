@@ -140,11 +140,6 @@ TruckRig BuildTruckModel(Object& root, const TruckDesign& design);
 TrailerRig BuildTrailerModel(Object& root, const TrailerDesign& design);
 /// For a truck that is driven elsewhere: its cab is furnished only while the camera is inside it.
 void ShowInteriorOnlyInside(const TruckRig& rig);
-/// One unit of a trailer, on a root of its own.
-TrailerUnitRig BuildTrailerUnit(Object& root, const TrailerDesign& design, size_t unit);
-
-/// The name of the root of a unit other than the first.
-std::string FollowerName(const TrailerUnitDesign& unit);
 /// In a root's frame: a truck's fifth wheel, a unit's kingpin or eye, and where the next unit hangs on it.
 Vec3 FifthWheelOf(const TruckDesign& design);
 Vec3 KingpinOf(const TrailerUnitDesign& unit);

@@ -110,6 +110,9 @@ Vec3 CouplingOf(const TrailerDesign& design, size_t unit) {
   return {0, KingpinOf(design.units.at(unit + 1)).y, KingpinOf(towing).z - towing.coupling.value()};
 }
 
+namespace {
+
+/// One unit of a trailer, on a root of its own.
 TrailerUnitRig BuildTrailerUnit(Object& root, const TrailerDesign& design, size_t index) {
   const TrailerUnitDesign& unit = design.units.at(index);
   const Parts parts(fmt::format("trailer {} {}", design.id, index));
@@ -153,9 +156,12 @@ TrailerUnitRig BuildTrailerUnit(Object& root, const TrailerDesign& design, size_
   return rig;
 }
 
+/// The name of the root of a unit other than the first.
 std::string FollowerName(const TrailerUnitDesign& unit) {
   return unit.body == BodyKind::Dolly ? "Dolly" : "Rear";
 }
+
+}  // namespace
 
 TrailerRig BuildTrailerModel(Object& root, const TrailerDesign& design) {
   TrailerRig rig{{BuildTrailerUnit(root, design, 0)}};

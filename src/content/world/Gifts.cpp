@@ -8,7 +8,7 @@
 #include "content/scenes/GameScene.h"
 #include "content/scenes/MenuScene.h"
 #include "content/screens/Hud.h"
-#include "content/vehicles/Figure.h"
+#include "content/world/Figure.h"
 #include "content/world/Life.h"
 #include "shell/Layers.h"
 #include "shell/trucks/TruckManager.h"

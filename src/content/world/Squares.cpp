@@ -4,7 +4,7 @@
 #include "content/modelling/MeshBuilder.h"
 #include "content/modelling/Painter.h"
 #include "content/modelling/Palette.h"
-#include "content/vehicles/Figure.h"
+#include "content/world/Figure.h"
 #include "content/world/Life.h"
 #include "platform/core/Random.h"
 #include "platform/physics/Body.h"

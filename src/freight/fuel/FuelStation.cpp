@@ -1,13 +1,13 @@
 #include "freight/fuel/FuelStation.h"
 
 #include "freight/PlayerCollider.h"
-#include "freight/ZonasSettings.h"
 #include "freight/fuel/RAGasolina.h"
 #include "platform/core/Text.h"
 #include "platform/dynamics/FuelTank.h"
 #include "shell/language/TraducaoNomes.h"
 #include "shell/profile/UserState.h"
 #include "vehicle/FindTruck.h"
+#include "world/ZonasSettings.h"
 
 namespace korvo {
 namespace {

@@ -34,8 +34,6 @@ class FreteLoop : public Component {
   static bool Retomando() { return Instance && Instance->resuming; }
 
   void OnZoneLoad();
-  /// The spot of the manoeuvre under way, if any.
-  VagaFrete* VagaAtual() const { return vagaAtual; }
 
  protected:
   void OnCreate() override { Instance = this; }

@@ -5,13 +5,10 @@
 #include "freight/jobs/JobSummary.h"
 #include "platform/core/Text.h"
 #include "shell/profile/UserState.h"
+#include "shell/tools/Showing.h"
 
 namespace korvo {
 namespace {
-
-void Show(Object* optional, bool shown) {
-  if (optional) optional->SetActive(shown);
-}
 
 std::string WithAmount(const std::string& message, double amount) {
   return Text::Replace(message, "[0]", Text::Grouped(amount, 2));
@@ -21,7 +18,7 @@ std::string WithAmount(const std::string& message, double amount) {
 
 void FreteUI::OnStart() {
   MostrarProgressoEstacionamento(false);
-  Show(onPaid, false);
+  ShowIfPresent(onPaid, false);
   Every(1, 0.2, [this] { BtnCancelarFrete->SetActive(JJFrete::Running()); });
 }
 
@@ -34,7 +31,7 @@ void FreteUI::OpenMenu(Panel panel) {
 
 void FreteUI::CloseAll() {
   if (!Instance) return;
-  for (Object* part : Instance->Menu) Show(part, false);
+  ShowAll(Instance->Menu, false);
 }
 
 bool FreteUI::Actived() { return Instance && Instance->Menu.at(0)->ActiveSelf(); }
@@ -93,8 +90,8 @@ void FreteUI::PularEstacionamento() { FreteLoop::ConcluirFrete(0); }
 
 void FreteUI::MostrarProgressoEstacionamento(bool show) {
   if (!Instance) return;
-  Show(Instance->painelProgressoEstacionamento, show);
-  Show(Instance->botaoPularEstacionamento, show);
+  ShowIfPresent(Instance->painelProgressoEstacionamento, show);
+  ShowIfPresent(Instance->botaoPularEstacionamento, show);
 }
 
 void FreteUI::AtualizarProgressoEstacionamento(float percent, bool show) {
@@ -135,13 +132,13 @@ void FreteUI::ReceberAd() {
 void FreteUI::Pay(int times, Object* confirmation) {
   if (!Reward) return;
   UserState::Instance()->SetMoney(times * *std::exchange(Reward, std::nullopt));
-  Show(Menu.at(kPay + 1), false);
-  Show(confirmation, true);
+  ShowIfPresent(Menu.at(kPay + 1), false);
+  ShowIfPresent(confirmation, true);
 }
 
 void FreteUI::FecharPainelRecebido() {
-  Show(onPaid, false);
-  Show(onAdPaid, false);
+  ShowIfPresent(onPaid, false);
+  ShowIfPresent(onAdPaid, false);
   CloseAll();
 }
 

@@ -2,15 +2,9 @@
 
 #include "controls/TouchDrivingInput.h"
 #include "freight/wash/VapSend.h"
+#include "shell/tools/Showing.h"
 
 namespace korvo {
-namespace {
-
-void Show(Object* optional, bool shown) {
-  if (optional) optional->SetActive(shown);
-}
-
-}  // namespace
 
 void LavaRapido::OnStart() {
   if (const TouchDrivingInput* input = TouchDrivingInput::instance) {
@@ -35,32 +29,32 @@ void LavaRapido::SetCurrentLavador(int index) {
 void LavaRapido::UseVap() {
   if (!currentLavador || !realPistol) return;
   bool held = realPistol->ActiveSelf();
-  Show(buttonUse, !held);
+  ShowIfPresent(buttonUse, !held);
   realPistol->SetActive(!held);
   currentLavador->fakePistol->SetActive(held);
 }
 
 void LavaRapidoPoint::OnWalkerEnter(Object& walker) {
-  Show(lavaRapido->buttonPickUp, true);
+  ShowIfPresent(lavaRapido->buttonPickUp, true);
   lavaRapido->realPistol = PistolOf(walker);
   lavaRapido->SetCurrentLavador(index);
 }
 
 void LavaRapidoPoint::OnWalkerExit() {
-  Show(lavaRapido->buttonPickUp, false);
+  ShowIfPresent(lavaRapido->buttonPickUp, false);
   lavaRapido->Close();
 }
 
 void TriggerMaxDistance::GuardaVap() {
-  Show(lavaRapido->buttonUse, false);
-  Show(lavaRapido->realPistol, false);
-  for (const LavaRapido::Lavador& bay : lavaRapido->lavadores) Show(bay.fakePistol, true);
+  ShowIfPresent(lavaRapido->buttonUse, false);
+  ShowIfPresent(lavaRapido->realPistol, false);
+  for (const LavaRapido::Lavador& bay : lavaRapido->lavadores) ShowIfPresent(bay.fakePistol, true);
 }
 
 void SujaRapido::OnWalkerEnter(Object& walker) {
   Object* realPistol = PistolOf(walker);
   if (!realPistol) return;
-  if (TouchDrivingInput::instance) Show(TouchDrivingInput::instance->buttonVapUse, true);
+  if (TouchDrivingInput::instance) ShowIfPresent(TouchDrivingInput::instance->buttonVapUse, true);
   realPistol->SetActive(true);
   realPistol->Get<VapSend>()->truckWash->dirtMode = true;
 }

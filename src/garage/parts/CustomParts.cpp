@@ -4,11 +4,6 @@
 
 namespace korvo {
 
-void ShowAll(const PartObjects& objects, bool shown) {
-  for (Object* object : objects)
-    if (object) object->SetActive(shown);
-}
-
 void CustomPart::Read(const std::string& stem, bool factory) {
   purchased = Store::GetInt(stem + "_purchased", factory) == 1;
   instaled = Store::GetInt(stem + "_installed", factory) == 1;

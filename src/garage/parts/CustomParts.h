@@ -11,8 +11,6 @@
 namespace korvo {
 
 using PartObjects = std::vector<Ref<Object>>;
-/// Skips those that are absent.
-void ShowAll(const PartObjects& objects, bool shown);
 
 struct CustomPart {
   float price = 0;  ///< reais; 0 once it is owned

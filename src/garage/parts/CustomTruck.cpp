@@ -3,6 +3,7 @@
 #include "garage/parts/PartFamily.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/storage/Store.h"
+#include "shell/tools/Showing.h"
 #include "vehicle/cab/VehicleExtras.h"
 
 namespace korvo {

@@ -6,6 +6,7 @@
 #include "garage/wheels/VisualWheel.h"
 #include "platform/core/Text.h"
 #include "platform/storage/Store.h"
+#include "shell/tools/Showing.h"
 
 namespace korvo {
 namespace {

@@ -1,5 +1,7 @@
 #include "garage/skins/SkinUI.h"
 
+#include "shell/tools/Showing.h"
+
 namespace korvo {
 namespace {
 

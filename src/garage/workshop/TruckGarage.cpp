@@ -2,6 +2,7 @@
 
 #include "platform/core/Text.h"
 #include "shell/language/LanguageApplier.h"
+#include "shell/tools/Showing.h"
 
 namespace korvo {
 

@@ -62,7 +62,6 @@ class WheelRay {
   void ReadWheels();
   const Object* ReferenceOf(size_t wheel) const;
   std::vector<Vec3>* Pose(int pose);
-  Vec3 RestOf(size_t wheel) const;
 };
 
 }  // namespace korvo

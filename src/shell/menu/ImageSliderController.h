@@ -16,7 +16,6 @@ class ImageSliderController : public ui::PointerArea {
   Color activeColor = Color::Bytes(255, 235, 4), inactiveColor = kWhite;
 
   void NextImage() { SlideTo((currentIndex + 1) % totalImages); }
-  int CurrentIndex() const { return currentIndex; }
 
  protected:
   void OnStart() override;

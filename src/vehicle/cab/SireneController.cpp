@@ -2,7 +2,7 @@
 
 #include "controls/TouchDrivingInput.h"
 #include "platform/render/MeshRenderer.h"
-#include "vehicle/TransformExtensions.h"
+#include "shell/tools/Showing.h"
 
 namespace korvo {
 

@@ -9,7 +9,7 @@
 #include "platform/render/Graphics.h"
 #include "platform/render/Light.h"
 #include "platform/sky/Sky.h"
-#include "vehicle/TransformExtensions.h"
+#include "shell/tools/Showing.h"
 
 namespace korvo {
 

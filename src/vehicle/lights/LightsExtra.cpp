@@ -3,8 +3,8 @@
 #include "controls/TouchDrivingInput.h"
 #include "platform/dynamics/Vehicle.h"
 #include "platform/render/MeshRenderer.h"
+#include "shell/tools/Showing.h"
 #include "vehicle/FindTruck.h"
-#include "vehicle/TransformExtensions.h"
 
 namespace korvo {
 

@@ -39,7 +39,6 @@ class WeatherManager : public Component {
   float roadReflection = 0;
 
   WeatherState State() const { return state; }
-  bool WeatherEnabled() const { return weatherEnabled; }
   void SetWeatherEnabled(bool on) { on ? EnableWeather() : DisableWeather(); }
   void EnableWeather();
   void DisableWeather();

@@ -12,8 +12,8 @@ using namespace Sounds;
 using SoundsTest = EngineTest;
 
 TEST_F(SoundsTest, LoopsJoinWithoutAClick) {
-  std::vector<ClipPtr> loops = {Turbo(), EngineBrake(), ReverseAlarm(), TyreRoll(), GravelRoll(), TyreSkid(),
-                                Siren(), FuelPump(),    WaterJet(),     Rain(),     RainOnCab()};
+  std::vector<ClipPtr> loops = {EngineBrake(), ReverseAlarm(), TyreRoll(), TyreSkid(),
+                                Siren(),       FuelPump(),     WaterJet(), RainOnCab()};
   for (auto voice : {EngineVoice::Pickup, EngineVoice::Van, EngineVoice::Classic, EngineVoice::Rigid,
                      EngineVoice::Tractor})
     loops.insert(loops.end(), {Sounds::Engine(voice, false), Sounds::Engine(voice, true), Horn(voice)});
@@ -37,8 +37,8 @@ TEST_F(SoundsTest, LoopsJoinWithoutAClick) {
 TEST_F(SoundsTest, ATruckAtFullCryDoesNotClip) {
   StartRecording();
   VehicleGroup().decibels = 4.4f;
-  for (const ClipPtr& clip : {Sounds::Engine(EngineVoice::Tractor, true), Horn(EngineVoice::Tractor), Turbo(),
-                              TyreRoll(), Rain()}) {
+  for (const ClipPtr& clip : {Sounds::Engine(EngineVoice::Tractor, true), Horn(EngineVoice::Tractor),
+                              TurboWhistle(), TyreRoll(), RainOnCab()}) {
     auto& source = Make<AudioSource>();
     source.clip = clip;
     source.loop = true;

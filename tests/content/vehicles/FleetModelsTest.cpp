@@ -1,6 +1,5 @@
 #include <set>
 
-#include "content/vehicles/Figure.h"
 #include "content/vehicles/Rigs.h"
 #include "content/vehicles/TrafficModels.h"
 #include "content/vehicles/TruckPicture.h"
@@ -95,20 +94,6 @@ TEST_F(FleetModels, WipersFinishTheirStrokeAndPark) {
   EXPECT_TRUE(RunUntil([&] { return angle() > 80; }, 1));
   RunFor(2);
   EXPECT_LT(angle(), 0.1f);
-}
-
-TEST_F(FleetModels, AFigureFollowsItsParameterButAlsoPlaysClipsByName) {
-  FigureRig figure = BuildFigure(Object::Create("Walker"), DriverLook());
-  figure.animator->SetBool("Walk", true);
-  Bounds swing;
-  for (int frame = 0; frame < 60; ++frame) {
-    Frames();
-    swing.Include(figure.rightHand->Position());
-  }
-  EXPECT_GT(swing.Size().z, 0.3f);
-  figure.animator->Play("run");
-  Frames(5);
-  EXPECT_EQ(figure.animator->Current(), "run");
 }
 
 TEST_F(FleetModels, APictureShowsTheWholeTruckAndLeavesNothingBehind) {

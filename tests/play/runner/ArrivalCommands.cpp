@@ -4,6 +4,7 @@
 #include "platform/ui/Inspect.h"
 #include "platform/ui/Rect.h"
 #include "play/runner/Player.h"
+#include "shell/zones/ZoneManager.h"
 
 namespace korvo {
 namespace {
@@ -15,8 +16,8 @@ const std::vector<std::string> kWayIn{"#closeStorageNotice", "#closeAd",        
                                       "#confirmarNome",      "#iniciar",         "#spawn0"};
 
 bool InWorld() {
-  for (int zone = 0; zone < 16; ++zone)
-    if (Scenes::IsLoaded("Zona_" + std::to_string(zone))) return !Scenes::Busy();
+  for (const char* zone : ZoneManager::zones)
+    if (Scenes::IsLoaded(zone)) return !Scenes::Busy();
   return false;
 }
 

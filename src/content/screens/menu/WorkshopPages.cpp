@@ -5,6 +5,7 @@
 #include "content/vehicles/Templates.h"
 #include "garage/workshop/RAUnlockCustom.h"
 #include "platform/ui/Shapes.h"
+#include "shell/tools/Showing.h"
 #include "shell/trucks/TruckManager.h"
 #include "shell/widgets/ScreenEffects.h"
 #include "vehicle/camera/VehicleCameraController.h"

@@ -1,4 +1,4 @@
-#include "content/vehicles/Figure.h"
+#include "content/world/Figure.h"
 
 #include <fmt/core.h>
 
