@@ -4,7 +4,8 @@
 set -euo pipefail
 numbers=$(mktemp)
 trap 'rm -f "$numbers"' EXIT
-Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$numbers" 2>/dev/null &
+# -noreset: a server that resets when its last window closes refuses the next one for a moment.
+Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp -noreset 3>"$numbers" 2>/dev/null &
 server=$!
 for _ in $(seq 100); do
   [[ -s $numbers ]] && break
