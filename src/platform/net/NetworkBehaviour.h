@@ -51,8 +51,6 @@ class NetworkBehaviour : public Component {
   NetworkObject* Identity() const { return Get<NetworkObject>(); }
   uint32_t NetId() const;
   bool IsOwned() const;
-  /// Spawned on this client and not yet destroyed.
-  bool IsSpawned() const { return spawned; }
 
  protected:
   friend class NetObjects;
