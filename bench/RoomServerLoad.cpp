@@ -3,15 +3,13 @@
 // does. Reports how late the loop states reach the room's other players, and the server's memory and CPU.
 #include <benchmark/benchmark.h>
 #include <enet/enet.h>
-#include <fcntl.h>
 #include <fmt/core.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
+#include <csignal>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -19,6 +17,7 @@
 
 #include "online/wire/SyncSchema.h"
 #include "platform/net/wire/Protocol.h"
+#include "support/ServerProcess.h"
 
 namespace korvo {
 namespace {
@@ -30,26 +29,12 @@ constexpr double kTick = 0.05;  ///< s between a player's datagrams
 double Since(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
 /// The room server as a child process, so its memory and CPU are its own.
-class ServerProcess {
+class RunningServer {
  public:
-  explicit ServerProcess(uint16_t port) {
-    std::string exe = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "korvo-server";
-    std::string portText = std::to_string(port), directoryText = std::to_string(port - 1);
-    std::vector<std::string> args{exe,           "--port",   portText,      "--directory-port",
-                                  directoryText, "--images", "/nonexistent"};
-    std::vector<char*> argv;
-    argv.reserve(args.size());
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    if (posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv.data(), environ) != 0) pid = 0;
-    posix_spawn_file_actions_destroy(&actions);
+  explicit RunningServer(uint16_t port) : pid(ServerProcess::Start(port, "/nonexistent", "/dev/null")) {
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
   }
-  ~ServerProcess() {
+  ~RunningServer() {
     if (pid <= 0) return;
     kill(pid, SIGTERM);
     waitpid(pid, nullptr, 0);
@@ -254,7 +239,7 @@ void FullRooms(benchmark::State& state) {
 
   // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores): the benchmark library's loop
   for (auto _ : state) {
-    ServerProcess server(port);
+    RunningServer server(port);
     if (server.pid <= 0) return state.SkipWithError("cannot start korvo-server");
     Clock::time_point start = Clock::now();
     std::vector<std::unique_ptr<Swarm>> swarms;

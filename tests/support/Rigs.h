@@ -62,6 +62,16 @@ inline Vehicle& Semi() {
                  12.4f);
 }
 
+/// A dolly or second trailer as a child of `rigRoot`, coupled for good to the hitch of `towing`.
+inline Vehicle& Follower(Object& rigRoot, Vehicle& towing, std::string name, const TrailerLayout& layout) {
+  Vec3 hitch = rigRoot.ToLocalPoint(towing.hitch->attachmentPoint->Position());
+  Vehicle& follower = BuildTrailer(rigRoot.AddChild(std::move(name), hitch - layout.couplingPoint), layout);
+  // The game looks for the rig's one free coupling by its name.
+  follower.trailer->attachmentPoint->name = "Coupling";
+  towing.hitch->permanent = follower.trailer;
+  return follower;
+}
+
 /// Semi-trailer, dolly and semi-trailer, 58 t.
 inline Vehicle& RoadTrain() {
   Object& root = Object::Create("RoadTrain");
@@ -69,14 +79,14 @@ inline Vehicle& RoadTrain() {
   TrailerLayout first = semi;
   first.hitch = Vec3(0, 0.8f, -5);
   Vehicle& lead = WithBox(BuildTrailer(root, first), 10);
-  Vehicle& dolly = BuildFollower(root, lead, "Dolly",
-                                 {.mass = 2000,
-                                  .centerOfMass = {0, 0.8f, 0.2f},
-                                  .axles = {{.z = 0.65f}, {.z = -0.65f}},
-                                  .couplingPoint = {0, 0.8f, 3},
-                                  .coupling = Coupling::Drawbar,
-                                  .hitch = Vec3(0, 1.2f, 0)});
-  WithBox(BuildFollower(root, dolly, "Rear", semi), 10);
+  Vehicle& dolly = Follower(root, lead, "Dolly",
+                            {.mass = 2000,
+                             .centerOfMass = {0, 0.8f, 0.2f},
+                             .axles = {{.z = 0.65f}, {.z = -0.65f}},
+                             .couplingPoint = {0, 0.8f, 3},
+                             .coupling = Coupling::Drawbar,
+                             .hitch = Vec3(0, 1.2f, 0)});
+  WithBox(Follower(root, dolly, "Rear", semi), 10);
   return lead;
 }
 

@@ -136,20 +136,21 @@ Channel::Channel(ClipPtr played, double fromSeconds, const Hearing& hearing) : c
   alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
   alSourcef(source, AL_MAX_GAIN, kMostGain);
 
-  if (clip->IsStreamed()) {
-    streamBuffers.resize(kRingBuffers);
-    alGenBuffers(kRingBuffers, streamBuffers.data());
+  // Fed clips and files are queued a buffer at a time as the source plays.
+  auto queue = [&](int buffers) {
+    streamBuffers.resize(buffers);
+    alGenBuffers(buffers, streamBuffers.data());
     idleBuffers = streamBuffers;
     Update(hearing);
+  };
+  if (clip->IsStreamed()) {
+    queue(kRingBuffers);
     return;
   }
   auto firstFrame = std::min(static_cast<int64_t>(fromSeconds * clip->Rate()), clip->Frames() - 1);
   if (const std::string& path = clip->Internal().streamedPath; !path.empty()) {
     stream.emplace(path).Seek(firstFrame);
-    streamBuffers.resize(kStreamBuffers);
-    alGenBuffers(kStreamBuffers, streamBuffers.data());
-    idleBuffers = streamBuffers;
-    Update(hearing);
+    queue(kStreamBuffers);
     return;
   }
   alSourcei(source, AL_BUFFER, static_cast<ALint>(BufferOf(clip)));

@@ -24,7 +24,6 @@ class Curve {
 
   /// Holds the end values outside the keys; 0 without keys.
   float Evaluate(float time) const;
-  float EndTime() const { return keys.empty() ? 0 : keys.back().time; }
   const std::vector<Key>& Keys() const { return keys; }
 
  private:

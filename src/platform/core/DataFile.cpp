@@ -100,12 +100,6 @@ std::string DataNode::Text() const {
   return place->value.get<std::string>();
 }
 
-Vec2 DataNode::Vector2() const {
-  auto items = Items();
-  if (items.size() != 2) Fail("expected two numbers");
-  return {items[0].Float(), items[1].Float()};
-}
-
 Vec3 DataNode::Vector3() const {
   auto items = Items();
   if (items.size() != 3) Fail("expected three numbers");

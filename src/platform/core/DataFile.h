@@ -37,7 +37,6 @@ class DataNode {
   int Int() const;
   float Float() const;
   std::string Text() const;
-  Vec2 Vector2() const;  ///< [x, y]
   Vec3 Vector3() const;  ///< [x, y, z]
   Color Colour() const;  ///< "#RRGGBB"
   /// The position in `names` of this text; for enumerations.

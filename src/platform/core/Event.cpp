@@ -15,7 +15,6 @@ void Guarded(const std::function<void()>& callback) {
 }
 
 struct EventBase::Listener {
-  ListenerId id;
   Ref<const Living> owner;
   bool owned, authored;
   Call call;
@@ -24,22 +23,16 @@ struct EventBase::Listener {
   bool Ended() const { return removed || (owned && !owner); }
 };
 
-ListenerId EventBase::Insert(const Living* owner, bool authored, Call call) {
-  static ListenerId lastId = 0;
+void EventBase::Insert(const Living* owner, bool authored, Call call) {
   RemoveIf([](const Listener& listener) { return listener.Ended(); });
   auto place = authored ? std::ranges::find_if(listeners, [](auto& other) { return !other->authored; })
                         : listeners.end();
-  listeners.insert(place, std::make_shared<Listener>(
-                              Listener{++lastId, owner, owner != nullptr, authored, std::move(call)}));
-  return lastId;
+  listeners.insert(place,
+                   std::make_shared<Listener>(Listener{owner, owner != nullptr, authored, std::move(call)}));
 }
 
 void EventBase::RemoveIf(const std::function<bool(const Listener&)>& test) {
   std::erase_if(listeners, [&](auto& listener) { return listener->removed = test(*listener); });
-}
-
-void EventBase::Remove(ListenerId id) {
-  RemoveIf([id](const Listener& listener) { return listener.id == id; });
 }
 
 void EventBase::Remove(const Living* owner) {

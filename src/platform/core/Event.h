@@ -1,7 +1,6 @@
 // A list of callbacks, each of which ends with its owner.
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -9,9 +8,6 @@
 #include "platform/core/Ref.h"
 
 namespace korvo {
-
-/// Names one listener of an event; 0 is none.
-using ListenerId = uint32_t;
 
 /// Runs a callback; an exception is logged as an error instead of ending the game.
 void Guarded(const std::function<void()>& callback);
@@ -23,7 +19,6 @@ class EventBase {
   EventBase(const EventBase&) = delete;
   EventBase& operator=(const EventBase&) = delete;
 
-  void Remove(ListenerId id);
   /// Removes the run-time listeners of one owner.
   void Remove(const Living* owner);
   /// Removes every run-time listener; authored bindings stay.
@@ -32,7 +27,7 @@ class EventBase {
 
  protected:
   using Call = std::function<void(void* arguments)>;
-  ListenerId Insert(const Living* owner, bool authored, Call call);
+  void Insert(const Living* owner, bool authored, Call call);
   void Dispatch(void* arguments) const;
 
  private:
@@ -50,12 +45,11 @@ class Event : public EventBase {
   using Callback = std::function<void(Args...)>;
 
   /// A run-time listener, for game rules: `button->onClick.Add(this, &Contract::AceitarTermos)`.
-  ListenerId Add(const Living* owner, Callback callback) {
-    return Insert(owner, false, Wrap(std::move(callback)));
-  }
+  void Add(const Living* owner, Callback callback) { Insert(owner, false, Wrap(std::move(callback))); }
   template <class T, class Method>
-  requires std::is_member_function_pointer_v<Method> ListenerId Add(T* owner, Method method) {
-    return Add(owner, [owner, method](Args... args) { (owner->*method)(args...); });
+  requires std::is_member_function_pointer_v<Method>
+  void Add(T* owner, Method method) {
+    Add(owner, [owner, method](Args... args) { (owner->*method)(args...); });
   }
 
   /// An authored binding, for content: `button.onClick.Bind(contract, &Contract::AbrirMenu)`.

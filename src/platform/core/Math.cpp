@@ -6,16 +6,6 @@
 namespace korvo {
 namespace {
 
-template <class T>
-T DampTowards(T from, T to, T& velocity, float smoothTime, float dt) {
-  float omega = 2 / std::max(smoothTime, 1e-4f);
-  float decay = std::exp(-omega * dt);
-  T offset = from - to;
-  T drift = (velocity + offset * omega) * dt;
-  velocity = (velocity - drift * omega) * decay;
-  return to + (offset + drift) * decay;
-}
-
 float LatticeValue(int x, int y) {
   uint32_t hash = static_cast<uint32_t>(x) * 0x9E3779B1u ^ static_cast<uint32_t>(y) * 0x85EBCA77u;
   hash = (hash ^ hash >> 15) * 0x2C1B3C6Du;
@@ -58,11 +48,12 @@ Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep) {
 }
 
 float SmoothDamp(float from, float to, float& velocity, float smoothTime, float dt) {
-  return DampTowards(from, to, velocity, smoothTime, dt);
-}
-
-Vec3 SmoothDamp(Vec3 from, Vec3 to, Vec3& velocity, float smoothTime, float dt) {
-  return DampTowards(from, to, velocity, smoothTime, dt);
+  float omega = 2 / std::max(smoothTime, 1e-4f);
+  float decay = std::exp(-omega * dt);
+  float offset = from - to;
+  float drift = (velocity + offset * omega) * dt;
+  velocity = (velocity - drift * omega) * decay;
+  return to + (offset + drift) * decay;
 }
 
 float Noise(float x, float y) {

@@ -64,7 +64,6 @@ float MoveTowards(float from, float to, float maxStep);
 Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep);
 /// A critically damped approach that arrives in about `smoothTime`; `velocity` is its state.
 float SmoothDamp(float from, float to, float& velocity, float smoothTime, float dt);
-Vec3 SmoothDamp(Vec3 from, Vec3 to, Vec3& velocity, float smoothTime, float dt);
 /// Smooth repeatable noise, 0..1, with features about one unit wide.
 float Noise(float x, float y);
 

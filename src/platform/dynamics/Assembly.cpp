@@ -115,13 +115,4 @@ Vehicle& BuildTrailer(Object& root, const TrailerLayout& layout) {
   return *root.Get<Vehicle>();
 }
 
-Vehicle& BuildFollower(Object& rigRoot, Vehicle& towing, std::string name, const TrailerLayout& layout) {
-  Vec3 hitch = rigRoot.ToLocalPoint(towing.hitch->attachmentPoint->Position());
-  Vehicle& follower = BuildTrailer(rigRoot.AddChild(std::move(name), hitch - layout.couplingPoint), layout);
-  // The game looks for the rig's one coupling by name.
-  follower.trailer->attachmentPoint->name = "Coupling";
-  towing.hitch->permanent = follower.trailer;
-  return follower;
-}
-
 }  // namespace korvo

@@ -48,7 +48,5 @@ struct TrailerLayout {
 Vehicle& BuildTruck(Object& root, const TruckLayout& layout);
 /// Likewise with Body, Vehicle, VariableCenterOfMass and a Trailer with its child "AttachPoint1".
 Vehicle& BuildTrailer(Object& root, const TrailerLayout& layout);
-/// Builds a dolly or second trailer as a child of `rigRoot`, coupled for good to the hitch of `towing`.
-Vehicle& BuildFollower(Object& rigRoot, Vehicle& towing, std::string name, const TrailerLayout& layout);
 
 }  // namespace korvo

@@ -14,8 +14,6 @@ void Light(IndicatorLamp* lamp, bool on) {
 
 }  // namespace
 
-Dashboard* Dashboard::Instance() { return instance; }
-
 void Dashboard::OnTruckSpawn(Object& truck) {
   if (auto* vehicle = truck.Get<Vehicle>(); vehicle && instance) instance->Bind(*vehicle);
 }

@@ -12,9 +12,7 @@ class Label;
 
 class Dashboard : public Component {
  public:
-  /// The one that was created on an object named "UI".
-  static Dashboard* Instance();
-  /// Binds the instance, if there is one, to the truck's vehicle.
+  /// Binds the one that was created on an object named "UI", if there is one, to the truck's vehicle.
   static void OnTruckSpawn(Object& truck);
 
   Ref<Vehicle> vehicle;

@@ -28,13 +28,6 @@ bool Vehicle::IsTrailer() const { return trailer; }
 
 float Vehicle::ForwardVelocity() const { return body ? Dot(body->Velocity(), Owner().Forward()) : 0; }
 
-std::vector<VehicleModule*> Vehicle::Modules() const {
-  std::vector<VehicleModule*> modules;
-  for (Component* component : Owner().Components())
-    if (auto* module = dynamic_cast<VehicleModule*>(component)) modules.push_back(module);
-  return modules;
-}
-
 Vehicle* Vehicle::Towing() const {
   return trailer && trailer->Attached() ? &trailer->TowedBy()->Host() : nullptr;
 }

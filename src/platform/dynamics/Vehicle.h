@@ -61,8 +61,6 @@ class Vehicle : public Component {
   float ForwardVelocity() const;
   /// m/s along the vehicle, never negative.
   float Speed() const { return std::abs(ForwardVelocity()); }
-  /// The modules on this object, in the order added.
-  std::vector<VehicleModule*> Modules() const;
   /// The vehicle that tows this one, and the one that this one tows.
   Vehicle* Towing() const;
   Vehicle* Towed() const;

@@ -1,5 +1,5 @@
-// A part of the platform that the engine calls around the components, in the order of the members below.
-// Systems are made before the first object and destroyed after the last.
+// What the engine is started with, and the parts of the platform that it calls around the components, in
+// the order of System's members. Systems are made before the first object and destroyed after the last.
 #pragma once
 
 #include <cstdint>

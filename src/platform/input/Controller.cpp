@@ -170,9 +170,4 @@ bool Controller::Down(std::string_view path) const {
   return Held(path) && Find(path)->previous < kPressPoint;
 }
 
-bool Controller::Up(std::string_view path) const {
-  const Control* control = Find(path);
-  return control && control->value < kPressPoint && control->previous >= kPressPoint;
-}
-
 }  // namespace korvo

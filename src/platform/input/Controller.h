@@ -33,7 +33,6 @@ class Controller : public Living {
   float Value(std::string_view path) const;
   bool Held(std::string_view path) const;
   bool Down(std::string_view path) const;
-  bool Up(std::string_view path) const;
 };
 
 }  // namespace korvo

@@ -185,7 +185,6 @@ Vec2 MouseDelta() { return Now().mouseDelta; }
 float MouseWheel() { return Now().wheel; }
 bool MouseHeld(MouseButton button) { return ButtonOf(button).held; }
 bool MouseDown(MouseButton button) { return ButtonOf(button).down; }
-bool MouseUp(MouseButton button) { return ButtonOf(button).up; }
 const std::vector<Touch>& Touches() { return Now().touches; }
 Vec3 Tilt() { return {}; }
 

@@ -56,7 +56,6 @@ Vec2 MouseDelta();
 float MouseWheel();
 bool MouseHeld(MouseButton button = MouseButton::Left);
 bool MouseDown(MouseButton button = MouseButton::Left);
-bool MouseUp(MouseButton button = MouseButton::Left);
 const std::vector<Touch>& Touches();
 /// The device's tilt in g; zero without a sensor.
 Vec3 Tilt();

@@ -31,7 +31,6 @@ class NetworkManager : public Component {
 
   /// Starts connecting; NetClient::OnConnected follows, or OnDisconnected when it fails.
   void StartClient();
-  void StopClient();
 
  protected:
   void OnCreate() override;
@@ -80,7 +79,6 @@ void RegisterHandler(std::function<void(const M&)> handler) {
 /// Tells the server that the world can take networked objects now. Objects that it spawned before are
 /// held back until this, and it is forgotten with the connection.
 void SetReady();
-bool IsReady();
 
 /// Seconds since the connection came up, on the steady clock; the poses' time base.
 double Now();

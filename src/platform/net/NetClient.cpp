@@ -247,7 +247,6 @@ class NetSystem : public System {
 NetworkManager* NetworkManager::Singleton() { return currentManager; }
 
 void NetworkManager::StartClient() { TheLink().Open(networkAddress, port); }
-void NetworkManager::StopClient() { NetClient::Disconnect(); }
 
 void NetworkManager::OnCreate() { currentManager = this; }
 
@@ -277,7 +276,6 @@ void SetReady() {
   TheLink().ready = true;
   Send(NetProtocol::kReady, NetWriter{});
 }
-bool IsReady() { return TheLink().ready; }
 
 double Now() { return IsActive() && TheLink().upAt > 0 ? SteadySeconds() - TheLink().upAt : 0; }
 

@@ -51,8 +51,6 @@ class NetworkBehaviour : public Component {
   NetworkObject* Identity() const { return Get<NetworkObject>(); }
   uint32_t NetId() const;
   bool IsOwned() const;
-  /// Spawned on this client and not yet destroyed.
-  bool IsSpawned() const { return spawned; }
   /// The name of one of this behaviour's commands, for the log; null for a number it does not know.
   virtual const char* CommandName(uint16_t /*callId*/) const { return nullptr; }
 

@@ -95,13 +95,11 @@ void Body::State::BeforeSolve() {
     ApplyFrozenAxes();
     rigid.setLinearVelocity(rigid.getLinearVelocity() / (1 + body.linearDrag * Time::kStep));
     rigid.setAngularVelocity(rigid.getAngularVelocity() / (1 + body.angularDrag * Time::kStep));
-    if (!force.isZero() || !torque.isZero() || !restraints.pending.empty()) rigid.activate();
+    if (!force.isZero() || !restraints.pending.empty()) rigid.activate();
     if (body.useGravity) force.setY(force.y() - mass * Physics::kGravity);
     rigid.applyCentralForce(force);
-    rigid.applyTorque(torque);
   }
   force.setZero();
-  torque.setZero();
   velocityBefore = rigid.getLinearVelocity();
 }
 
@@ -197,22 +195,6 @@ Vec3 Body::VelocityAt(Vec3 worldPoint) const {
 }
 
 void Body::AddForce(Vec3 force) { state->force += ToBullet(force); }
-void Body::AddTorque(Vec3 torque) { state->torque += ToBullet(torque); }
-
-void Body::AddForceAt(Vec3 force, Vec3 worldPoint) {
-  if (!state->inWorld) return;
-  state->ReadTeleport();
-  AddForce(force);
-  state->torque += (ToBullet(worldPoint) - state->WorldCenter()).cross(ToBullet(force));
-}
-
-void Body::AddImpulseAt(Vec3 impulse, Vec3 worldPoint) {
-  if (!state->inWorld) return;
-  state->ReadTeleport();
-  state->Refit();
-  state->rigid.applyImpulse(ToBullet(impulse), ToBullet(worldPoint) - state->WorldCenter());
-  state->rigid.activate();
-}
 
 int Body::Restrain(const Restraint& restraint) {
   state->restraints.pending.push_back(restraint);

@@ -42,11 +42,8 @@ class Body : public Component {
   Vec3 AngularVelocity() const;  ///< rad/s
   void SetAngularVelocity(Vec3 velocity);
   Vec3 VelocityAt(Vec3 worldPoint) const;
-  // Forces (N, N m) act during the next step.
+  /// N, at the centre of mass; it acts during the next step.
   void AddForce(Vec3 force);
-  void AddForceAt(Vec3 force, Vec3 worldPoint);
-  void AddTorque(Vec3 torque);
-  void AddImpulseAt(Vec3 impulse, Vec3 worldPoint);
   /// Acts during the next step. After it, RestraintForce gives the force (N) for the number returned here.
   int Restrain(const Restraint& restraint);
   float RestraintForce(int number) const;

@@ -1,3 +1,6 @@
+#include "platform/physics/ContactReports.h"
+
+#include "platform/physics/Queries.h"
 #include "platform/physics/World.h"
 
 namespace korvo {

@@ -16,6 +16,8 @@ struct Probe : btCollisionObject {
 
 /// The colliders that pass the filter and whose bounds may touch the volume.
 std::vector<Collider::State*> CollidersNear(const btDbvtVolume& volume, const QueryFilter& filter);
+/// `a` must be convex.
+bool Overlapping(btCollisionObject& a, btCollisionObject& b);
 /// Where the probe first meets the collider on its way along `move`.
 std::optional<RayHit> Sweep(const Probe& probe, Vec3 move, Collider::State& collider);
 

@@ -69,7 +69,7 @@ struct Body::State {
   std::vector<Collider::State*> colliders;
   std::vector<Ref<Body>> ignored;
   btTransform pose, lastPose;  ///< of the object, after and before the last step
-  btVector3 force{0, 0, 0}, torque{0, 0, 0};
+  btVector3 force{0, 0, 0};
   btVector3 velocityBefore{0, 0, 0};
   Vec3 center, leastSize;  ///< as last fitted
   float mass = 0;

@@ -3,31 +3,12 @@
 #pragma once
 
 #include <array>
-#include <map>
-#include <set>
 
 #include "platform/engine/System.h"
+#include "platform/physics/ContactReports.h"
 #include "platform/physics/States.h"
 
 namespace korvo {
-
-/// Tells components about the triggers and bodies that they have begun or ceased to touch.
-class ContactReports {
- public:
-  void Deliver();
-
- private:
-  struct Overlap {
-    Ref<Collider> trigger, visitor;
-  };
-  using Overlaps = std::map<std::pair<uint64_t, uint64_t>, Overlap>;
-  static Overlaps FindOverlaps();
-  void ReportTriggers();
-  void ReportCollisions();
-
-  Overlaps overlaps;
-  std::set<std::pair<const void*, const void*>> touching;
-};
 
 class PhysicsWorld : public System {
  public:
@@ -71,7 +52,5 @@ struct LeafVisitor : btDbvt::ICollide {
 };
 
 btDbvtVolume VolumeOf(const btCollisionObject& placed);
-/// `a` must be convex.
-bool Overlapping(btCollisionObject& a, btCollisionObject& b);
 
 }  // namespace korvo

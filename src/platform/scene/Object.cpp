@@ -35,11 +35,6 @@ void Object::KeepAcrossScenes() {
   scene.clear();
 }
 
-void Object::SetLayerOfTree(int newLayer) {
-  layer = newLayer;
-  for (const auto& child : children) child->SetLayerOfTree(newLayer);
-}
-
 void Object::SetActive(bool on) {
   if (activeSelf == on) return;
   activeSelf = on;

@@ -43,7 +43,6 @@ class Object final : public Living {
   std::string name;
   std::string tag;
   int layer = 0;
-  void SetLayerOfTree(int newLayer);
 
   /// This object's own switch.
   bool ActiveSelf() const { return activeSelf; }

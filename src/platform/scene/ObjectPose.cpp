@@ -1,3 +1,4 @@
+// Object, continued: its pose under the parent and in the world, and the stamps that tell physics it moved.
 #include <glm/matrix.hpp>
 
 #include <utility>

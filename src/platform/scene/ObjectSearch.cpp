@@ -1,3 +1,4 @@
+// Object, continued: walking its tree, and finding objects and components in it or in all loaded scenes.
 #include "platform/scene/Stage.h"
 
 namespace korvo {

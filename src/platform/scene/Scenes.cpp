@@ -113,11 +113,6 @@ bool Scenes::IsLoaded(const std::string& name) { return std::ranges::count(loade
 bool Scenes::Busy() { return !requests.empty(); }
 const std::string& Scenes::Active() { return active; }
 
-int Scenes::ActiveBuildPosition() {
-  const Definition* definition = Defined(active);
-  return definition ? static_cast<int>(definition - definitions.data()) : -1;
-}
-
 void Scenes::SetActive(const std::string& name) {
   if (IsLoaded(name)) active = name;
 }

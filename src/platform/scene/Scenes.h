@@ -25,8 +25,6 @@ bool IsLoaded(const std::string& name);
 bool Busy();
 /// The scene that receives new root objects.
 const std::string& Active();
-/// -1 when the active scene was not defined.
-int ActiveBuildPosition();
 void SetActive(const std::string& name);
 
 /// Raised with the scene's name after each load, before the requester's `done`.

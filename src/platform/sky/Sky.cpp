@@ -29,8 +29,6 @@ float Sky::Hour() const {
 
 void Sky::SetHour(float hour) { MoveTo((hour - std::floor(hour / 24.0) * 24) * kHour); }
 
-void Sky::StepHours(double hours) { MoveTo(seconds + hours * kHour); }
-
 bool Sky::IsNight() const { return TowardsSun(Hour()).y < 0; }
 
 void Sky::MoveTo(double newSeconds) {

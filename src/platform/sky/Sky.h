@@ -25,7 +25,7 @@ class Sky : public Component {
   bool progressTime = true;
   SkyWeather weather;
   int cloudQuality = 1;  ///< 0..2; anything else counts as the nearest
-  /// The whole hour changed, by running or by SetHour or StepHours, but not by SetDateTime.
+  /// The whole hour changed, by running or by SetHour, but not by SetDateTime.
   Event<> onHour;
 
   DateTime Now() const;
@@ -35,8 +35,6 @@ class Sky : public Component {
   float Hour() const;
   /// Keeps the date; an hour outside 0..24 wraps.
   void SetHour(float hour);
-  /// Moves the clock either way, into another date if need be.
-  void StepHours(double hours);
   /// The sun is below the horizon.
   bool IsNight() const;
 

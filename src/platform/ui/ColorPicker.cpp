@@ -41,12 +41,6 @@ Rect& AddMarker(Object& parent, Vec2 size, const SpritePtr& shape) {
 
 }  // namespace
 
-void ColorPicker::Set(Color color) {
-  bool changed = color != value;
-  SetSilently(color);
-  if (changed) onChanged.Raise(color);
-}
-
 void ColorPicker::SetSilently(Color color) {
   if (color != value) hsv = ToHsv(color, hsv);
   value = color;

@@ -11,7 +11,6 @@ class ColorPicker : public Component {
   Event<Color> onChanged;
 
   Color Value() const { return value; }
-  void Set(Color color);
   void SetSilently(Color color);
 
  protected:

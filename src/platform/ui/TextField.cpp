@@ -61,7 +61,6 @@ void TextField::EndEditing() {
   active = nullptr;
   if (Focus::Current() == this) Focus::Set(nullptr);
   Input::SetTyping(false);
-  onEndEdit.Raise(std::string(text));
 }
 
 void TextField::Set(const std::string& value) {

@@ -16,8 +16,6 @@ class TextField : public Control {
   Event<const std::string&> onChanged;
   /// Enter was pressed.
   Event<const std::string&> onSubmit;
-  /// The field lost the keyboard, by Enter or otherwise.
-  Event<const std::string&> onEndEdit;
 
   const std::string& Text() const { return text; }
   void Set(const std::string& value);

@@ -135,6 +135,14 @@ class NetClientTest : public EngineTest {
     return SpawnedObject::Read(*theirs).netId;
   }
 
+  /// The other player's truck at `x` along the x axis, as its pose taken at `senderTime` tells.
+  static void SendPose(RoomClient& other, uint32_t netId, float senderTime, float x, uint8_t flags = 0) {
+    NetWriter body;
+    body.VarUint(netId);
+    PoseBody{senderTime, flags, {x, 0, 0}}.Write(body);
+    other.Send(NetProtocol::kPose, body, NetProtocol::kUnreliable);
+  }
+
   std::unique_ptr<Server> server;
   NetworkManager* manager = nullptr;
   std::string roomCode;
@@ -248,14 +256,8 @@ TEST_F(NetClientTest, RemoteTwinsGlideEveryStepAndSnapOnJumps) {
   // The other player drives along x at 10 m/s and sends its pose 20 times a second, a little unevenly.
   auto start = std::chrono::steady_clock::now();
   auto sendPose = [&](float x, uint8_t flags) {
-    float t = std::chrono::duration<float>(std::chrono::steady_clock::now() - start).count();
-    NetWriter body;
-    body.VarUint(theirId);
-    body.Float(t);
-    body.Byte(flags);
-    for (float v : {x, 0.f, 0.f, 0.f, 0.f, 0.f, 1.f}) body.Float(v);
-    body.Byte(0);
-    other.Send(NetProtocol::kPose, body, NetProtocol::kUnreliable);
+    SendPose(other, theirId, std::chrono::duration<float>(std::chrono::steady_clock::now() - start).count(),
+             x, flags);
   };
   EXPECT_EQ(twin.Position(), spawnedAt);  // nothing received yet: it stays where it was spawned
   std::vector<float> xs;
@@ -312,15 +314,7 @@ TEST_F(NetClientTest, ATwinGoesOnThroughAGapInItsPoses) {
   for (int frame = 0; frame < 120; ++frame) {
     double t = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (t >= nextSend) {
-      if (t < 1.5 || t > 1.7) {
-        NetWriter body;
-        body.VarUint(theirId);
-        body.Float(static_cast<float>(t));
-        body.Byte(0);
-        for (float v : {static_cast<float>(10 * t), 0.f, 0.f, 0.f, 0.f, 0.f, 1.f}) body.Float(v);
-        body.Byte(0);
-        other.Send(NetProtocol::kPose, body, NetProtocol::kUnreliable);
-      }
+      if (t < 1.5 || t > 1.7) SendPose(other, theirId, static_cast<float>(t), static_cast<float>(10 * t));
       nextSend += 0.05;
     }
     other.Pump(0);
@@ -355,13 +349,7 @@ TEST_F(NetClientTest, OverALossyLinkStateArrivesAndTwinsStillGlide) {
   for (int frame = 0; frame < 150; ++frame) {
     double t = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (t >= nextSend) {
-      NetWriter body;
-      body.VarUint(theirId);
-      body.Float(static_cast<float>(t));
-      body.Byte(0);
-      for (float v : {static_cast<float>(10 * t), 0.f, 0.f, 0.f, 0.f, 0.f, 1.f}) body.Float(v);
-      body.Byte(0);
-      other.Send(NetProtocol::kPose, body, NetProtocol::kUnreliable);
+      SendPose(other, theirId, static_cast<float>(t), static_cast<float>(10 * t));
       nextSend += 0.05;
     }
     if (frame % 10 == 0 && scene < 8) {  // reliable changes, some of whose datagrams the link loses
@@ -474,13 +462,7 @@ TEST_F(NetClientTest, ATwinGlidesThroughLateFramesOnBothSidesAndStopsWithoutCree
   };
   auto send = [&](int index) {
     double t = index * 0.05;
-    NetWriter body;
-    body.VarUint(theirId);
-    body.Float(static_cast<float>(t));
-    body.Byte(0);
-    for (float v : {static_cast<float>(xAt(t)), 0.f, 0.f, 0.f, 0.f, 0.f, 1.f}) body.Float(v);
-    body.Byte(0);
-    other.Send(NetProtocol::kPose, body, NetProtocol::kUnreliable);
+    SendPose(other, theirId, static_cast<float>(t), static_cast<float>(xAt(t)));
   };
   // Which poses go when: held back and sent together, as after the other game's own late frame; a run
   // of them lost; two overtaking each other; one twice.
@@ -534,13 +516,7 @@ TEST_F(NetClientTest, ATwinThatMissedTheStartOrTheEndOfAMoveMakesItGoodWithoutAS
   auto xAt = [](double t) { return 10 * std::clamp(t - 1.5, 0.0, 1.5); };
   auto send = [&](int index) {
     double t = index * 0.05;
-    NetWriter body;
-    body.VarUint(theirId);
-    body.Float(static_cast<float>(t));
-    body.Byte(0);
-    for (float v : {static_cast<float>(xAt(t)), 0.f, 0.f, 0.f, 0.f, 0.f, 1.f}) body.Float(v);
-    body.Byte(0);
-    other.Send(NetProtocol::kPose, body, NetProtocol::kUnreliable);
+    SendPose(other, theirId, static_cast<float>(t), static_cast<float>(xAt(t)));
   };
   PacedFrames paced(*engine);
   const std::vector<float>& xs = twin.Add<StepTrail>().xs;

@@ -100,10 +100,11 @@ TEST_F(SceneTest, FailuresInCallbacksAreLoggedAndTheGameGoesOn) {
 
 TEST_F(SceneTest, ListenersEndWithTheirOwnerAndBindingsOutliveClearing) {
   Event<int> event;
-  Object &brief = Object::Create("brief"), &lasting = Object::Create("lasting");
+  Object &brief = Object::Create("brief"), &once = Object::Create("once"),
+         &lasting = Object::Create("lasting");
   std::string heard;
   event.Add(&brief, [&](int) { heard += "b"; });
-  ListenerId once = event.Add(&lasting, [&](int) { heard += "o", event.Remove(once); });
+  event.Add(&once, [&](int) { heard += "o", event.Remove(&once); });
   event.Add(&lasting, [&](int) { heard += "l"; });
   event.Bind(lasting, [&](int number) { heard += std::to_string(number); });
   event.Raise(1);

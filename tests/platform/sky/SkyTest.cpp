@@ -32,14 +32,12 @@ TEST_F(SkyTest, TheClockRunsTwelveTimesAsFastAndRollsTheDate) {
   EXPECT_EQ(sky.Now(), stopped);
 }
 
-TEST_F(SkyTest, SettingTheHourKeepsTheDateAndSteppingDoesNot) {
+TEST_F(SkyTest, SettingTheHourKeepsTheDate) {
   sky.SetHour(12.5f);
   EXPECT_EQ(hoursRaised, 0);
   sky.SetHour(24.25f);
   EXPECT_EQ(Clock(), "2021-06-15 00:15");
-  sky.StepHours(-1);
-  EXPECT_EQ(Clock(), "2021-06-14 23:15");
-  EXPECT_EQ(hoursRaised, 2);
+  EXPECT_EQ(hoursRaised, 1);
   sky.SetDateTime({DateTime::Of(2021, 6, 16).ticks - 1});
   EXPECT_LT(sky.Hour(), 24);
 }

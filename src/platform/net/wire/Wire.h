@@ -76,7 +76,7 @@ class NetReader {
   int32_t Int();
   int64_t Long();
   uint64_t ULong() { return VarUint(); }
-  /// An absent text reads as empty; Absent() tells the two apart afterwards.
+  /// An absent text reads as empty; LastTextAbsent() tells the two apart afterwards.
   std::string Text();
   bool LastTextAbsent() const { return lastTextAbsent; }
   void Color(float& r, float& g, float& b, float& a);

@@ -2,10 +2,7 @@
 
 #include <atomic>
 #include <mutex>
-#include <string_view>
 #include <vector>
-
-#include "platform/core/Log.h"
 
 namespace korvo::gl {
 namespace {
@@ -19,19 +16,6 @@ std::atomic<int> currentContext = 0;
 
 /// Only reached while a context lives, so static meshes and textures may be destroyed after it.
 Released released;
-
-Driver AskDriver() {
-  Driver driver;
-  std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-  Log::Info("Drawing with {}, {}", name, reinterpret_cast<const char*>(glGetString(GL_VERSION)));
-  for (const char* software : {"llvmpipe", "softpipe", "SwiftShader"})
-    if (name.find(software) != name.npos) driver.software = true;
-  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &driver.maxSize);
-  // Software drivers offer it too, at many times the cost of the whole frame.
-  if (!driver.software && epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic"))
-    glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &driver.maxAnisotropy);
-  return driver;
-}
 
 }  // namespace
 
@@ -95,11 +79,6 @@ void GlObject::ForgetAll() {
   std::lock_guard lock(released.mutex);
   released.objects.clear();
   ++currentContext;
-}
-
-const Driver& Driver::Get() {
-  static const Driver driver = AskDriver();
-  return driver;
 }
 
 }  // namespace korvo::gl

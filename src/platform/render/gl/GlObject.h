@@ -1,4 +1,4 @@
-// Ownership of OpenGL's objects, and what the current driver can do.
+// Ownership of OpenGL's objects.
 #pragma once
 
 #include <epoxy/gl.h>
@@ -32,15 +32,6 @@ class GlObject {
   Kind kind;
   GLuint id = 0;
   int context;
-};
-
-struct Driver {
-  bool software = false;
-  int maxSize = 0;  ///< pixels, of a texture or a picture drawn
-  float maxAnisotropy = 1;
-
-  /// Needs a context the first time.
-  static const Driver& Get();
 };
 
 }  // namespace korvo::gl

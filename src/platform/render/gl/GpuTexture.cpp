@@ -1,5 +1,6 @@
 #include "platform/render/gl/GpuTexture.h"
 
+#include "platform/render/gl/Driver.h"
 #include "platform/render/gl/Quality.h"
 
 namespace korvo::gl {

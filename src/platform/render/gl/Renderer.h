@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "platform/render/gl/Driver.h"
 #include "platform/render/gl/FinishPass.h"
 #include "platform/render/gl/OverlayPass.h"
 #include "platform/render/gl/Window.h"

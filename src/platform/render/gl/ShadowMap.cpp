@@ -5,6 +5,7 @@
 
 #include "platform/render/LiveList.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/gl/Driver.h"
 #include "platform/render/gl/GpuMesh.h"
 #include "platform/render/gl/GpuTexture.h"
 #include "platform/render/gl/Quality.h"

@@ -2,6 +2,7 @@
 
 #include <glm/gtc/matrix_inverse.hpp>
 
+#include "platform/render/gl/Driver.h"
 #include "platform/render/gl/GpuTexture.h"
 #include "platform/render/gl/Patterns.h"
 #include "platform/render/gl/Quality.h"

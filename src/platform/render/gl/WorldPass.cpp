@@ -4,6 +4,7 @@
 
 #include "platform/render/LiveList.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/gl/Driver.h"
 #include "platform/render/gl/Quality.h"
 
 namespace korvo::gl {

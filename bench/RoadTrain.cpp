@@ -1,10 +1,10 @@
+// One step of a road train's dynamics over rolling ground, alone and among thousands of static colliders.
 #include <benchmark/benchmark.h>
-
-#include <filesystem>
 
 #include "platform/dynamics/CruiseControl.h"
 #include "platform/engine/Engine.h"
 #include "support/Rigs.h"
+#include "support/TempFolder.h"
 
 namespace korvo {
 namespace {
@@ -25,7 +25,8 @@ MeshPtr Terrain() {
 
 /// One frame of one step, circling at 60 km/h underneath the given number of static colliders.
 void RoadTrainStep(benchmark::State& state) {
-  Engine engine({.dataDir = std::filesystem::temp_directory_path() / "korvo-bench", .seed = 1});
+  TempFolder profile;
+  Engine engine({.dataDir = profile.Path(), .seed = 1});
   Object::Create("Terrain").Add<Collider>(MeshShape::From(Terrain()));
   for (int i = 0; i < state.range(0); ++i)
     Rigs::Slab({4, 4, 4}, Vec3(i % 70 * 10 - 200, 15, i / 70 * 10 - 350));
