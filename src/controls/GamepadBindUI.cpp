@@ -1,11 +1,10 @@
 // What the binding screen does; how it is built is in GamepadBindUILayout.cpp.
 #include "controls/GamepadBindUI.h"
 
-#include <cstdlib>
-
 #include "platform/core/DataFile.h"
 #include "platform/core/Log.h"
 #include "platform/core/Text.h"
+#include "platform/services/Device.h"
 #include "platform/storage/Store.h"
 #include "shell/language/LanguageApplier.h"
 
@@ -17,12 +16,6 @@ constexpr double kCheckPeriod = 0.3;  ///< s
 constexpr double kClearDelay = 0.35;  ///< s
 constexpr std::string_view GERADOS[] = {"Janela", "Titulo", "Rodape", "ToggleGamepad", "Scroll", "ScrollBar"};
 
-std::string SystemLanguage() {
-  for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"})
-    if (const char* value = std::getenv(variable); value && *value) return value;
-  return {};
-}
-
 void Discard(Object& object) {
   object.SetActive(false);
   object.Destroy();
@@ -32,7 +25,7 @@ void Discard(Object& object) {
 
 std::string GamepadBindUI::Idioma() {
   std::string language = LanguageApplier::Instance ? LanguageApplier::Current() : "";
-  if (language.empty()) language = Store::GetString(LanguageApplier::PlayerPrefKey, SystemLanguage());
+  if (language.empty()) language = Store::GetString(LanguageApplier::PlayerPrefKey, Device::Language());
   language = Text::Lower(language);
   return language.starts_with("pt") ? "pt" : language.starts_with("es") ? "es" : "en";
 }
