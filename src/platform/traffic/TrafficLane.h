@@ -26,6 +26,7 @@ class TrafficLane : public Component {
 
   std::vector<Waypoint> waypoints;
   Bounds bounds;
+  float length = 0;  ///< m from the first waypoint to the last
 
   // For a lane that is a way through a junction.
   bool junction = false;
