@@ -44,4 +44,8 @@ class Autopilot {
   double trafficMoved = 0;  ///< s, when the traffic ahead last let the truck on
 };
 
+/// Where the job's route through this zone comes into a junction by a way that lets the traffic on the others
+/// go first.
+std::vector<Autopilot::GiveWay> GiveWaysInThisZone();
+
 }  // namespace korvo

@@ -46,7 +46,8 @@ std::vector<Vec3> RouteInThisZone() {
   return points;
 }
 
-/// Where the route comes into a junction by a way that lets the traffic on the others go first.
+}  // namespace
+
 std::vector<Autopilot::GiveWay> GiveWaysInThisZone() {
   constexpr float kPassingRoom = 3.2f;  // m between two ways that meet
   std::vector<Autopilot::GiveWay> found;
@@ -62,10 +63,17 @@ std::vector<Autopilot::GiveWay> GiveWaysInThisZone() {
       if ((*own)->yields) found.push_back({plan.points.front(), (*own)->Conflicts()});
       continue;
     }
-    // The traffic never drives out of a driveway, so the truck gives way there to every way that it meets.
+    // The traffic never drives into or out of a driveway, so the truck gives way there to every way that it
+    // meets, but for those that follow it from its own road.
+    auto sameRoad = [&](const TrafficLane* way) {
+      return std::ranges::any_of(TrafficLane::All(), [&](const TrafficLane* road) {
+        return Distance(road->waypoints.back().position, plan.points.front()) < 0.1f &&
+               std::ranges::count(road->Connections(), way, &Ref<TrafficLane>::Get) > 0;
+      });
+    };
     Autopilot::GiveWay giveWay{plan.points.front()};
     for (TrafficLane* way : TrafficLane::All())
-      if (way->junction && std::ranges::any_of(way->waypoints, [&](const Waypoint& theirs) {
+      if (way->junction && !sameRoad(way) && std::ranges::any_of(way->waypoints, [&](const Waypoint& theirs) {
             return std::ranges::any_of(
                 plan.points, [&](Vec3 mine) { return Distance(mine, theirs.position) < kPassingRoom; });
           }))
@@ -74,6 +82,8 @@ std::vector<Autopilot::GiveWay> GiveWaysInThisZone() {
   }
   return found;
 }
+
+namespace {
 
 /// A rig that has just been hitched stands in the middle of the yard, and leaves straight for the gate.
 void JoinFromTrailerPoint(std::vector<Vec3>& route) {
