@@ -208,12 +208,12 @@ void Autopilot::Follow(const std::vector<Vec3>& points, float topSpeed, const st
 
   // The marks at which the course reaches each line, in order.
   std::vector<std::pair<size_t, const GiveWay*>> lines;
-  for (const GiveWay& crossing : giveWay) {
+  for (const GiveWay& each : giveWay) {
     auto nearest =
         std::ranges::min_element(course.begin() + static_cast<ptrdiff_t>(at), course.end(), {},
-                                 [&](const Mark& mark) { return Distance(mark.position, crossing.line); });
-    if (Distance(nearest->position, crossing.line) < 2 * kSpacing)
-      lines.emplace_back(nearest - course.begin(), &crossing);
+                                 [&](const Mark& mark) { return Distance(mark.position, each.line); });
+    if (Distance(nearest->position, each.line) < 2 * kSpacing)
+      lines.emplace_back(nearest - course.begin(), &each);
   }
   std::ranges::sort(lines);
   auto line = lines.begin();
