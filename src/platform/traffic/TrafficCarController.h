@@ -110,7 +110,9 @@ class TrafficCarController : public Component {
   void CastAhead();
   float RouteLimit();
   bool MayEnter(TrafficLane& way, float distance);
-  bool OthersApproach(const TrafficLane& way) const;
+  /// Whether a road user of `yieldMask` is in the junction, or comes towards it and could be there before
+  /// this car, `distance` short of the line, is through.
+  bool OthersApproach(const TrafficLane& way, float distance) const;
   void WaitAtWaypoint();
   float DesiredSpeed();
   void WorkPedals(float desired);

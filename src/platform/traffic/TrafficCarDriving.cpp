@@ -72,17 +72,23 @@ void TrafficCarController::Claim(Ref<TrafficLane>& slot, TrafficLane* way) {
   if (slot) ++slot->claims;
 }
 
-bool TrafficCarController::OthersApproach(const TrafficLane& way) const {
-  constexpr float kWatched = 80, kInside = 25;  // m
+bool TrafficCarController::OthersApproach(const TrafficLane& way, float distance) const {
+  constexpr float kNear = 80, kInside = 25, kWatched = 300;  // m
   if (yieldMask == 0) return false;
+  // From a standstill at the line, until its tail is out of the junction.
+  float speed = way.speed / kKmhPerMps;
+  float clearing = (std::max(distance, 0.f) + way.length + front - rear) / speed + speed / (2 * acceleration);
   Vec3 center = way.bounds.Center();
   return std::ranges::any_of(
       Physics::OverlapSphere(center, kWatched, {.layers = yieldMask}), [&](Collider* other) {
         const Body* mover = other->AttachedBody();
         if (!mover || Length(mover->Velocity()) < 1) return false;
         Vec3 toCenter = center - mover->Owner().Position();
+        float away = Length(toCenter), closing = Dot(mover->Velocity(), toCenter) / std::max(away, 0.1f);
         bool following = Dot(mover->Owner().Forward(), laneHeading) > 0.7f;
-        return !following && (Length(toCenter) < kInside || Dot(mover->Velocity(), toCenter) > 0);
+        // A fast one from farther off would be there before a slow car is through.
+        return !following &&
+               (away < kInside || (closing > 0 && (away < kNear || away - kInside < closing * clearing)));
       });
 }
 
@@ -95,7 +101,7 @@ bool TrafficCarController::MayEnter(TrafficLane& way, float distance) {
   if (entering == &way) return true;
   if (queued || distance > (way.yields ? kYieldingClaim : kThroughClaim) || !way.AskWay(standingTime))
     return false;
-  if (way.yields && OthersApproach(way)) return false;
+  if (way.yields && OthersApproach(way, distance)) return false;
   Claim(entering, &way);
   return true;
 }

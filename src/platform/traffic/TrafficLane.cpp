@@ -9,7 +9,10 @@ TrafficLane::TrafficLane(const std::vector<Vec3>& points) {
     waypoints.push_back({.position = point, .lane = this});
     bounds.Include(point);
   }
-  for (size_t i = 1; i < waypoints.size(); ++i) waypoints[i - 1].next = &waypoints[i];
+  for (size_t i = 1; i < waypoints.size(); ++i) {
+    waypoints[i - 1].next = &waypoints[i];
+    length += Distance(waypoints[i - 1].position, waypoints[i].position);
+  }
 }
 
 const std::vector<TrafficLane*>& TrafficLane::All() { return LiveList<TrafficLane>::All(); }

@@ -26,6 +26,7 @@ class TrafficLane : public Component {
 
   std::vector<Waypoint> waypoints;
   Bounds bounds;
+  float length = 0;  ///< m from the first waypoint to the last
 
   // For a lane that is a way through a junction.
   bool junction = false;
@@ -37,6 +38,8 @@ class TrafficLane : public Component {
   /// Set `junction` on the other lane first.
   void LeadTo(TrafficLane& other);
   const std::vector<Ref<TrafficLane>>& Connections() const { return connections; }
+  /// The other ways through the junction that cross or merge with this one.
+  const std::vector<Ref<TrafficLane>>& Conflicts() const { return conflicts; }
   /// Finds the ways through junctions that cross or merge; once, when all are linked.
   static void FindConflicts(const std::vector<TrafficLane*>& lanes);
   /// For the first car at the line, every step until it may go: no car has claimed a way that meets this one,

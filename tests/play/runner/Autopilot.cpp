@@ -16,6 +16,7 @@ constexpr float kCornering = 1.3f;    ///< m/s^2
 constexpr float kBraking = 1;         ///< m/s^2
 constexpr float kGateSpeed = 3;       ///< m/s
 constexpr double kLongestQueue = 90;  ///< s
+constexpr float kFirmBraking = 2;     ///< m/s^2
 
 struct Mark {
   Vec3 position, direction;
@@ -54,8 +55,8 @@ std::vector<Mark> PlanCourse(std::vector<Vec3> points, float topSpeed) {
 /// The speed (m/s) from which the truck can still stop behind the traffic on its course, and what it stops
 /// for.
 float SpeedForTraffic(const std::vector<Mark>& course, size_t at, Collider** blocking = nullptr) {
-  constexpr size_t kReach = 90, kStride = 2;   // marks
-  constexpr float kGap = 9, kFirmBraking = 2;  // m, m/s^2
+  constexpr size_t kReach = 90, kStride = 2;  // marks
+  constexpr float kGap = 9;                   // m
   for (size_t ahead = kStride; ahead < kReach && at + ahead < course.size(); ahead += kStride) {
     auto found =
         Physics::OverlapSphere(course[at + ahead].position + kUp, 1.4f, {.layers = MaskOf(Layers::kTraffic)});
@@ -66,18 +67,53 @@ float SpeedForTraffic(const std::vector<Mark>& course, size_t at, Collider** blo
   return INFINITY;
 }
 
-/// What the traffic in the way is doing, for a failure to tell.
-std::string Describe(Collider* blocking) {
-  if (!blocking) return "nothing";
-  const TrafficCarController* car = blocking->Owner().GetInParents<TrafficCarController>();
-  Vec3 at = blocking->Owner().Position();
-  if (!car) return fmt::format("{} at {:.0f} {:.0f}", blocking->Owner().name, at.x, at.z);
-  std::string hit = car->hitCar ? car->hitCar->Owner().name : "nothing";
+/// What a car of the traffic is doing, for a failure to tell.
+std::string Describe(const TrafficCarController& car) {
+  Vec3 at = car.Owner().Position();
+  std::string hit = car.hitCar ? car.hitCar->Owner().name : "nothing";
   return fmt::format(
       "{} at {:.0f} {:.0f}, {:.1f} km/h, standing {:.0f} s, on a junction {}, gridlocked {}, crashed {}, "
       "stopped for a reason {}, waited {:.0f} s at its waypoint, sees {} at {:.1f} m",
-      car->Owner().name, at.x, at.z, car->Speed(), car->standingTime, car->OnJunction(), car->gridlocked,
-      car->crashed, car->stoppedForReason, car->waitedTime, hit, car->hitDistance);
+      car.Owner().name, at.x, at.z, car.Speed(), car.standingTime, car.OnJunction(), car.gridlocked,
+      car.crashed, car.stoppedForReason, car.waitedTime, hit, car.hitDistance);
+}
+
+std::string Describe(Collider* blocking) {
+  if (!blocking) return "nothing";
+  if (const auto* car = blocking->Owner().GetInParents<TrafficCarController>()) return Describe(*car);
+  Vec3 at = blocking->Owner().Position();
+  return fmt::format("{} at {:.0f} {:.0f}", blocking->Owner().name, at.x, at.z);
+}
+
+/// What the truck waits for before it enters a junction whose ways `crossing` meet its own, or nothing when
+/// it may go: a car that has claimed one of them, or one that comes towards one and could be there before the
+/// truck is out of its path.
+std::optional<std::string> FirstToGo(const std::vector<Ref<TrafficLane>>& crossing) {
+  constexpr float kMoving = 1, kLead = 5, kMargin = 20;  // m/s, s, m
+  constexpr int kLongestWalk = 64;                       // waypoints
+  auto meets = [&](const TrafficLane* lane) {
+    return std::ranges::count(crossing, lane, &Ref<TrafficLane>::Get) > 0;
+  };
+  for (const TrafficLane* other : crossing)
+    if (other && other->claims > 0) {
+      Vec3 at = other->bounds.Center();
+      return fmt::format("a car that has claimed the way at {:.0f} {:.0f}", at.x, at.z);
+    }
+  for (const TrafficCarController* car : Object::FindAll<TrafficCarController>()) {
+    float speed = car->Speed() / kKmhPerMps;
+    if (car->crashed || !car->currentWaypoint || speed < kMoving) continue;
+    const Waypoint* at = car->currentWaypoint;
+    float distance = Distance(car->Owner().Position(), at->position);
+    // Its choice at the junction is its own, so every way that it could take counts.
+    for (int i = 0; at && i < kLongestWalk && distance < kMargin + speed * kLead; ++i, at = at->next) {
+      if (meets(at->lane) ||
+          (!at->next &&
+           std::ranges::any_of(at->lane->Connections(), [&](const auto& next) { return meets(next.Get()); })))
+        return Describe(*car);
+      if (at->next) distance += Distance(at->position, at->next->position);
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -159,7 +195,8 @@ void Autopilot::Frame() {
                                   ZoneManager::CurrentZone, at.x, at.z));
 }
 
-void Autopilot::Follow(const std::vector<Vec3>& points, float topSpeed, const std::function<bool()>& over) {
+void Autopilot::Follow(const std::vector<Vec3>& points, float topSpeed, const std::function<bool()>& over,
+                       const std::vector<GiveWay>& giveWay) {
   PullAway(1);
   trafficMoved = Time::Now();
   std::vector<Mark> course = PlanCourse(points, topSpeed);
@@ -168,6 +205,19 @@ void Autopilot::Follow(const std::vector<Vec3>& points, float topSpeed, const st
     return Distance(mark.position, nose) + (Dot(mark.direction, facing) < 0 ? 100 : 0);
   };
   size_t at = std::ranges::min_element(course, {}, misfit) - course.begin(), last = course.size() - 1;
+
+  // The marks at which the course reaches each line, in order.
+  std::vector<std::pair<size_t, const GiveWay*>> lines;
+  for (const GiveWay& each : giveWay) {
+    auto nearest =
+        std::ranges::min_element(course.begin() + static_cast<ptrdiff_t>(at), course.end(), {},
+                                 [&](const Mark& mark) { return Distance(mark.position, each.line); });
+    if (Distance(nearest->position, each.line) < 2 * kSpacing)
+      lines.emplace_back(nearest - course.begin(), &each);
+  }
+  std::ranges::sort(lines);
+  auto line = lines.begin();
+  double gapWanted = Time::Now();
 
   for (; !(over && over()); Frame()) {
     nose = Axle(true);
@@ -193,6 +243,23 @@ void Autopilot::Follow(const std::vector<Vec3>& points, float topSpeed, const st
       throw PlayFailure(
           fmt::format("the traffic ahead has not moved for {:.0f} s: {}", kLongestQueue, Describe(blocking)));
     if (allowed == 0) lastMoved = Time::Now();
+
+    // The front axle stops so far short of the line that the cab stays out of the road it meets. Closer, the
+    // truck is committed and goes on.
+    constexpr float kShortOfLine = 3;  // m
+    while (line != lines.end() && line->first < at + static_cast<size_t>(kShortOfLine - 1)) ++line;
+    float toStop = line == lines.end() ? INFINITY : (line->first - at) * kSpacing - kShortOfLine;
+    std::optional<std::string> waitFor;
+    if (toStop < 60) waitFor = FirstToGo(line->second->crossing);
+    if (!waitFor) {
+      gapWanted = Time::Now();
+    } else {
+      allowed = std::min(allowed, std::sqrt(2 * kFirmBraking * std::max(toStop, 0.f)));
+      if (toStop < 1) lastMoved = Time::Now();
+      if (Time::Now() - gapWanted > kLongestQueue)
+        throw PlayFailure(fmt::format("no gap in the traffic for {:.0f} s at the junction ahead: {}",
+                                      kLongestQueue, *waitFor));
+    }
     Hold(std::min(planned, allowed));
   }
 }

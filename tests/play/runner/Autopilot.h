@@ -2,18 +2,27 @@
 #pragma once
 
 #include "platform/dynamics/Vehicle.h"
+#include "platform/traffic/TrafficLane.h"
 #include "play/runner/Player.h"
 
 namespace korvo {
 
 class Autopilot {
  public:
+  /// Where the course enters a junction by a way that lets the traffic on the others go first.
+  struct GiveWay {
+    Vec3 line;                               ///< where the truck's way leaves the road before it
+    std::vector<Ref<TrafficLane>> crossing;  ///< the traffic's ways through the junction that meet it
+  };
+
   explicit Autopilot(Player& player);
   ~Autopilot();
 
   /// Drives forwards along the points, from the nearest one that leads the way the truck faces, and stops at
-  /// the last. It returns early, still rolling, when `over` comes true.
-  void Follow(const std::vector<Vec3>& points, float topSpeed, const std::function<bool()>& over = {});
+  /// the last. It returns early, still rolling, when `over` comes true. At each of `giveWay` it waits for a
+  /// gap in the traffic, as a driver coming out of a side road does.
+  void Follow(const std::vector<Vec3>& points, float topSpeed, const std::function<bool()>& over = {},
+              const std::vector<GiveWay>& giveWay = {});
   /// Backs along a line, given by a point on it and the way the truck should face, until `over`.
   void Reverse(Vec3 point, Vec3 facing, const std::function<bool()>& over);
   void Stop();
@@ -34,5 +43,9 @@ class Autopilot {
   double lastMoved = 0;     ///< s
   double trafficMoved = 0;  ///< s, when the traffic ahead last let the truck on
 };
+
+/// Where the job's route through this zone comes into a junction by a way that lets the traffic on the others
+/// go first.
+std::vector<Autopilot::GiveWay> GiveWaysInThisZone();
 
 }  // namespace korvo

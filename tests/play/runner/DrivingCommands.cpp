@@ -46,6 +46,45 @@ std::vector<Vec3> RouteInThisZone() {
   return points;
 }
 
+}  // namespace
+
+std::vector<Autopilot::GiveWay> GiveWaysInThisZone() {
+  constexpr float kPassingRoom = 3.2f;  // m between two ways that meet
+  std::vector<Autopilot::GiveWay> found;
+  for (const auto& leg : FreteLoop::Instance->desenhar->Route()) {
+    const LanePlan& plan = TheMap().lanes[leg.lane];
+    if (plan.zone != ZoneManager::CurrentZone || plan.kind != LanePlan::Kind::Turn) continue;
+    // The traffic's own way through starts at the second point, since the first is the road's last.
+    auto own = std::ranges::find_if(TrafficLane::All(), [&](const TrafficLane* way) {
+      return way->junction && Distance(way->waypoints.front().position, plan.points[1]) < 0.1f &&
+             Distance(way->waypoints.back().position, plan.points.back()) < 0.1f;
+    });
+    if (own != TrafficLane::All().end()) {
+      if ((*own)->yields) found.push_back({plan.points.front(), (*own)->Conflicts()});
+      continue;
+    }
+    // The traffic never drives into or out of a driveway, so the truck gives way there to every way that it
+    // meets, but for those that follow it from its own road.
+    auto sameRoad = [&](const TrafficLane* way) {
+      return std::ranges::any_of(TrafficLane::All(), [&](const TrafficLane* road) {
+        return Distance(road->waypoints.back().position, plan.points.front()) < 0.1f &&
+               std::ranges::count(road->Connections(), way, &Ref<TrafficLane>::Get) > 0;
+      });
+    };
+    Autopilot::GiveWay giveWay{plan.points.front()};
+    for (TrafficLane* way : TrafficLane::All())
+      if (way->junction && !sameRoad(way) && std::ranges::any_of(way->waypoints, [&](const Waypoint& theirs) {
+            return std::ranges::any_of(
+                plan.points, [&](Vec3 mine) { return Distance(mine, theirs.position) < kPassingRoom; });
+          }))
+        giveWay.crossing.emplace_back(way);
+    if (!giveWay.crossing.empty()) found.push_back(std::move(giveWay));
+  }
+  return found;
+}
+
+namespace {
+
 /// A rig that has just been hitched stands in the middle of the yard, and leaves straight for the gate.
 void JoinFromTrailerPoint(std::vector<Vec3>& route) {
   const CompanyPlan& company = NearestCompany();
@@ -65,7 +104,7 @@ void DriveJob(Player& player) {
   while (JJFrete::Running() && ZoneManager::CurrentZone != JJFrete::atual->destino->Zone()) {
     std::vector<Vec3> route = RouteInThisZone();
     JoinFromTrailerPoint(route);
-    driver.Follow(route, kRoadSpeed, crossing);
+    driver.Follow(route, kRoadSpeed, crossing, GiveWaysInThisZone());
     if (!crossing()) throw PlayFailure("the border was not crossed");
     int from = ZoneManager::CurrentZone;
     player.Await([&] { return !crossing() && !Scenes::Busy(); }, "the next zone did not load");
@@ -74,7 +113,7 @@ void DriveJob(Player& player) {
   if (!JJFrete::Running()) throw PlayFailure("the job ended on the way");
   std::vector<Vec3> route = RouteInThisZone();
   JoinFromTrailerPoint(route);
-  driver.Follow(route, kRoadSpeed);
+  driver.Follow(route, kRoadSpeed, {}, GiveWaysInThisZone());
 }
 
 void DriveToBoard(Player& player) {

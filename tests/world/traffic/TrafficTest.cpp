@@ -30,6 +30,18 @@ class Traffic : public EngineTest {
   }
   static TrafficLane& Oncoming() { return Lane({-3.5f, 0, 2000}, {-3.5f, 0, 0}); }
 
+  /// A road through (500, 0, 0): the lane up to the junction, and the way through it.
+  static std::pair<TrafficLane*, TrafficLane*> Crossing(Vec3 heading, bool yields) {
+    Vec3 center(500, 0, 0);
+    TrafficLane &in = Lane(center - heading * 120.f, center - heading * 20.f),
+                &way = Lane(center - heading * 15.f, center + heading * 20.f);
+    way.junction = true;
+    way.yields = yields;
+    in.LeadTo(way);
+    way.LeadTo(Lane(center + heading * 25.f, center + heading * 400.f));
+    return {&in, &way};
+  }
+
   static Car& Put(const std::string& kind, TrafficLane& lane, int metres, float maxKmh = 90) {
     std::vector<Template> templates = TrafficTemplates();
     Car& car = *Instantiate(*std::ranges::find(templates, kind, &Template::name), {0, -100, 0}).Get<Car>();
@@ -145,24 +157,37 @@ TEST_F(Traffic, QueuesAtAWaitingPointWithoutPassing) {
 }
 
 TEST_F(Traffic, ASideRoadGivesWayAtACrossing) {
-  auto crossing = [](Vec3 heading, bool yields) -> std::pair<TrafficLane*, TrafficLane*> {
-    Vec3 center(500, 0, 0);
-    TrafficLane &in = Lane(center - heading * 120.f, center - heading * 20.f),
-                &way = Lane(center - heading * 15.f, center + heading * 20.f);
-    way.junction = true;
-    way.yields = yields;
-    in.LeadTo(way);
-    way.LeadTo(Lane(center + heading * 25.f, center + heading * 400.f));
-    return {&in, &way};
-  };
-  auto [mainRoad, through] = crossing(kForward, false);
-  auto [sideRoad, across] = crossing(kRight, true);
+  auto [mainRoad, through] = Crossing(kForward, false);
+  auto [sideRoad, across] = Crossing(kRight, true);
   TrafficLane::FindConflicts({through, across});
   Car &main = Put("Saloon", *mainRoad, 0), &side = Put("Saloon", *sideRoad, 10);
   ASSERT_TRUE(RunUntil([&] { return side.OnJunction(); }));
   EXPECT_GT(Z(main), 10);
   EXPECT_TRUE(RunUntil([&] { return X(side) > 540; }));
   EXPECT_EQ(through->claims + across->claims, 0);
+}
+
+TEST_F(Traffic, ASideRoadWaitsForATruckThatIsStillFarOffButComingFast) {
+  auto [mainRoad, through] = Crossing(kForward, false);
+  auto [sideRoad, across] = Crossing(kRight, true);
+  TrafficLane::FindConflicts({through, across});
+  // The car stands at its line, and the truck is too far off to be in the way of a quick car, not of this
+  // one.
+  for (auto [kind, far] : {std::pair("Saloon", 100.f), {"Semi", 140.f}}) {
+    SCOPED_TRACE(kind);
+    Car& side = Put(kind, *sideRoad, 90);
+    side.Spawn(sideRoad->waypoints[18], 0);
+    Body& truck = Park(0);
+    truck.Owner().SetPosition({500, 0, -far});
+    truck.SetVelocity({0, 0, 16});
+    bool entered = false;
+    ASSERT_TRUE(RunUntil([&] { return entered |= side.OnJunction(), Z(truck) > 40; }, 20));
+    EXPECT_FALSE(entered);
+    EXPECT_TRUE(RunUntil([&] { return X(side) > 540; }, 40));
+    EXPECT_FALSE(side.crashed);
+    truck.Owner().Destroy();
+    side.Despawn();
+  }
 }
 
 TEST_F(Traffic, OfTwoCarsThatBlockEachOtherOneBacksOffAndNeitherDrivesThroughTheOther) {
