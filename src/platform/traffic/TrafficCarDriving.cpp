@@ -76,7 +76,7 @@ bool TrafficCarController::OthersApproach(const TrafficLane& way, float distance
   constexpr float kNear = 80, kInside = 25, kWatched = 300;  // m
   if (yieldMask == 0) return false;
   // From a standstill at the line, until its tail is out of the junction.
-  float speed = way.speed / kKmhPerMps;
+  float speed = std::max(way.speed, 5.f) / kKmhPerMps;
   float clearing = (std::max(distance, 0.f) + way.length + front - rear) / speed + speed / (2 * acceleration);
   Vec3 center = way.bounds.Center();
   return std::ranges::any_of(
