@@ -3,7 +3,9 @@
 # start at the same moment never race for one, as they can when each picks the first number without a lock.
 set -euo pipefail
 numbers=$(mktemp)
-trap 'rm -f "$numbers"' EXIT
+server=
+trap '[[ -n $server ]] && kill "$server" 2>/dev/null; rm -f "$numbers"' EXIT
+trap 'exit 143' TERM INT
 # -noreset: a server that resets when its last window closes refuses the next one for a moment.
 Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp -noreset 3>"$numbers" 2>/dev/null &
 server=$!
@@ -15,6 +17,4 @@ done
 [[ -s $numbers ]] || { kill "$server"; echo "the display server gave no display number" >&2; exit 1; }
 status=0
 DISPLAY=":$(head -1 "$numbers")" "$@" || status=$?
-kill "$server" 2>/dev/null || true
-wait "$server" 2>/dev/null || true
 exit "$status"
