@@ -3,8 +3,10 @@
 #include "content/art/Illustrations.h"
 #include "content/screens/Widgets.h"
 #include "platform/core/Random.h"
+#include "platform/input/Input.h"
 #include "platform/services/FilePicker.h"
 #include "platform/services/Presenters.h"
+#include "platform/ui/Pointer.h"
 #include "platform/ui/ScrollView.h"
 
 namespace korvo {
@@ -53,6 +55,26 @@ Object& BuildAdCard(const std::function<void()>& close) {
   return screen;
 }
 
+/// Closes a card that holds nothing up once the player presses anywhere else: the card sits in a corner
+/// that the menu's other pages fill with their own controls, and it must not stay over them.
+class GiveWay : public Component {
+ public:
+  std::function<void()> close;
+
+ protected:
+  void OnFrame() override {
+    if (Input::MouseDown() && Elsewhere(Input::MousePosition())) return close();
+    for (const Touch& touch : Input::Touches())
+      if (touch.phase == Touch::Phase::Began && Elsewhere(touch.position)) return close();
+  }
+
+ private:
+  bool Elsewhere(Vec2 point) const {
+    const Object* front = ui::HitTest(point);
+    return !front || !front->IsUnder(Owner());
+  }
+};
+
 /// A card in the corner, which holds nothing up.
 Object& BuildReview(const std::function<void()>& close) {
   Object& screen = Screen("Review", Style::kServiceOrder);
@@ -67,6 +89,7 @@ Object& BuildReview(const std::function<void()>& close) {
   }
   Size(TextButton(card, "closeReview", Say("service.review.later")), -1, 56).onClick.Bind(screen, close);
   screen.Add<Component>().After(20, close);
+  screen.Add<GiveWay>().close = close;
   return screen;
 }
 
