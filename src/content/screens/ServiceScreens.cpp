@@ -22,12 +22,20 @@ Words AnyTip() { return Random::Shared().Pick(SayAll("tip.")); }
 class Countdown : public Component {
  public:
   std::function<void()> close;
+  Ref<Object> card;
 
  protected:
   void OnFrame() override {
     auto& bar = *Get<ui::Slider>();
     bar.Set(bar.Value() + Time::RealDelta() / kAdCardTime);
-    if (bar.Value() >= 1) close();
+    // Not under the mouse, which may be on its way to Close: the click would land on the screen behind.
+    if (bar.Value() >= 1 && !UnderMouse()) close();
+  }
+
+ private:
+  bool UnderMouse() const {
+    const Object* front = ui::HitTest(Input::MousePosition());
+    return card && front && front->IsUnder(*card);
   }
 };
 
@@ -48,7 +56,9 @@ Object& BuildAdCard(const std::function<void()>& close) {
   card.root.SetActive(true);
   Illustration(card.body, "Picture", Illustrations::Landscape(Illustrations::Mood::Morning), {800, 450});
   Paragraph(card.body, AnyTip());
-  Size(ProgressBar(card.body, "Countdown"), -1, 20).Owner().Add<Countdown>().close = close;
+  auto& countdown = Size(ProgressBar(card.body, "Countdown"), -1, 20).Owner().Add<Countdown>();
+  countdown.close = close;
+  countdown.card = card.body;
   ui::Button& button = TextButton(card.body, "closeAd", Say("close"), Tone::Primary);
   button.onClick.Bind(screen, close);
   Shortcut(button, "Escape");
