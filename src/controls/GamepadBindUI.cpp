@@ -1,11 +1,14 @@
 // What the binding screen does; how it is built is in GamepadBindUILayout.cpp.
 #include "controls/GamepadBindUI.h"
 
+#include <utility>
+
 #include "platform/core/DataFile.h"
 #include "platform/core/Log.h"
 #include "platform/core/Text.h"
 #include "platform/services/Device.h"
 #include "platform/storage/Store.h"
+#include "platform/ui/Shortcut.h"
 #include "shell/language/LanguageApplier.h"
 
 namespace korvo {
@@ -73,7 +76,14 @@ void GamepadBindUI::OnStart() {
 void GamepadBindUI::OnFrame() {
   if ((!Aberto() && !estadoAnterior) || !GI()) return;
   if (Aberto() != estadoAnterior) return SetOpen(Aberto());  // something else switched the panel
-  if (GI()->Capturando()) return Atualizar();
+  // Escape clears the slot of a capture, so it closes the screen only when no capture ran in this frame
+  // or the last.
+  bool capturando = GI()->Capturando();
+  bool capturava = std::exchange(capturavaAntes, capturando);
+  if (capturando) return Atualizar();
+  if (const auto* janela = painel->Get<ui::Rect>();
+      !capturava && janela && ui::TakeShortcut("Escape", *janela))
+    return Fechar();
   if (Time::RealNow() <= proximaChecagem) return;
   proximaChecagem = Time::RealNow() + kCheckPeriod;
   if (Idioma() != idiomaAtual) return Remontar();

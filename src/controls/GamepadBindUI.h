@@ -86,7 +86,8 @@ class GamepadBindUI : public Component {
   Ref<ui::Label> toggleTexto;
   bool montado = false, modoAuto = false, estadoAnterior = false;
   std::string idiomaAtual;
-  double proximaChecagem = 0;  ///< s of real time
+  double proximaChecagem = 0;   ///< s of real time
+  bool capturavaAntes = false;  ///< a capture ran in the last frame
 };
 
 }  // namespace korvo

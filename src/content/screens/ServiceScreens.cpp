@@ -3,8 +3,10 @@
 #include "content/art/Illustrations.h"
 #include "content/screens/Widgets.h"
 #include "platform/core/Random.h"
+#include "platform/input/Input.h"
 #include "platform/services/FilePicker.h"
 #include "platform/services/Presenters.h"
+#include "platform/ui/Pointer.h"
 #include "platform/ui/ScrollView.h"
 
 namespace korvo {
@@ -20,12 +22,20 @@ Words AnyTip() { return Random::Shared().Pick(SayAll("tip.")); }
 class Countdown : public Component {
  public:
   std::function<void()> close;
+  Ref<Object> card;
 
  protected:
   void OnFrame() override {
     auto& bar = *Get<ui::Slider>();
     bar.Set(bar.Value() + Time::RealDelta() / kAdCardTime);
-    if (bar.Value() >= 1) close();
+    // Not under the mouse, which may be on its way to Close: the click would land on the screen behind.
+    if (bar.Value() >= 1 && !UnderMouse()) close();
+  }
+
+ private:
+  bool UnderMouse() const {
+    const Object* front = ui::HitTest(Input::MousePosition());
+    return card && front && front->IsUnder(*card);
   }
 };
 
@@ -46,12 +56,34 @@ Object& BuildAdCard(const std::function<void()>& close) {
   card.root.SetActive(true);
   Illustration(card.body, "Picture", Illustrations::Landscape(Illustrations::Mood::Morning), {800, 450});
   Paragraph(card.body, AnyTip());
-  Size(ProgressBar(card.body, "Countdown"), -1, 20).Owner().Add<Countdown>().close = close;
+  auto& countdown = Size(ProgressBar(card.body, "Countdown"), -1, 20).Owner().Add<Countdown>();
+  countdown.close = close;
+  countdown.card = card.body;
   ui::Button& button = TextButton(card.body, "closeAd", Say("close"), Tone::Primary);
   button.onClick.Bind(screen, close);
   Shortcut(button, "Escape");
   return screen;
 }
+
+/// Closes a card that holds nothing up once the player presses anywhere else: the card sits in a corner
+/// that the menu's other pages fill with their own controls, and it must not stay over them.
+class GiveWay : public Component {
+ public:
+  std::function<void()> close;
+
+ protected:
+  void OnFrame() override {
+    if (Input::MouseDown() && Elsewhere(Input::MousePosition())) return close();
+    for (const Touch& touch : Input::Touches())
+      if (touch.phase == Touch::Phase::Began && Elsewhere(touch.position)) return close();
+  }
+
+ private:
+  bool Elsewhere(Vec2 point) const {
+    const Object* front = ui::HitTest(point);
+    return !front || !front->IsUnder(Owner());
+  }
+};
 
 /// A card in the corner, which holds nothing up.
 Object& BuildReview(const std::function<void()>& close) {
@@ -67,6 +99,7 @@ Object& BuildReview(const std::function<void()>& close) {
   }
   Size(TextButton(card, "closeReview", Say("service.review.later")), -1, 56).onClick.Bind(screen, close);
   screen.Add<Component>().After(20, close);
+  screen.Add<GiveWay>().close = close;
   return screen;
 }
 

@@ -192,7 +192,8 @@ std::optional<CNH> DriverEconomy::ProximaCNH(const Motorista& m) {
 }
 
 std::string DriverEconomy::Km(int units) const {
-  return Whole(RoundToInt(multiplicadorKmExibicao * units)) + " km";
+  // A no-break space, so that a wrapped card never leaves the number at a line's end and its unit below.
+  return Whole(RoundToInt(multiplicadorKmExibicao * units)) + "\u00A0km";
 }
 
 std::string DriverEconomy::NomeMulta(int index) const {

@@ -50,7 +50,10 @@ void ChatPanel::OnFrame() {
 }
 
 void ChatPanel::ToggleChat() {
-  if (UIChat) UIChat->SetActive(!UIChat->ActiveSelf());
+  if (!UIChat) return;
+  UIChat->SetActive(!UIChat->ActiveSelf());
+  // The keyboard goes to the field at once: otherwise the first words typed would drive the truck.
+  if (UIChat->ActiveSelf() && input) input->BeginEditing();
 }
 
 void ChatPanel::SendChat() {

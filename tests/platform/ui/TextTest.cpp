@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/core/Random.h"
 #include "platform/core/Text.h"
 #include "platform/ui/Font.h"
@@ -63,11 +65,22 @@ TEST(Typesetting, WrapsAtBlanksShrinksAndEndsInAnEllipsis) {
   label.minFontSize = 16;
   EXPECT_FALSE(label.SetIn(narrow).clipped);
   EXPECT_FLOAT_EQ(label.SetIn(narrow).pieces.back().glyph.size, 25);
+
+  // A no-break space keeps a figure with its unit: the wrap comes before the figure.
+  Label distance;
+  distance.text = "soja 60";
+  const float upToFigure = distance.PreferredSize().x;
+  distance.text = "soja 60\u00A0km";
+  const SetText set = distance.SetIn(Vec2(upToFigure, 4 * line.y));
+  auto figure =
+      std::ranges::find(set.pieces, U'6', [](const SetText::Piece& piece) { return piece.glyph.character; });
+  ASSERT_NE(figure, set.pieces.end());
+  EXPECT_NE(figure->pen.y, set.pieces.front().pen.y);
 }
 
 TEST(Typeface, KernsAndHasTheGamesCharacters) {
   EXPECT_LT(Typeface::Kerning(Typeface::Face::Regular, U'A', U'V'), -0.02f);
-  for (char32_t character : Text::Decode("ãçÉñ¿§←↑→↓□△…"))
+  for (char32_t character : Text::Decode("ãçÉñ¿§←↑→↓□△…\u00A0"))
     EXPECT_TRUE(Typeface::Has(Typeface::Face::Bold, character));
   EXPECT_EQ(Font::RenderIcon("checkbox-blank", 24).At(12, 12).a, 255);
 }

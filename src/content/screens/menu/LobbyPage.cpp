@@ -39,19 +39,26 @@ SetaOption& Selector(Object& panel, std::string name, const Words& caption, std:
   return selector;
 }
 
-/// Puts a word in the list while it has no room to show: that it is still coming, or that none is open.
+/// Puts a word in the list while it has no room to show: that the list has not been asked for yet, that it
+/// is still coming, or that none is open. The list comes only with the refresh button, so an empty list
+/// before then says nothing about the rooms.
 class EmptyRooms : public Component {
  public:
   Ref<MultiplayerMenu> lobby;
-  Ref<Object> waiting, none;
+  Ref<Object> unasked, waiting, none;
 
  protected:
   void OnFrame() override {
     bool empty = std::ranges::none_of(lobby->salas,
                                       [](const Ref<Sala>& row) { return row && row->Owner().ActiveSelf(); });
+    asked = asked || lobby->refreshingrooms;
+    unasked->SetActive(empty && !asked);
     waiting->SetActive(empty && lobby->refreshingrooms);
-    none->SetActive(empty && !lobby->refreshingrooms);
+    none->SetActive(empty && asked && !lobby->refreshingrooms);
   }
+
+ private:
+  bool asked = false;
 };
 
 std::vector<std::string> Hours() {
@@ -130,7 +137,9 @@ void AddRooms(MultiplayerMenu& lobby, Object& page) {
                                      Illustrations::DayPart(2)};
   auto& empty = list.Add<EmptyRooms>();
   empty.lobby = lobby;
-  for (auto [field, key] : {std::pair(&empty.waiting, "loading"), {&empty.none, "lobby.empty"}}) {
+  for (auto [field, key] : {std::pair(&empty.unasked, "lobby.unasked"),
+                            {&empty.waiting, "loading"},
+                            {&empty.none, "lobby.empty"}}) {
     ui::Label& word = Paragraph(list, Say(key), Style::kTextSize, Style::kMuted);
     word.align = ui::Align::Center;
     *field = word.Owner();
