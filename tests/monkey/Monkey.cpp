@@ -85,28 +85,26 @@ void Monkey::Play(double seconds) {
   if (Engine::Quitting()) Note("the game quit");
 }
 
+void Monkey::Escape() {
+  Note("key Escape");
+  Press("Escape");
+  Release("Escape");
+}
+
 void Monkey::Act() {
+  // Out of a hundred rolls, how many go to each kind of act.
+  static constexpr struct {
+    int share;
+    void (Monkey::*act)();
+  } kActs[] = {{46, &Monkey::ClickControl}, {6, &Monkey::ClickAnywhere}, {4, &Monkey::Drag},
+               {14, &Monkey::TapKey},       {12, &Monkey::HoldKeys},     {6, &Monkey::Type},
+               {3, &Monkey::Wheel},         {5, &Monkey::Escape},        {4, &Monkey::Linger}};
   int roll = Below(100);
-  if (roll < 46)
-    ClickControl();
-  else if (roll < 52)
-    ClickAnywhere();
-  else if (roll < 56)
-    Drag();
-  else if (roll < 70)
-    TapKey();
-  else if (roll < 82)
-    HoldKeys();
-  else if (roll < 88)
-    Type();
-  else if (roll < 91)
-    Wheel();
-  else if (roll < 96) {
-    Note("key Escape");
-    Press("Escape");
-    Release("Escape");
-  } else
-    Linger();
+  for (const auto& [share, act] : kActs) {
+    if ((roll -= share) >= 0) continue;
+    (this->*act)();
+    break;
+  }
   Advance(Uniform(0.02, 1.5));
   NoteScenes();
 }

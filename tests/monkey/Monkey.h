@@ -44,6 +44,7 @@ class Monkey {
   void HoldKeys();
   void Type();
   void Wheel();
+  void Escape();
   void Linger();
 
   void Press(const std::string& key);

@@ -87,6 +87,7 @@ class NetClientTest : public EngineTest {
     });
   }
   ~NetClientTest() override {
+    them.reset();  // says goodbye while the server still listens
     server->Stop();
     TakeLog("");
   }
@@ -135,6 +136,15 @@ class NetClientTest : public EngineTest {
     return SpawnedObject::Read(*theirs).netId;
   }
 
+  /// Enters with a truck, and another player joins with one: that truck's twin here, or null when it did not
+  /// come. The other player is `them`, and their truck's number `theirId`.
+  Object* MeetOtherTruck(double patience = 3) {
+    if (!EnterWithTruck(0)) return nullptr;
+    them = std::make_unique<RoomClient>(server->RoomPort());
+    theirId = OtherPlayersTruck(*them, patience);
+    return theirId ? &Remote()->Owner() : nullptr;
+  }
+
   /// The other player's truck at `x` along the x axis, as its pose taken at `senderTime` tells.
   static void SendPose(RoomClient& other, uint32_t netId, float senderTime, float x, uint8_t flags = 0) {
     NetWriter body;
@@ -144,6 +154,8 @@ class NetClientTest : public EngineTest {
   }
 
   std::unique_ptr<Server> server;
+  std::unique_ptr<RoomClient> them;
+  uint32_t theirId = 0;
   NetworkManager* manager = nullptr;
   std::string roomCode;
   int connects = 0, disconnects = 0;
@@ -246,20 +258,17 @@ TEST_F(NetClientTest, DestroyingTheManagerEndsTheConnection) {
 }
 
 TEST_F(NetClientTest, RemoteTwinsGlideEveryStepAndSnapOnJumps) {
-  ASSERT_NE(EnterWithTruck(0), nullptr);
-  RoomClient other(server->RoomPort());
-  uint32_t theirId = OtherPlayersTruck(other);
-  ASSERT_NE(theirId, 0u);
-  Object& twin = Remote()->Owner();
-  Vec3 spawnedAt = twin.Position();
+  Object* twin = MeetOtherTruck();
+  ASSERT_NE(twin, nullptr);
+  Vec3 spawnedAt = twin->Position();
 
   // The other player drives along x at 10 m/s and sends its pose 20 times a second, a little unevenly.
   auto start = std::chrono::steady_clock::now();
   auto sendPose = [&](float x, uint8_t flags) {
-    SendPose(other, theirId, std::chrono::duration<float>(std::chrono::steady_clock::now() - start).count(),
+    SendPose(*them, theirId, std::chrono::duration<float>(std::chrono::steady_clock::now() - start).count(),
              x, flags);
   };
-  EXPECT_EQ(twin.Position(), spawnedAt);  // nothing received yet: it stays where it was spawned
+  EXPECT_EQ(twin->Position(), spawnedAt);  // nothing received yet: it stays where it was spawned
   std::vector<float> xs;
   double nextSend = 0;
   for (int frame = 0; frame < 100; ++frame) {
@@ -268,9 +277,9 @@ TEST_F(NetClientTest, RemoteTwinsGlideEveryStepAndSnapOnJumps) {
       sendPose(static_cast<float>(10 * t), 0);
       nextSend += frame % 3 == 0 ? 0.04 : 0.055;
     }
-    other.Pump(0);
+    them->Pump(0);
     engine->Frame();
-    xs.push_back(twin.Position().x);
+    xs.push_back(twin->Position().x);
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   // Past the first half second, every step moves it on, by about what 10 m/s gives a real step.
@@ -284,7 +293,7 @@ TEST_F(NetClientTest, RemoteTwinsGlideEveryStepAndSnapOnJumps) {
   EXPECT_GT(Remote()->Get<NetTransform>()->Delay(), 0.05f);
 
   sendPose(5000, NetProtocol::kPoseJump);
-  EXPECT_TRUE(Until([&] { return twin.Position().x == 5000; }, 1));
+  EXPECT_TRUE(Until([&] { return twin->Position().x == 5000; }, 1));
 
   // A short jump whose own pose was lost is told by the count of jumps in the poses after it: the twin is
   // never seen on the way.
@@ -292,19 +301,16 @@ TEST_F(NetClientTest, RemoteTwinsGlideEveryStepAndSnapOnJumps) {
   EXPECT_TRUE(Until(
       [&] {
         sendPose(5010, 1 << NetProtocol::kPoseLegShift);
-        between |= twin.Position().x > 5000 && twin.Position().x < 5010;
-        return twin.Position().x == 5010;
+        between |= twin->Position().x > 5000 && twin->Position().x < 5010;
+        return twin->Position().x == 5010;
       },
       1));
   EXPECT_FALSE(between);
 }
 
 TEST_F(NetClientTest, ATwinGoesOnThroughAGapInItsPoses) {
-  ASSERT_NE(EnterWithTruck(0), nullptr);
-  RoomClient other(server->RoomPort());
-  uint32_t theirId = OtherPlayersTruck(other);
-  ASSERT_NE(theirId, 0u);
-  Object& twin = Remote()->Owner();
+  Object* twin = MeetOtherTruck();
+  ASSERT_NE(twin, nullptr);
 
   // Driving along x at 10 m/s, 20 poses a second, but none for a fifth of a second in the middle, as
   // when a few datagrams in a row are lost.
@@ -314,12 +320,12 @@ TEST_F(NetClientTest, ATwinGoesOnThroughAGapInItsPoses) {
   for (int frame = 0; frame < 120; ++frame) {
     double t = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (t >= nextSend) {
-      if (t < 1.5 || t > 1.7) SendPose(other, theirId, static_cast<float>(t), static_cast<float>(10 * t));
+      if (t < 1.5 || t > 1.7) SendPose(*them, theirId, static_cast<float>(t), static_cast<float>(10 * t));
       nextSend += 0.05;
     }
-    other.Pump(0);
+    them->Pump(0);
     engine->Frame();
-    xs.push_back(twin.Position().x);
+    xs.push_back(twin->Position().x);
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   // Past the first second it never stands still, and never leaps to catch up.
@@ -336,11 +342,8 @@ TEST_F(NetClientTest, OverALossyLinkStateArrivesAndTwinsStillGlide) {
                  server->RoomPort());
   link.RunInBackground();
   manager->port = link.Port();
-  ASSERT_NE(EnterWithTruck(0), nullptr);
-  RoomClient other(server->RoomPort());
-  uint32_t theirId = OtherPlayersTruck(other, 5);
-  ASSERT_NE(theirId, 0u);
-  Object& twin = Remote()->Owner();
+  Object* twin = MeetOtherTruck(5);
+  ASSERT_NE(twin, nullptr);
 
   auto start = std::chrono::steady_clock::now();
   std::vector<float> xs;
@@ -349,17 +352,17 @@ TEST_F(NetClientTest, OverALossyLinkStateArrivesAndTwinsStillGlide) {
   for (int frame = 0; frame < 150; ++frame) {
     double t = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (t >= nextSend) {
-      SendPose(other, theirId, static_cast<float>(t), static_cast<float>(10 * t));
+      SendPose(*them, theirId, static_cast<float>(t), static_cast<float>(10 * t));
       nextSend += 0.05;
     }
     if (frame % 10 == 0 && scene < 8) {  // reliable changes, some of whose datagrams the link loses
       NetWriter argument;
       argument.Byte(static_cast<uint8_t>(++scene));
-      other.Command(theirId, CallIds::kTruckSendScene, argument);
+      them->Command(theirId, CallIds::kTruckSendScene, argument);
     }
-    other.Pump(0);
+    them->Pump(0);
     engine->Frame();
-    xs.push_back(twin.Position().x);
+    xs.push_back(twin->Position().x);
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   EXPECT_TRUE(Until([&] { return Remote()->scene == 8; }, 5));
@@ -446,11 +449,8 @@ TEST_F(NetClientTest, PosesAreStampedAsFarApartAsTheStepsTheyWereTakenIn) {
 }
 
 TEST_F(NetClientTest, ATwinGlidesThroughLateFramesOnBothSidesAndStopsWithoutCreeping) {
-  ASSERT_NE(EnterWithTruck(0), nullptr);
-  RoomClient other(server->RoomPort());
-  uint32_t theirId = OtherPlayersTruck(other);
-  ASSERT_NE(theirId, 0u);
-  Object& twin = Remote()->Owner();
+  Object* twin = MeetOtherTruck();
+  ASSERT_NE(twin, nullptr);
 
   // The other player's truck, 20 poses a second on its own clock: 10 m/s along x, braking from 6 s on to
   // stand still at 8 s.
@@ -462,7 +462,7 @@ TEST_F(NetClientTest, ATwinGlidesThroughLateFramesOnBothSidesAndStopsWithoutCree
   };
   auto send = [&](int index) {
     double t = index * 0.05;
-    SendPose(other, theirId, static_cast<float>(t), static_cast<float>(xAt(t)));
+    SendPose(*them, theirId, static_cast<float>(t), static_cast<float>(xAt(t)));
   };
   // Which poses go when: held back and sent together, as after the other game's own late frame; a run
   // of them lost; two overtaking each other; one twice.
@@ -473,7 +473,7 @@ TEST_F(NetClientTest, ATwinGlidesThroughLateFramesOnBothSidesAndStopsWithoutCree
   auto lost = [](int index) { return index >= 70 && index < 75; };
 
   PacedFrames paced(*engine);
-  const std::vector<float>& xs = twin.Add<StepTrail>().xs;
+  const std::vector<float>& xs = twin->Add<StepTrail>().xs;
   int next = 0;
   while (xs.size() < 500) {
     if (xs.size() == 150) paced.Stall(0.4);  // this game's frames come late
@@ -489,7 +489,7 @@ TEST_F(NetClientTest, ATwinGlidesThroughLateFramesOnBothSidesAndStopsWithoutCree
       send(next);
       if (next == 110) send(next);
     }
-    other.Pump(0);
+    them->Pump(0);
     paced.Frame(xs.size() >= 200 && xs.size() < 260 ? 5 : 1);  // for a while, as slowly as a busy window
   }
 
@@ -505,26 +505,23 @@ TEST_F(NetClientTest, ATwinGlidesThroughLateFramesOnBothSidesAndStopsWithoutCree
 }
 
 TEST_F(NetClientTest, ATwinThatMissedTheStartOrTheEndOfAMoveMakesItGoodWithoutASpurt) {
-  ASSERT_NE(EnterWithTruck(0), nullptr);
-  RoomClient other(server->RoomPort());
-  uint32_t theirId = OtherPlayersTruck(other);
-  ASSERT_NE(theirId, 0u);
-  Object& twin = Remote()->Owner();
+  Object* twin = MeetOtherTruck();
+  ASSERT_NE(twin, nullptr);
 
   // The other truck stands, sets off at 10 m/s at once at 1.5 s and stops dead at 3 s; the first poses
   // that tell of either are lost.
   auto xAt = [](double t) { return 10 * std::clamp(t - 1.5, 0.0, 1.5); };
   auto send = [&](int index) {
     double t = index * 0.05;
-    SendPose(other, theirId, static_cast<float>(t), static_cast<float>(xAt(t)));
+    SendPose(*them, theirId, static_cast<float>(t), static_cast<float>(xAt(t)));
   };
   PacedFrames paced(*engine);
-  const std::vector<float>& xs = twin.Add<StepTrail>().xs;
+  const std::vector<float>& xs = twin->Add<StepTrail>().xs;
   int next = 0;
   while (xs.size() < 450) {
     for (; next * 0.05 <= paced.Seconds(); ++next)
       if ((next < 31 || next > 34) && (next < 61 || next > 66)) send(next);
-    other.Pump(0);
+    them->Pump(0);
     paced.Frame();
   }
   // It sets off late, and makes up for it no faster than a little over its own pace.
