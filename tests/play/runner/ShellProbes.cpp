@@ -21,6 +21,7 @@ const PlayProbe probes[] = {
     {"frames", [] { return Time::FrameCount(); }},
     {"triangles", [] { return Graphics::LastFrame().triangles; }},
     {"drawCalls", [] { return Graphics::LastFrame().drawCalls; }},
+    {"shadowTriangles", [] { return Graphics::LastFrame().shadowTriangles; }},
     {"steeringRate", [] { return Ref(Vehicle::Current())->steering.degreesPerSecondLimit; }},
     {"returnsToCentre", [] { return Ref(Vehicle::Current())->steering.returnToCenter; }},
     // Whether the menu's connection object is still about, online or not.

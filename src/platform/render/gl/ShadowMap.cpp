@@ -85,18 +85,30 @@ void ShadowMap::DrawCasters(const View& view, Graphics::FrameStats& stats) {
 
     const Mat4& world = renderer->Owner().WorldMatrix();
     Mat4 objectToClip = offsetToClip * view.FromEye(world);
-    for (size_t slot = 0; slot < std::min(mesh->slots.size(), renderer->materials.size()); ++slot) {
+    const GpuMesh& gpu = GpuMesh::Of(*mesh);
+    // Neighbouring solid slots lie end to end, and a shadow needs nothing of their materials but their
+    // sidedness, so each run of them is drawn at once.
+    size_t slots = std::min(mesh->slots.size(), renderer->materials.size());
+    for (size_t slot = 0; slot < slots; ++slot) {
       const Material* material = renderer->materials[slot].get();
       if (!material || !CastsShadow(*material) || mesh->slots[slot].empty()) continue;
       Texture* holes = material->blend == Blend::Cutout ? material->Resolved().map : nullptr;
+      IndexRange range = gpu.Slot(slot);
+      while (!holes && slot + 1 < slots) {
+        const Material* next = renderer->materials[slot + 1].get();
+        bool joins = next && CastsShadow(*next) && next->blend != Blend::Cutout &&
+                     next->twoSided == material->twoSided;
+        if (!joins && !mesh->slots[slot + 1].empty()) break;
+        IndexRange more = gpu.Slot(++slot);
+        range.count = more.first + more.count - range.first;
+      }
       if (holes) GpuTexture::Bind(TextureUnit::Map, *holes);
       Program& program = holes ? cutout : solid;
       program.Use();
       program.Set("uObjectToClip", objectToClip);
       SetFaces(material->twoSided, world);
-      const GpuMesh& gpu = GpuMesh::Of(*mesh);
-      gpu.Draw(gpu.Slot(slot));
-      stats.shadowTriangles += gpu.Slot(slot).count / 3;
+      gpu.Draw(range);
+      stats.shadowTriangles += range.count / 3;
       ++stats.drawCalls;
     }
   }
