@@ -88,7 +88,8 @@ std::string Describe(Collider* blocking) {
 /// What the truck waits for before it enters a junction whose ways `crossing` meet its own, or nothing when
 /// it may go: a car that has claimed one of them, or one that comes towards one and could be there before the
 /// truck is out of its path.
-std::optional<std::string> FirstToGo(const std::vector<Ref<TrafficLane>>& crossing) {
+std::optional<std::string> FirstToGo(const std::vector<Ref<TrafficLane>>& crossing,
+                                     const std::vector<Ref<TrafficCarController>>& traffic) {
   constexpr float kMoving = 1, kLead = 5, kMargin = 20;  // m/s, s, m
   constexpr int kLongestWalk = 64;                       // waypoints
   auto meets = [&](const TrafficLane* lane) {
@@ -99,7 +100,8 @@ std::optional<std::string> FirstToGo(const std::vector<Ref<TrafficLane>>& crossi
       Vec3 at = other->bounds.Center();
       return fmt::format("a car that has claimed the way at {:.0f} {:.0f}", at.x, at.z);
     }
-  for (const TrafficCarController* car : Object::FindAll<TrafficCarController>()) {
+  for (const TrafficCarController* car : traffic) {
+    if (!car || !car->Owner().Active()) continue;
     float speed = car->Speed() / kKmhPerMps;
     if (car->crashed || !car->currentWaypoint || speed < kMoving) continue;
     const Waypoint* at = car->currentWaypoint;
@@ -130,6 +132,13 @@ class Autopilot::Controls : public VehicleInputProvider {
 Autopilot::Autopilot(Player& player)
     : player(player), truck(Vehicle::Current()), controls(Object::Create("Autopilot").Add<Controls>()) {
   if (!truck) throw PlayFailure("there is no truck");
+  // Searching the whole scene for the traffic each frame would cost the drive more than its own driving.
+  for (TrafficCarController* car : Object::FindAll<TrafficCarController>(Search::All))
+    traffic.emplace_back(car);
+  TrafficCarController::onSpawned.Bind(*controls, [this](TrafficCarController& car) {
+    if (std::ranges::find(traffic, &car, &Ref<TrafficCarController>::Get) == traffic.end())
+      traffic.emplace_back(&car);
+  });
 }
 
 Autopilot::~Autopilot() {
@@ -250,7 +259,7 @@ void Autopilot::Follow(const std::vector<Vec3>& points, float topSpeed, const st
     while (line != lines.end() && line->first < at + static_cast<size_t>(kShortOfLine - 1)) ++line;
     float toStop = line == lines.end() ? INFINITY : (line->first - at) * kSpacing - kShortOfLine;
     std::optional<std::string> waitFor;
-    if (toStop < 60) waitFor = FirstToGo(line->second->crossing);
+    if (toStop < 60) waitFor = FirstToGo(line->second->crossing, traffic);
     if (!waitFor) {
       gapWanted = Time::Now();
     } else {

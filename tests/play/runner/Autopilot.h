@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/dynamics/Vehicle.h"
+#include "platform/traffic/TrafficCarController.h"
 #include "platform/traffic/TrafficLane.h"
 #include "play/runner/Player.h"
 
@@ -40,8 +41,9 @@ class Autopilot {
   Player& player;
   Ref<Vehicle> truck;
   Ref<Controls> controls;
-  double lastMoved = 0;     ///< s
-  double trafficMoved = 0;  ///< s, when the traffic ahead last let the truck on
+  std::vector<Ref<TrafficCarController>> traffic;  ///< the zone's cars, whether on the road or put away
+  double lastMoved = 0;                            ///< s
+  double trafficMoved = 0;                         ///< s, when the traffic ahead last let the truck on
 };
 
 /// Where the job's route through this zone comes into a junction by a way that lets the traffic on the others

@@ -32,17 +32,29 @@ void Renderer::DrawFrame() {
   // A software driver shades on other threads. Showing each world picture one frame later lets it do so
   // while the game simulates, instead of each waiting for the other.
   bool ahead = IsSoftware() && frameWorld && !overlay.opaque;
-  auto drawViews = [this] {
+  const ShadowMap* drawnShadows = nullptr;
+  if (ahead) {
+    // The shadows and the other cameras' pictures go to the driver before it is waited for, into a
+    // shadow map that the picture still being shaded does not read.
+    if (std::optional<Framebuffer::Format> format = MainFormat(1)) {
+      aheadIndex = 1 - aheadIndex;
+      aheadShadows[aheadIndex].Draw(View(*Camera::Main(), format->size), stats);
+      drawnShadows = &aheadShadows[aheadIndex];
+    }
+    DrawTargets();
+  } else {
     DrawTargets();
     DrawMainView(frameWorld, 1);
-    glFlush();
-  };
-  if (!ahead) drawViews();
+  }
+  glFlush();
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, window.Size().x, window.Size().y);
   Combine(frameWorld, 1);
   window.Present(Graphics::Settings().vsync);
-  if (ahead) drawViews();
+  if (ahead) {
+    DrawMainView(frameWorld, 1, drawnShadows);
+    glFlush();
+  }
   lastFrame = stats;
   window.Pace(Graphics::Settings().frameCap);
 }
@@ -78,18 +90,22 @@ void Renderer::DrawTargets() {
       worldPass.Draw(View(*camera, target->format.size), *target, stats);
 }
 
-void Renderer::DrawMainView(std::optional<WorldPicture>& world, int scale) {
-  const Camera* camera = Camera::Main();
-  if (!camera || overlay.opaque) return world.reset();
+std::optional<Framebuffer::Format> Renderer::MainFormat(int scale) const {
+  if (!Camera::Main() || overlay.opaque) return std::nullopt;
   Vec2 scaled = Vec2(window.Size() * scale) * Clamp(Graphics::Settings().renderScale, 0.1f, 1);
-  Framebuffer::Format format{.size = Drawable(glm::round(scaled)), .samples = Quality::Current().samples};
-  if (!world || world->framebuffer.format != format) world.emplace(format);
-  DrawWorld(*camera, *world);
+  return Framebuffer::Format{.size = Drawable(glm::round(scaled)), .samples = Quality::Current().samples};
 }
 
-void Renderer::DrawWorld(const Camera& camera, WorldPicture& world) {
+void Renderer::DrawMainView(std::optional<WorldPicture>& world, int scale, const ShadowMap* drawnShadows) {
+  std::optional<Framebuffer::Format> format = MainFormat(scale);
+  if (!format) return world.reset();
+  if (!world || world->framebuffer.format != *format) world.emplace(*format);
+  DrawWorld(*Camera::Main(), *world, drawnShadows);
+}
+
+void Renderer::DrawWorld(const Camera& camera, WorldPicture& world, const ShadowMap* drawnShadows) {
   View view(camera, world.framebuffer.format.size);
-  worldPass.Draw(view, world.framebuffer, stats);
+  worldPass.Draw(view, world.framebuffer, stats, drawnShadows);
   world.GatherFlares(view);
 }
 

@@ -1,6 +1,7 @@
 // Puts a frame together from the passes: cameras with targets, the main view, then the screens.
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "platform/render/gl/Driver.h"
@@ -26,9 +27,11 @@ class Renderer {
 
  private:
   void DrawTargets();
+  /// The main view's picture, or nothing when there is no camera or the screens hide it.
+  std::optional<Framebuffer::Format> MainFormat(int scale) const;
   /// Leaves `world` empty when there is no camera or the screens hide it.
-  void DrawMainView(std::optional<WorldPicture>& world, int scale);
-  void DrawWorld(const Camera& camera, WorldPicture& world);
+  void DrawMainView(std::optional<WorldPicture>& world, int scale, const ShadowMap* drawnShadows = nullptr);
+  void DrawWorld(const Camera& camera, WorldPicture& world, const ShadowMap* drawnShadows = nullptr);
   /// The world and the screens, into the bound framebuffer.
   void Combine(const std::optional<WorldPicture>& world, int scale);
 
@@ -38,6 +41,9 @@ class Renderer {
   OverlayPass overlayPass;
   Overlay overlay;
   std::optional<WorldPicture> frameWorld;
+  /// The main view's shadows, drawn while the software driver still shades the last picture with the other.
+  std::array<ShadowMap, 2> aheadShadows;
+  size_t aheadIndex = 0;
   Graphics::FrameStats stats, lastFrame;
 };
 

@@ -28,8 +28,9 @@ float SolidOrder(const Material& material, const Bounds& bounds, float distance)
 
 }  // namespace
 
-void WorldPass::Draw(const View& view, const Framebuffer& target, Graphics::FrameStats& stats) {
-  shadows.Draw(view, stats);
+void WorldPass::Draw(const View& view, const Framebuffer& target, Graphics::FrameStats& stats,
+                     const ShadowMap* drawnShadows) {
+  if (!drawnShadows) shadows.Draw(view, stats);
   Gather(view);
 
   target.Bind();
@@ -40,7 +41,7 @@ void WorldPass::Draw(const View& view, const Framebuffer& target, Graphics::Fram
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
 
-  painter.Begin(view, shadows);
+  painter.Begin(view, drawnShadows ? *drawnShadows : shadows);
   if (!view.camera.target) Rehearse(view);
   Paint(solid, stats);
   if (!view.camera.background) sky.Draw(view);

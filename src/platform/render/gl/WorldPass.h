@@ -9,7 +9,9 @@ namespace korvo::gl {
 
 class WorldPass {
  public:
-  void Draw(const View& view, const Framebuffer& target, Graphics::FrameStats& stats);
+  /// Shadows already drawn for this view may be handed in; otherwise the pass draws its own.
+  void Draw(const View& view, const Framebuffer& target, Graphics::FrameStats& stats,
+            const ShadowMap* drawnShadows = nullptr);
 
  private:
   /// Readies the materials of newly enabled renderers, in sight or not, so that the pause for painting
