@@ -45,7 +45,8 @@ figure "frames/s, first-launch level, shadows on, highest render scale" "$rate" 
 figure "99th-percentile frame time, same drive" "$slow ms" "under 50 ms" "$(within "$slow" 50)"
 figure "peak memory while driving" "${first[1]} MB" "at most 450 MB" "$(within "${first[1]}" 450)"
 
-mapfile -t lowest < <(drive lowest "put option.graficos 0")
+# The lowest level's figure is what the game can draw, so the frame-rate cap is set to its highest.
+mapfile -t lowest < <(drive lowest "put option.graficos 0" "put option.fps 2")
 rate=$(sed -E 's/.* ([0-9.]+) frames\/s.*/\1/' <<<"${lowest[0]}")
 figure "frames/s, lowest level" "$rate" "60 or more" "$(atLeast "$rate" 60)"
 

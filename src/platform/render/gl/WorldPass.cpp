@@ -12,7 +12,7 @@ namespace {
 
 constexpr float kSmallestSeen = 2;  ///< pixels across
 /// A software driver shades nothing until it is flushed; in batches it works while more are prepared.
-constexpr int kTrianglesPerBatch = 9000;
+constexpr int kTrianglesPerBatch = 4000;
 
 bool IsTranslucent(const Material& material) {
   return material.blend == Blend::Alpha || material.blend == Blend::Additive ||
