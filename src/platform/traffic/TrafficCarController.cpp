@@ -7,12 +7,11 @@
 namespace korvo {
 namespace {
 
-constexpr float kFullBraking = 7.5f;  ///< m/s^2
-constexpr float kReverseSpeed = 3;    ///< m/s
-constexpr float kHeadingLead = 3;     ///< m ahead that the car points at
-constexpr float kHeadingLag = 1.5f;   ///< m of travel in which it comes round
-constexpr float kKnockedAside = 1;    ///< m off its line at which it gives up driving
-constexpr float kBlinkRate = 1.4f;    ///< 1/s
+constexpr float kReverseSpeed = 3;   ///< m/s
+constexpr float kHeadingLead = 3;    ///< m ahead that the car points at
+constexpr float kHeadingLag = 1.5f;  ///< m of travel in which it comes round
+constexpr float kKnockedAside = 1;   ///< m off its line at which it gives up driving
+constexpr float kBlinkRate = 1.4f;   ///< 1/s
 
 Vec3 RightOf(Vec3 heading) { return Normalized(Cross(kUp, heading)); }
 

@@ -92,6 +92,8 @@ class TrafficCarController : public Component {
   void OnDisable() override;
 
  private:
+  static constexpr float kFullBraking = 7.5f;  ///< m/s^2
+
   /// Where this car goes from there; its choice at a junction never changes.
   Waypoint* After(const Waypoint& waypoint) const;
   /// On the lane's line, so many metres on.
@@ -113,6 +115,8 @@ class TrafficCarController : public Component {
   /// Whether a road user of `yieldMask` is in the junction, or comes towards it and could be there before
   /// this car, `distance` short of the line, is through.
   bool OthersApproach(const TrafficLane& way, float distance) const;
+  /// Whether a road user of `yieldMask` is in the junction and on the move across this car's way.
+  bool OthersCross(const TrafficLane& way) const;
   void WaitAtWaypoint();
   float DesiredSpeed();
   void WorkPedals(float desired);

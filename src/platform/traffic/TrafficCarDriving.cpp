@@ -15,6 +15,8 @@ constexpr float kStanding = 0.3f;                                       ///< m/s
 constexpr float kRouteLookAhead = 110;                                  ///< m
 /// Through traffic claims a junction from afar and the rest only at the line, which gives it priority.
 constexpr float kThroughClaim = 70, kYieldingClaim = 16;  ///< m
+constexpr float kInside = 25;   ///< m from a junction's middle within which a road user is in it
+constexpr float kAlong = 0.7f;  ///< cosine of the angle within which a road user goes along a lane
 
 /// The speed (km/h) from which easy braking reaches `kmh` within the distance.
 float ApproachSpeed(float kmh, float distance) {
@@ -73,7 +75,7 @@ void TrafficCarController::Claim(Ref<TrafficLane>& slot, TrafficLane* way) {
 }
 
 bool TrafficCarController::OthersApproach(const TrafficLane& way, float distance) const {
-  constexpr float kNear = 80, kInside = 25, kWatched = 300;  // m
+  constexpr float kNear = 80, kWatched = 300;  // m
   if (yieldMask == 0) return false;
   // From a standstill at the line, until its tail is out of the junction.
   float speed = std::max(way.speed, 5.f) / kKmhPerMps;
@@ -85,11 +87,21 @@ bool TrafficCarController::OthersApproach(const TrafficLane& way, float distance
         if (!mover || Length(mover->Velocity()) < 1) return false;
         Vec3 toCenter = center - mover->Owner().Position();
         float away = Length(toCenter), closing = Dot(mover->Velocity(), toCenter) / std::max(away, 0.1f);
-        bool following = Dot(mover->Owner().Forward(), laneHeading) > 0.7f;
+        bool following = Dot(mover->Owner().Forward(), laneHeading) > kAlong;
         // A fast one from farther off would be there before a slow car is through.
         return !following &&
                (away < kInside || (closing > 0 && (away < kNear || away - kInside < closing * clearing)));
       });
+}
+
+bool TrafficCarController::OthersCross(const TrafficLane& way) const {
+  if (yieldMask == 0) return false;
+  return std::ranges::any_of(Physics::OverlapSphere(way.bounds.Center(), kInside, {.layers = yieldMask}),
+                             [&](Collider* other) {
+                               const Body* mover = other->AttachedBody();
+                               return mover && Length(mover->Velocity()) >= 1 &&
+                                      std::abs(Dot(mover->Owner().Forward(), laneHeading)) <= kAlong;
+                             });
 }
 
 bool TrafficCarController::MayEnter(TrafficLane& way, float distance) {
@@ -98,12 +110,15 @@ bool TrafficCarController::MayEnter(TrafficLane& way, float distance) {
   bool queued = hitDistance > 0 && hitDistance < distance + 2 &&
                 (hitCar ? !hitCar->entering && !hitCar->crossing : std::abs(velocity) < kStanding);
   if (queued && velocity * velocity < 2 * kEasyBraking * distance) Claim(entering, nullptr);
-  if (entering == &way) return true;
-  if (queued || distance > (way.yields ? kYieldingClaim : kThroughClaim) || !way.AskWay(standingTime))
-    return false;
-  if (way.yields && OthersApproach(way, distance)) return false;
-  Claim(entering, &way);
-  return true;
+  if (entering != &way) {
+    if (queued || distance > (way.yields ? kYieldingClaim : kThroughClaim) || !way.AskWay(standingTime))
+      return false;
+    if (way.yields && OthersApproach(way, distance)) return false;
+    Claim(entering, &way);
+  }
+  // Priority is no reason to drive into a vehicle that is already across the junction, one that pulled out
+  // of a side road or a yard, say: while the car can still stop at the line, it lets it through first.
+  return velocity * velocity > 2 * kFullBraking * distance || !OthersCross(way);
 }
 
 float TrafficCarController::RouteLimit() {

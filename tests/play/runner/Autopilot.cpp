@@ -17,6 +17,7 @@ constexpr float kBraking = 1;         ///< m/s^2
 constexpr float kGateSpeed = 3;       ///< m/s
 constexpr double kLongestQueue = 90;  ///< s
 constexpr float kFirmBraking = 2;     ///< m/s^2
+constexpr float kHardBraking = 4;     ///< m/s^2, when it would otherwise stop with its cab in the road
 
 struct Mark {
   Vec3 position, direction;
@@ -253,10 +254,14 @@ void Autopilot::Follow(const std::vector<Vec3>& points, float topSpeed, const st
           fmt::format("the traffic ahead has not moved for {:.0f} s: {}", kLongestQueue, Describe(blocking)));
     if (allowed == 0) lastMoved = Time::Now();
 
-    // The front axle stops so far short of the line that the cab stays out of the road it meets. Closer, the
-    // truck is committed and goes on.
+    // The front axle stops so far short of the line that the cab stays out of the road it meets. Once it
+    // could no longer stop before the line, the truck is committed and goes on; creeping up to it while it
+    // waits commits it to nothing.
     constexpr float kShortOfLine = 3;  // m
-    while (line != lines.end() && line->first < at + static_cast<size_t>(kShortOfLine - 1)) ++line;
+    auto committed = [&](size_t mark) {
+      return mark < at || (mark - at) * kSpacing < speed * speed / (2 * kHardBraking);
+    };
+    while (line != lines.end() && committed(line->first)) ++line;
     float toStop = line == lines.end() ? INFINITY : (line->first - at) * kSpacing - kShortOfLine;
     std::optional<std::string> waitFor;
     if (toStop < 60) waitFor = FirstToGo(line->second->crossing, traffic);

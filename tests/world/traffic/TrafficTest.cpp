@@ -190,6 +190,26 @@ TEST_F(Traffic, ASideRoadWaitsForATruckThatIsStillFarOffButComingFast) {
   }
 }
 
+TEST_F(Traffic, ACarWithTheRightOfWayLetsATruckThatIsAlreadyCrossingGetOut) {
+  auto [mainRoad, through] = Crossing(kForward, false);
+  Car& car = Put("Saloon", *mainRoad, 0);
+  // A slow truck pulls out of a yard beside the junction across the car's way, 40 m ahead of it.
+  ASSERT_TRUE(RunUntil([&] { return Z(car) > -60; }));
+  Body& truck = Park(0);
+  truck.Owner().SetPose({488, 0, 0}, LookRotation(kRight));
+  truck.SetVelocity({2, 0, 0});
+  bool metInTheJunction = false;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        metInTheJunction |= car.OnJunction() && std::abs(X(truck) - 500) < 6;
+        return Z(car) > 60;
+      },
+      60));
+  EXPECT_FALSE(metInTheJunction);
+  EXPECT_FALSE(car.crashed);
+  EXPECT_EQ(through->claims, 0);
+}
+
 TEST_F(Traffic, OfTwoCarsThatBlockEachOtherOneBacksOffAndNeitherDrivesThroughTheOther) {
   // Each stands with its nose in the other's way, a hand's breadth apart.
   float front = Put("Saloon", road, 1000).front;
