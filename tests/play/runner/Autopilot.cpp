@@ -136,13 +136,16 @@ Autopilot::Autopilot(Player& player)
   // Searching the whole scene for the traffic each frame would cost the drive more than its own driving.
   for (TrafficCarController* car : Object::FindAll<TrafficCarController>(Search::All))
     traffic.emplace_back(car);
-  TrafficCarController::onSpawned.Bind(*controls, [this](TrafficCarController& car) {
+  // A listener that this drive removes itself: the controls' object outlives it until the frame ends, and a
+  // car that came then would be added to a list that is gone.
+  TrafficCarController::onSpawned.Add(controls.Get(), [this](TrafficCarController& car) {
     if (std::ranges::find(traffic, &car, &Ref<TrafficCarController>::Get) == traffic.end())
       traffic.emplace_back(&car);
   });
 }
 
 Autopilot::~Autopilot() {
+  TrafficCarController::onSpawned.Remove(controls.Get());
   if (controls) controls->Owner().Destroy();
 }
 
