@@ -16,7 +16,7 @@ Material& MeshRenderer::OwnMaterial(int slot) {
 
 Bounds MeshRenderer::WorldBounds() const {
   if (!mesh || mesh->bounds.Empty()) return {};
-  uint64_t stamp = Owner().PoseStamp();
+  uint64_t stamp = Owner().MatrixStamp();
   if (stamp != boundsStamp || mesh->bounds.min != boundsOfMesh.min || mesh->bounds.max != boundsOfMesh.max) {
     boundsStamp = stamp;
     boundsOfMesh = mesh->bounds;

@@ -99,6 +99,12 @@ class Object final : public Living {
 
   /// Grows whenever the world pose may have changed, for whatever reason.
   uint64_t PoseStamp() const;
+  /// Grows each time the world matrix is worked out afresh; reading it brings the matrix up to date. Unlike
+  /// PoseStamp it costs nothing for an object that has not moved, however deep it lies.
+  uint64_t MatrixStamp() const {
+    WorldMatrix();
+    return matrixStamp;
+  }
   /// Grows whenever this object or an ancestor is posed by anything but SetSimulatedPose; to a body that
   /// is a teleport.
   uint64_t TeleportStamp() const;
@@ -200,6 +206,7 @@ class Object final : public Living {
   mutable Mat4 worldMatrix;
   mutable Quat worldRotation;
   mutable bool worldStale = true;
+  mutable uint64_t matrixStamp = 0;
 };
 
 /// A recipe for an object tree. Every copy's root gets the same name.

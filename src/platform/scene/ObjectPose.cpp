@@ -41,6 +41,7 @@ const Mat4& Object::WorldMatrix() const {
     worldRotation = parent->worldRotation * localRotation;
   }
   worldStale = false;
+  ++matrixStamp;
   return worldMatrix;
 }
 

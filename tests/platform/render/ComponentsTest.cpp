@@ -52,6 +52,21 @@ TEST_F(RenderComponents, ADetailLevelChangesOnlyOnceTheCameraIsClearlyPastItsEdg
   for (const auto& step : kWalk) EXPECT_EQ(renderer.MeshAt(step.distance), step.shown) << step.distance;
 }
 
+TEST_F(RenderComponents, WorldBoundsFollowAMovedAncestorAndAReshapedMesh) {
+  Object& truck = Object::Create("Truck");
+  Object& wheel = truck.AddChild("Axle").AddChild("Wheel", {2, 0, 0});
+  auto mesh = std::make_shared<Mesh>();
+  mesh->bounds = {Vec3(-1), Vec3(1)};
+  MeshRenderer& renderer = wheel.Add<MeshRenderer>(mesh, std::vector<MaterialPtr>{});
+  EXPECT_EQ(renderer.WorldBounds().min, Vec3(1, -1, -1));
+  truck.SetPosition({0, 0, 10});
+  EXPECT_EQ(renderer.WorldBounds().min, Vec3(1, -1, 9));
+  mesh->bounds.max = Vec3(3);
+  EXPECT_EQ(renderer.WorldBounds().max, Vec3(5, 3, 13));
+  wheel.SetLocalPosition({});
+  EXPECT_EQ(renderer.WorldBounds().min, Vec3(-1, -1, 9));
+}
+
 TEST_F(RenderComponents, AnOwnMaterialIsCopiedOnceAndSparesTheSharedOne) {
   MaterialPtr shared = Material::Make(Shading::Vehicle);
   MeshRenderer& renderer = Make<MeshRenderer>();
