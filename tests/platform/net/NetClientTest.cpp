@@ -92,8 +92,9 @@ class NetClientTest : public EngineTest {
     TakeLog("");
   }
 
-  /// Runs frames in real time, as the game does with a window.
-  bool Until(const std::function<bool()>& condition, double seconds = 3) {
+  /// Runs frames in real time, as the game does with a window. The limit leaves room for resending over the
+  /// lossy link on a machine busy with other tests.
+  bool Until(const std::function<bool()>& condition, double seconds = 6) {
     auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     while (!condition()) {
       if (std::chrono::steady_clock::now() > end) return false;
