@@ -12,8 +12,10 @@ figures=()
 figure() { # NAME VALUE TARGET VERDICT
   figures+=("$(printf '%-62s %14s   %-22s %s   (load %s)' "$1" "$2" "$3" "$4" "$(load)")")
 }
-within() { awk -v value="$1" -v limit="$2" 'BEGIN { exit !(value <= limit) }' && echo ok || echo MISSED; }
-atLeast() { awk -v value="$1" -v limit="$2" 'BEGIN { exit !(value >= limit) }' && echo ok || echo MISSED; }
+# A figure that was never taken, because its run failed, is missed rather than read as zero.
+number() { [[ $1 =~ ^-?[0-9]+(\.[0-9]+)?$ ]]; }
+within() { number "$1" && awk -v value="$1" -v limit="$2" 'BEGIN { exit !(value <= limit) }' && echo ok || echo MISSED; }
+atLeast() { number "$1" && awk -v value="$1" -v limit="$2" 'BEGIN { exit !(value >= limit) }' && echo ok || echo MISSED; }
 
 # The benchmarks, the simulation step among them.
 if [[ -z ${KORVO_BENCH_QUICK:-} ]]; then
@@ -35,8 +37,12 @@ drive() { # LABEL [LEADING PUT LINES]
   local log="$work/drive-$1.txt"
   { printf '%s\n' "${@:2}"; echo "include town-drive.play"; } |
     "${screen[@]}" build/korvo-play --window - | tee "$log" >&2
-  grep '^timing:' "$log" | tail -1
-  grep '^@peakMemory=' "$log" | tail -1 | cut -d= -f2 | xargs printf '%.0f\n'
+  # Always two lines, so that a drive that failed leaves its figures missing rather than shifted.
+  local timing peak
+  timing=$(grep '^timing:' "$log" | tail -1 || true)
+  peak=$(grep '^@peakMemory=' "$log" | tail -1 | cut -d= -f2 | awk '{ printf "%.0f", $1 }' || true)
+  echo "${timing:-none}"
+  echo "${peak:-none}"
 }
 mapfile -t first < <(drive first-launch)
 rate=$(sed -E 's/.* ([0-9.]+) frames\/s.*/\1/' <<<"${first[0]}")
@@ -74,9 +80,14 @@ figure "process start to first splash frame (slowest of 3)" "$slowest ms" "at mo
 "${screen[@]}" build/korvo-play --window bench/zone-rounds.play | tee "$work/rounds.txt" >&2 || true
 first=$(sed -nE 's/^@memoryAfterFirstRound=([0-9]+).*/\1/p' "$work/rounds.txt")
 last=$(sed -nE 's/^@memory=([0-9]+).*/\1/p' "$work/rounds.txt")
-growth=$(awk -v a="$first" -v b="$last" 'BEGIN { printf "%+.1f", (b / a - 1) * 100 }')
-figure "memory after 50 zone changes and 10 menus vs. first round" "${growth} %" "within 10 %" \
-  "$(awk -v g="$growth" 'BEGIN { exit !(g <= 10 && g >= -10) }' && echo ok || echo MISSED) ($first -> $last MB)"
+if [[ -n $first && -n $last ]]; then
+  growth=$(awk -v a="$first" -v b="$last" 'BEGIN { printf "%+.1f", (b / a - 1) * 100 }')
+  figure "memory after 50 zone changes and 10 menus vs. first round" "${growth} %" "within 10 %" \
+    "$(awk -v g="$growth" 'BEGIN { exit !(g <= 10 && g >= -10) }' && echo ok || echo MISSED) ($first -> $last MB)"
+else
+  figure "memory after 50 zone changes and 10 menus vs. first round" "none" "within 10 %" \
+    "MISSED (the rounds did not finish)"
+fi
 
 echo
 echo "On $(nproc) cores, $(awk '/MemTotal/ { printf "%.0f GB", $2 / 1048576 }' /proc/meminfo), ${driver:-an unknown driver}:"
