@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include "platform/core/Process.h"
+#include "platform/scene/Scenes.h"
 #include "play/runner/Player.h"
 #include "shell/zones/ZoneManager.h"
 
@@ -12,12 +13,31 @@ constexpr int kZonesPerRound = 5;  ///< loaded in each visit, the first by the s
 
 double afterFirstRound = 0, afterLastRound = 0;  ///< MB resident
 
+/// Waits until `ready`, closing the card that now and then comes up over a zone as it loads, as a player
+/// would.
+void AwaitPastCard(Player& player, const std::function<bool()>& ready, const std::string& complaint) {
+  auto card = [] { return !ControlsNamed("#closeAd").empty(); };
+  for (int closed = 0; closed < 3; ++closed) {
+    player.Await([&] { return ready() || card(); }, complaint);
+    if (!card()) return;
+    player.Run("click #closeAd");
+  }
+  player.Await(ready, complaint);
+}
+
+void AwaitZone(Player& player, int index) {
+  const std::string& name = ZoneManager::zones[index];
+  AwaitPastCard(
+      player, [&] { return Scenes::IsLoaded(name) && !Scenes::Busy(); }, name + " never loaded");
+  player.Wait(1);
+}
+
 void ChangeZone(Player& player, int index) {
   bool loaded = false;
   ZoneManager::LoadZone(index, [&] { loaded = true; });
-  player.Await([&] { return loaded; }, "the zone did not load");
-  player.Run(fmt::format("scene {}", ZoneManager::zones[index]));
-  player.Wait(1);
+  AwaitPastCard(
+      player, [&] { return loaded; }, "the zone did not load");
+  AwaitZone(player, index);
 }
 
 /// `rounds N`: N times from the menu into a zone, four more zones, and back to the menu.
@@ -31,10 +51,11 @@ PlayCommand rounds("rounds", [](Player& player, const std::string& count) {
     if (!ControlsNamed("#closeAd").empty()) player.Run("click #closeAd");
     int zone = round % std::ssize(ZoneManager::zones);
     player.Run(fmt::format("click #spawn{}", zone));
-    player.Run(fmt::format("scene {}", ZoneManager::zones[zone]));
-    player.Wait(1);
+    AwaitZone(player, zone);
     for (int visit = 1; visit < kZonesPerRound; ++visit)
       ChangeZone(player, (zone + visit * 2) % std::ssize(ZoneManager::zones));
+    AwaitPastCard(
+        player, [] { return true; }, "");
     player.Run("key Escape");
     player.Run("click #leave");
     player.Run("see #iniciar");
