@@ -73,6 +73,8 @@ void AddScenery(const Scenery& scenery, BuiltZone& zone) {
     MeshRenderer& renderer = piece.model.AddTo(object);
     renderer.details = piece.details;
     renderer.drawDistance = piece.drawing.distance;
+    renderer.drawFrom = piece.drawFrom;
+    renderer.groupBounds = piece.group;
     renderer.castShadows = piece.drawing.shadows;
   }
   for (const Scenery::Solid& solid : scenery.solids) {

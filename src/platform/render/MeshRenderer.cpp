@@ -25,8 +25,20 @@ Bounds MeshRenderer::WorldBounds() const {
   return worldBounds;
 }
 
-const Mesh* MeshRenderer::MeshAt(float distance) const {
-  if (drawDistance > 0 && distance > drawDistance) return nullptr;
+float MeshRenderer::GroupDistance(Vec3 eye, float distance) const {
+  if (groupBounds.Empty()) return distance;
+  uint64_t stamp = Owner().MatrixStamp();
+  if (stamp != groupStamp || groupBounds.min != groupOfMesh.min || groupBounds.max != groupOfMesh.max) {
+    groupStamp = stamp;
+    groupOfMesh = groupBounds;
+    worldGroupBounds = groupBounds.Transformed(Owner().WorldMatrix());
+  }
+  return Distance(glm::clamp(eye, worldGroupBounds.min, worldGroupBounds.max), eye);
+}
+
+const Mesh* MeshRenderer::MeshAt(float distance, float groupDistance) const {
+  if (drawDistance > 0 && groupDistance > drawDistance) return nullptr;
+  if (drawFrom > 0 && groupDistance <= drawFrom) return nullptr;
   size_t level = 0;
   for (size_t i = 0; i < details.size(); ++i) {
     float margin = i < shownLevel ? 1 - kHysteresis : 1 + kHysteresis;

@@ -1,7 +1,10 @@
 #include "content/map/ZoneScenes.h"
 
+#include <map>
+
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
+#include "platform/render/MeshRenderer.h"
 #include "shell/Layers.h"
 #include "support/EngineTest.h"
 
@@ -103,6 +106,38 @@ TEST_P(ZoneScenes, EveryWayOffTheRoadEndsAtAWallWithGroundUpToIt) {
         if (Physics::Raycast(at + kUp * 3.f, heading, 4.5f, {.layers = MaskOf(Layers::kBoundary)})) break;
       }
     }
+  }
+}
+
+TEST_P(ZoneScenes, FarGroundIsDrawnByOnePieceMadeOfEveryChunkOfItsBlock) {
+  struct Block {
+    const MeshRenderer* whole = nullptr;
+    std::vector<const MeshRenderer*> chunks;
+  };
+  std::map<std::pair<float, float>, Block> blocks;
+  for (const MeshRenderer* renderer : Object::FindAll<MeshRenderer>()) {
+    if (renderer->groupBounds.Empty()) continue;
+    Block& block = blocks[{renderer->groupBounds.min.x, renderer->groupBounds.min.z}];
+    if (renderer->drawFrom > 0) {
+      EXPECT_FALSE(block.whole);
+      block.whole = renderer;
+    } else {
+      EXPECT_EQ(renderer->drawDistance, 800);
+      block.chunks.push_back(renderer);
+    }
+  }
+  ASSERT_FALSE(blocks.empty());
+  for (const auto& [corner, block] : blocks) {
+    ASSERT_TRUE(block.whole) << corner.first << ", " << corner.second;
+    EXPECT_EQ(block.whole->drawFrom, 800);
+    ASSERT_EQ(block.whole->details.size(), 1u);
+    size_t joined = 0, coarsest = 0;
+    for (const MeshRenderer* chunk : block.chunks) {
+      joined += chunk->MeshAt(1000, 0)->vertices.size();
+      coarsest += chunk->MeshAt(2000, 0)->vertices.size();
+    }
+    EXPECT_EQ(block.whole->mesh->vertices.size(), joined);
+    EXPECT_EQ(block.whole->details[0].mesh->vertices.size(), coarsest);
   }
 }
 

@@ -67,6 +67,36 @@ TEST_F(RenderComponents, WorldBoundsFollowAMovedAncestorAndAReshapedMesh) {
   EXPECT_EQ(renderer.WorldBounds().min, Vec3(-1, -1, 9));
 }
 
+TEST_F(RenderComponents, PiecesThatTakeTurnsOverAGroupAreNeverBothOrNeitherDrawn) {
+  // A far corner piece of a 100 m block, and the coarse piece that stands for the whole block beyond 50 m.
+  Object& ground = Object::Create("Ground");
+  Bounds block{Vec3(0), Vec3(100, 10, 100)};
+  auto piece = [&](Bounds bounds) {
+    auto mesh = std::make_shared<Mesh>();
+    mesh->bounds = bounds;
+    MeshRenderer& renderer = ground.AddChild("Piece").Add<MeshRenderer>(mesh, std::vector<MaterialPtr>{});
+    renderer.groupBounds = block;
+    return &renderer;
+  };
+  MeshRenderer* corner = piece({Vec3(80, 0, 80), Vec3(100, 10, 100)});
+  MeshRenderer* whole = piece(block);
+  corner->drawDistance = whole->drawFrom = 50;
+  auto drawn = [](const MeshRenderer& renderer, Vec3 eye) {
+    Bounds bounds = renderer.WorldBounds();
+    float distance = Distance(glm::clamp(eye, bounds.min, bounds.max), eye);
+    return renderer.MeshAt(distance, renderer.GroupDistance(eye, distance)) != nullptr;
+  };
+  for (float x = -120; x <= 0; x += 0.5f) {
+    Vec3 eye(x, 5, 50);
+    EXPECT_NE(drawn(*corner, eye), drawn(*whole, eye)) << x;
+  }
+  EXPECT_TRUE(drawn(*corner, {-49.5f, 5, 90}));  // 130 m from the corner piece itself
+  // The group moves with its object.
+  ground.SetPosition({1000, 0, 0});
+  EXPECT_TRUE(drawn(*whole, {-49.5f, 5, 90}));
+  EXPECT_TRUE(drawn(*corner, {960, 5, 90}));
+}
+
 TEST_F(RenderComponents, AnOwnMaterialIsCopiedOnceAndSparesTheSharedOne) {
   MaterialPtr shared = Material::Make(Shading::Vehicle);
   MeshRenderer& renderer = Make<MeshRenderer>();

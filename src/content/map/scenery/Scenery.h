@@ -25,6 +25,9 @@ struct Scenery {
     Model model;
     Drawing drawing;
     std::vector<MeshRenderer::Detail> details;
+    /// For pieces that take turns with a coarse piece standing for the group (see MeshRenderer).
+    Bounds group;
+    float drawFrom = 0;  ///< m
   };
   struct Solid {
     MeshShape shape;

@@ -14,6 +14,11 @@ struct DetailLevel {
   float beyond;  ///< m
 };
 constexpr DetailLevel kLevels[] = {{kFinestCell, 0}, {16, 70}, {32, 320}, {64, 800}, {128, 1600}};
+constexpr int kLastLevel = std::ssize(kLevels) - 1;
+/// Far away a chunk is a few dozen triangles, and the draw call costs more than they do, so from this level
+/// on the chunks of a block are drawn as one.
+constexpr int kJoinedLevel = 3;
+constexpr int kBlockSide = 4;  ///< chunks
 
 /// One square, sampled at the finest level that a camera on the roads can come near enough to see.
 class Chunk {
@@ -115,6 +120,55 @@ class Chunk {
   std::vector<Land::Nearby> nearby;
 };
 
+/// A chunk's mesh at a level, or at its finest if that is coarser.
+MeshPtr LevelOf(const Scenery::Piece& chunk, int level) {
+  int finest = kLastLevel - static_cast<int>(chunk.details.size());
+  return level <= finest ? chunk.model.mesh : chunk.details[level - finest - 1].mesh;
+}
+
+MeshPtr Joined(const std::vector<MeshPtr>& meshes) {
+  auto joined = std::make_shared<Mesh>();
+  auto& indices = joined->slots.emplace_back();
+  for (const MeshPtr& mesh : meshes) {
+    auto first = static_cast<uint32_t>(joined->vertices.size());
+    joined->vertices.insert(joined->vertices.end(), mesh->vertices.begin(), mesh->vertices.end());
+    for (uint32_t index : mesh->slots[0]) indices.push_back(first + index);
+    joined->bounds.Include(mesh->bounds);
+  }
+  return joined;
+}
+
+/// Lets the chunks of each block give way, beyond the joined level's distance from the block, to one piece
+/// made of their coarse meshes. Those are the very meshes that the chunks would show there, so the change
+/// cannot be seen, and measuring both sides to the block's bounds leaves no distance where neither or both
+/// are drawn.
+void JoinFarChunks(Scenery& scenery, const std::vector<Vec3>& corners, Vec3 origin) {
+  std::map<std::pair<int, int>, std::vector<size_t>> blocks;
+  for (size_t i = 0; i < corners.size(); ++i) {
+    Vec3 offset = (corners[i] - origin) / (kChunk * kBlockSide);
+    blocks[{static_cast<int>(offset.x), static_cast<int>(offset.z)}].push_back(i);
+  }
+  float handover = kLevels[kJoinedLevel].beyond;
+  for (const auto& [block, chunks] : blocks) {
+    if (chunks.size() < 2) continue;
+    Bounds group;
+    for (size_t i : chunks) group.Include(scenery.pieces[i].model.mesh->bounds);
+    std::vector<MeshPtr> joined, coarsest;
+    for (size_t i : chunks) {
+      Scenery::Piece& chunk = scenery.pieces[i];
+      joined.push_back(LevelOf(chunk, kJoinedLevel));
+      coarsest.push_back(LevelOf(chunk, kLastLevel));
+      chunk.group = group;
+      chunk.drawing.distance = handover;
+    }
+    Scenery::Piece& whole = scenery.pieces.emplace_back();
+    whole.model = {Joined(joined), {MapMaterials::Ground()}};
+    if (kJoinedLevel < kLastLevel) whole.details.push_back({kLevels[kLastLevel].beyond, Joined(coarsest)});
+    whole.group = group;
+    whole.drawFrom = handover;
+  }
+}
+
 /// Squares over the land's extent, trimmed to a little more than the water's circle.
 Model WaterSheet(const Land& land, const Water& water) {
   MeshBuilder sheet;
@@ -155,6 +209,7 @@ Scenery MakeTerrain(const Land& land) {
     scenery.pieces[i] = chunk.Piece();
     solids[i] = chunk.Solid();
   });
+  JoinFarChunks(scenery, corners, land.extent.min);
   MeshBuilder solid;
   for (const MeshPtr& mesh : solids)
     if (mesh) solid.Add(mesh->vertices, mesh->slots[0]);

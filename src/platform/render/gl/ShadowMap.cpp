@@ -80,7 +80,9 @@ void ShadowMap::DrawCasters(const View& view, Graphics::FrameStats& stats) {
     Vec3 fall = -toSun * std::max(Dot(bounds.Center() - centre, toSun) + radius, 0.f);
     swept.Include(Bounds{bounds.min + fall, bounds.max + fall});
     if (!view.frustum.Touches(swept)) continue;
-    const Mesh* mesh = renderer->MeshAt(DistanceTo(bounds, view.eye) / Quality::Current().detailReach);
+    float distance = DistanceTo(bounds, view.eye), reach = Quality::Current().detailReach;
+    const Mesh* mesh =
+        renderer->MeshAt(distance / reach, renderer->GroupDistance(view.eye, distance) / reach);
     if (!mesh) continue;
 
     const Mat4& world = renderer->Owner().WorldMatrix();

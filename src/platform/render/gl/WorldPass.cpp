@@ -69,7 +69,8 @@ void WorldPass::Gather(const View& view) {
     Bounds bounds = renderer->WorldBounds();
     if (bounds.Empty() || !view.frustum.Touches(bounds)) continue;
     float distance = DistanceTo(bounds, view.eye);
-    const Mesh* mesh = renderer->MeshAt(distance / detailReach);
+    const Mesh* mesh =
+        renderer->MeshAt(distance / detailReach, renderer->GroupDistance(view.eye, distance) / detailReach);
     if (!mesh || Length(bounds.Size()) < kSmallestSeen * view.PixelSpan(distance)) continue;
 
     const GpuMesh& gpu = GpuMesh::Of(*mesh);
