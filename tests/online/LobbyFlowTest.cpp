@@ -1,9 +1,13 @@
 // The lobby in the real menu, against a directory on loopback whose answers each test chooses.
+#include <fmt/format.h>
 #include <httplib.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <map>
 #include <mutex>
+#include <thread>
 
 #include "content/Game.h"
 #include "online/KorvoOnline.h"
@@ -12,8 +16,10 @@
 #include "platform/scene/Scenes.h"
 #include "platform/storage/Config.h"
 #include "platform/storage/Store.h"
+#include "server/Server.h"
 #include "shell/profile/GData.h"
 #include "support/EngineTest.h"
+#include "support/LossyLink.h"
 #include "support/PictureServer.h"
 
 namespace korvo {
@@ -169,6 +175,46 @@ TEST_F(LobbyFlowTest, ACreatePressedTwiceAsksOnce) {
   lobby->criar_Criar->onClick.Raise();
   ASSERT_TRUE(Settled());
   EXPECT_EQ(directory.Asked("/room/create/99"), 1);
+}
+
+TEST_F(LobbyFlowTest, ACreateLostOnTheWayIsSaidAgainUntilTheServerAnswers) {
+  // This server gives up on a connection that has not asked for a room within 3 s, while the transport
+  // alone would send a lost message again only after 0.5, 1.5 and 3.5 s.
+  ServerOptions options;
+  options.directoryPort = 0;
+  options.roomPort = 0;
+  options.rooms.unadmittedTimeout = 3;
+  options.rooms.goodbyeTime = 0.2;
+  Server server(options);
+  ASSERT_TRUE(server.Start());
+  server.RunInBackground();
+  // The first three datagrams that carry this game's create are lost on the way.
+  std::string device = KorvoOnline::DeviceId();
+  std::atomic<int> requests = 0;
+  LossyLink link(
+      {.losesUpstream =
+           [&](std::span<const uint8_t> bytes) {
+             if (std::search(bytes.begin(), bytes.end(), device.begin(), device.end()) == bytes.end())
+               return false;
+             return ++requests <= 3;
+           }},
+      "127.0.0.1", server.RoomPort());
+  link.RunInBackground();
+  directory.Answer("/room/create/99", fmt::format(R"(["127.0.0.1",{}])", link.Port()));
+
+  lobby->criar_Criar->onClick.Raise();
+  // The link and the server keep the machine's clock, so the game does too.
+  auto end = std::chrono::steady_clock::now() + std::chrono::seconds(8);
+  while (KorvoOnline::CurrentRoomCode.empty() && std::chrono::steady_clock::now() < end) {
+    Frames(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  EXPECT_FALSE(KorvoOnline::CurrentRoomCode.empty());
+  EXPECT_GT(requests, 3);
+  // The copies still on the way when the answer came make no second room.
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_EQ(server.Rooms().RoomCount(), 1u);
+  server.Stop();
 }
 
 }  // namespace

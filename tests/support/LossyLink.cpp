@@ -101,6 +101,7 @@ void LossyLink::Run(const std::atomic<bool>& stop) {
            length = sizeof from) {
         std::vector<uint8_t> bytes(buffer.begin(), buffer.begin() + got);
         if (fd.fd == listener) {
+          if (faults.losesUpstream && faults.losesUpstream(bytes)) continue;
           int& upstream = upstreamOf[key(from)];
           if (upstream == 0) {
             upstream = Socket(nullptr);

@@ -5,6 +5,8 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
+#include <span>
 #include <string>
 #include <thread>
 
@@ -16,6 +18,8 @@ struct LinkFaults {
   int jitter = 0;      ///< up to this many ms more
   double reorder = 0;  ///< percent held a further delay
   unsigned seed = 1;
+  /// Whether a datagram towards the server is lost besides the share above; called on the relay's thread.
+  std::function<bool(std::span<const uint8_t>)> losesUpstream;
 };
 
 class LossyLink {

@@ -16,6 +16,9 @@ namespace korvo {
 namespace {
 
 constexpr double kConnectionWait = 5;  ///< s
+constexpr double kAskAgain = 0.25;     ///< s between the repeats of a create or join
+/// s at most of repeating it; the server ends a connection that has not asked within 10 s.
+constexpr double kLongestAsking = 15;
 constexpr char kKickedWarning[] = "Voce foi expulso desta sala e nao pode entrar novamente.";
 
 /// The directory's answer read by `read`, or none: a failed request ends the flow silently, and "null"
@@ -37,6 +40,23 @@ std::optional<T> Answered(const Web::Reply& reply, std::optional<T> (*read)(std:
 void TimedOut() {
   Log::Error("Falha ao conectar ao servidor: Timeout de 5s.");
   NetClient::Disconnect();
+}
+
+/// Sends a create or join, and says it again until the server answers with the room's code or the
+/// connection ends. What a client says before the server has finished taking in its connection is thrown
+/// away there, and the transport resends a lost message ever more slowly (waiting 0.5, 1, 2, 4 s), so over a
+/// poor link the copies it sends could all miss the time the server waits for a request. The repeats go
+/// unreliably: a second reliable copy would only wait at the server behind the first.
+template <class M>
+Routine AskForRoom(M message) {
+  NetWriter body;
+  message.Write(body);
+  NetClient::Send(M::kId, body);
+  for (double until = Time::RealNow() + kLongestAsking; Time::RealNow() < until;) {
+    co_await RealSeconds(kAskAgain);
+    if (!NetClient::IsConnected() || !KorvoOnline::CurrentRoomCode.empty()) co_return;
+    NetClient::Send(M::kId, body, NetProtocol::kUnreliable);
+  }
 }
 
 }  // namespace
@@ -206,7 +226,7 @@ Routine MultiplayerMenu::IECriarSala() {
     message.starttime = static_cast<uint8_t>(hour);
     message.lockedtime = locked;
     message.everyone = criar_Publica->Value() == 1;
-    NetClient::Send(message);
+    co_await AskForRoom(message);
   } else {
     TimedOut();
   }
@@ -235,7 +255,7 @@ Routine MultiplayerMenu::IEConnectWithCode() {
     JoinRoomMessage message;
     message.deviceid = KorvoOnline::DeviceId();
     message.code = found->code;
-    NetClient::Send(message);
+    co_await AskForRoom(message);
   } else {
     TimedOut();
   }
@@ -257,7 +277,7 @@ Routine MultiplayerMenu::IEConnectRoom(Ref<Sala> row) {
     JoinRoomMessage message;
     message.deviceid = KorvoOnline::DeviceId();
     message.code = code;
-    NetClient::Send(message);
+    co_await AskForRoom(message);
   } else {
     TimedOut();
   }

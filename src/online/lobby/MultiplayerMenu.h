@@ -1,7 +1,7 @@
 // The lobby: lists the open rooms, creates a room with the chosen settings and joins a listed room or one
 // by its code. Rooms are found through the room directory; the lobby sets the room clock, connects to the
-// room server the directory names and sends the create or join message. The server's answer and the move
-// into the world are KorvoOnline's.
+// room server the directory names and sends the create or join message until the server answers. The
+// answer and the move into the world are KorvoOnline's.
 #pragma once
 
 #include <array>
