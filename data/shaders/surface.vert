@@ -17,7 +17,9 @@ void main() {
 #ifdef TEXTURED
   vUv = aUv;
 #endif
-#if defined(DIRT) || defined(DROPS)
+#if defined(BATCHED)
+  vLocal = aLocal;
+#elif defined(DIRT) || defined(DROPS)
   vLocal = aPosition;
 #endif
 

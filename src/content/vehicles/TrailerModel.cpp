@@ -6,6 +6,7 @@
 #include "content/vehicles/parts/RunningGear.h"
 #include "content/vehicles/parts/Wheels.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderBatch.h"
 
 namespace korvo {
 namespace {
@@ -170,6 +171,8 @@ TrailerRig BuildTrailerModel(Object& root, const TrailerDesign& design) {
     origin += CouplingOf(design, i - 1) - KingpinOf(design.units[i]);
     rig.units.push_back(BuildTrailerUnit(root.AddChild(FollowerName(design.units[i]), origin), design, i));
   }
+  // A batch of its own for each unit, since the units swing apart.
+  for (const TrailerUnitRig& unit : rig.units) unit.root->Add<RenderBatch>();
   return rig;
 }
 

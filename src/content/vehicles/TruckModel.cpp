@@ -6,6 +6,7 @@
 #include "content/vehicles/parts/RunningGear.h"
 #include "content/vehicles/parts/Wheels.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderBatch.h"
 
 namespace korvo {
 namespace {
@@ -251,6 +252,7 @@ TruckRig BuildTruckModel(Object& root, const TruckDesign& design) {
   rig.lamps = AddLamps(parts, *rig.frame, PlanLamps(design, shape));
   AddPoints(rig, design, shape);
   AddSolids(rig, design, shape);
+  root.Add<RenderBatch>();
   return rig;
 }
 

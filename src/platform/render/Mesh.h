@@ -20,6 +20,12 @@ struct Vertex {
   Rgba8 color;  ///< multiplies the material's colour
 };
 
+/// A vertex gathered into a batch: placed in the batch's space, and where it was in its own mesh.
+struct BatchVertex {
+  Vertex vertex;
+  Vec3 local;
+};
+
 struct Mesh {
   std::vector<Vertex> vertices;
   /// Indices, one list per material slot. Triangle a, b, c faces along Cross(b - a, c - a).

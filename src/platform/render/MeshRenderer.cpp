@@ -1,6 +1,7 @@
 #include "platform/render/MeshRenderer.h"
 
 #include "platform/render/LiveList.h"
+#include "platform/render/RenderBatch.h"
 
 namespace korvo {
 
@@ -49,6 +50,9 @@ const Mesh* MeshRenderer::MeshAt(float distance, float groupDistance) const {
 }
 
 void MeshRenderer::OnEnable() { LiveList<MeshRenderer>::Add(this); }
-void MeshRenderer::OnDisable() { LiveList<MeshRenderer>::Remove(this); }
+void MeshRenderer::OnDisable() {
+  LiveList<MeshRenderer>::Remove(this);
+  if (RenderBatch* drawnBy = batch.Get()) drawnBy->Forget(*this);
+}
 
 }  // namespace korvo

@@ -7,6 +7,8 @@
 
 namespace korvo {
 
+class RenderBatch;
+
 class MeshRenderer : public Component {
  public:
   /// A simpler mesh with the same slots, for cameras beyond a distance.
@@ -42,13 +44,19 @@ class MeshRenderer : public Component {
   const Mesh* MeshAt(float distance, float groupDistance) const;
   const Mesh* MeshAt(float distance) const { return MeshAt(distance, distance); }
   static constexpr float kHysteresis = 0.08f;  ///< share of a level's distance
+  /// The batch that draws its solid slots, or null when it is drawn alone.
+  RenderBatch* Batch() const { return batch.Get(); }
 
  protected:
   void OnEnable() override;
   void OnDisable() override;
 
  private:
+  friend class RenderBatch;
+
   std::vector<std::weak_ptr<Material>> ownMaterials;
+  Ref<RenderBatch> batch;
+  uint32_t batchMember = 0;
   mutable Bounds worldBounds, boundsOfMesh, worldGroupBounds, groupOfMesh;
   mutable uint64_t boundsStamp = UINT64_MAX, groupStamp = UINT64_MAX;
   mutable size_t shownLevel = 0;  ///< into details, plus one

@@ -47,8 +47,13 @@ std::vector<std::unique_ptr<Object>>& Object::Siblings() const {
   return parent ? parent->children : Stage::Roots();
 }
 
+static uint64_t hierarchyStamp = 0;
+
+uint64_t Object::HierarchyStamp() { return hierarchyStamp; }
+
 void Object::SetParent(Object* newParent, bool keepWorldPose) {
   if (newParent == parent) return;
+  ++hierarchyStamp;
   if (newParent && newParent->IsUnder(*this))
     throw std::logic_error("\"" + name + "\" cannot be put under itself");
   Vec3 position = Position(), scale = WorldScale();

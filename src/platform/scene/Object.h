@@ -108,6 +108,11 @@ class Object final : public Living {
   /// Grows whenever this object or an ancestor is posed by anything but SetSimulatedPose; to a body that
   /// is a teleport.
   uint64_t TeleportStamp() const;
+  /// As PoseStamp, for the pose relative to an ancestor, which the ancestor's own moves leave alone.
+  /// UINT64_MAX when the object is not under it.
+  uint64_t PoseStampUnder(const Object& ancestor) const;
+  /// Grows whenever any object is given a new parent.
+  static uint64_t HierarchyStamp();
   /// For physics: writes back the pose that it computed.
   void SetSimulatedPose(Vec3 position, Quat rotation);
   /// For physics: TakeMoved lists a watched object when it moves after its world pose was last read.

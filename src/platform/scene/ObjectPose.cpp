@@ -28,6 +28,15 @@ void Object::Moved(bool teleport) {
 
 uint64_t Object::PoseStamp() const { return parent ? std::max(poseStamp, parent->PoseStamp()) : poseStamp; }
 
+uint64_t Object::PoseStampUnder(const Object& ancestor) const {
+  uint64_t stamp = 0;
+  for (const Object* object = this; object; object = object->parent) {
+    if (object == &ancestor) return stamp;
+    stamp = std::max(stamp, object->poseStamp);
+  }
+  return UINT64_MAX;
+}
+
 uint64_t Object::TeleportStamp() const {
   return parent ? std::max(teleportStamp, parent->TeleportStamp()) : teleportStamp;
 }

@@ -8,21 +8,30 @@ namespace {
 /// OpenGL takes offsets into buffers as pointers.
 const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
-void Attribute(GLuint location, int count, GLenum type, size_t offset) {
+void Attribute(GLuint location, int count, GLenum type, size_t stride, size_t offset) {
   glEnableVertexAttribArray(location);
-  glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(Vertex), Offset(offset));
+  glVertexAttribPointer(location, count, type, type != GL_FLOAT, static_cast<GLsizei>(stride),
+                        Offset(offset));
 }
 
 }  // namespace
 
-GpuMesh::GpuMesh() {
+GpuMesh::GpuMesh() { Describe(vertexBuffer, false); }
+
+GpuMesh::GpuMesh(Batched) { Describe(vertexBuffer, true); }
+
+GpuMesh::GpuMesh(Batched, const GpuMesh& vertices) { Describe(vertices.vertexBuffer, true); }
+
+void GpuMesh::Describe(GLuint vertices, bool batched) {
+  size_t stride = batched ? sizeof(BatchVertex) : sizeof(Vertex);
   glBindVertexArray(layout);
-  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+  glBindBuffer(GL_ARRAY_BUFFER, vertices);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
-  Attribute(0, 3, GL_FLOAT, offsetof(Vertex, position));
-  Attribute(1, 3, GL_FLOAT, offsetof(Vertex, normal));
-  Attribute(2, 2, GL_FLOAT, offsetof(Vertex, uv));
-  Attribute(3, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+  Attribute(0, 3, GL_FLOAT, stride, offsetof(Vertex, position));
+  Attribute(1, 3, GL_FLOAT, stride, offsetof(Vertex, normal));
+  Attribute(2, 2, GL_FLOAT, stride, offsetof(Vertex, uv));
+  Attribute(3, 4, GL_UNSIGNED_BYTE, stride, offsetof(Vertex, color));
+  if (batched) Attribute(4, 3, GL_FLOAT, stride, offsetof(BatchVertex, local));
 }
 
 const GpuMesh& GpuMesh::Of(const Mesh& mesh) {
@@ -39,6 +48,16 @@ const GpuMesh& GpuMesh::Of(const Mesh& mesh) {
 
 void GpuMesh::Stream(std::span<const Vertex> vertices, std::span<const uint32_t> indices) {
   if (!indices.empty()) Upload(vertices, indices, GL_STREAM_DRAW);
+}
+
+void GpuMesh::StreamVertices(std::span<const BatchVertex> vertices) {
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+  glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_DYNAMIC_DRAW);
+}
+
+void GpuMesh::StreamIndices(std::span<const uint32_t> indices) {
+  glBindVertexArray(layout);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), GL_DYNAMIC_DRAW);
 }
 
 void GpuMesh::Upload(std::span<const Vertex> vertices, std::span<const uint32_t> indices, GLenum usage) {

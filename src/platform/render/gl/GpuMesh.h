@@ -15,16 +15,27 @@ struct IndexRange {
 class GpuMesh {
  public:
   GpuMesh();
+  /// For a batch's vertices, which also carry where each was in its own mesh.
+  struct Batched {};
+  explicit GpuMesh(Batched);
+  /// Indices of its own over the vertices of a batched mesh.
+  GpuMesh(Batched, const GpuMesh& vertices);
   /// Uploads the mesh the first time.
   static const GpuMesh& Of(const Mesh& mesh);
 
   /// For triangles that are made anew for every picture.
   void Stream(std::span<const Vertex> vertices, std::span<const uint32_t> indices);
+  /// Each replaces the driver's copy whole, so a picture that it still shades keeps the old one.
+  void StreamVertices(std::span<const BatchVertex> vertices);
+  void StreamIndices(std::span<const uint32_t> indices);
   IndexRange Slot(size_t slot) const { return slots[slot]; }
+  /// False once the window that it was made for has closed.
+  bool Valid() const { return layout.Valid(); }
   void Draw(IndexRange range) const;
 
  private:
   void Upload(std::span<const Vertex> vertices, std::span<const uint32_t> indices, GLenum usage);
+  void Describe(GLuint vertices, bool batched);
 
   GlObject layout{GlObject::Kind::VertexArray};
   GlObject vertexBuffer{GlObject::Kind::Buffer}, indexBuffer{GlObject::Kind::Buffer};

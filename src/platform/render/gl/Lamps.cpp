@@ -61,6 +61,13 @@ bool Lamps::Lamp::Reaches(const Bounds& bounds) const {
   return aside * std::cos(halfAngle) - along * std::sin(halfAngle) <= Length(shared.Size()) / 2;
 }
 
+bool Lamps::Fit(const Bounds& bounds, int limit) const {
+  int reaching = 0;
+  for (const Lamp& lamp : lamps)
+    if (lamp.Reaches(bounds) && ++reaching > limit) return false;
+  return true;
+}
+
 void Lamps::Choose(const Bounds& bounds, int limit, Choice& choice) const {
   choice.count = 0;
   for (const Lamp& lamp : lamps) {

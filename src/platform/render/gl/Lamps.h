@@ -21,6 +21,8 @@ class Lamps {
   void Gather(const View& view);
   /// The lamps that matter most to something within `bounds`.
   void Choose(const Bounds& bounds, int limit, Choice& choice) const;
+  /// Whether no more than `limit` lamps reach into `bounds`.
+  bool Fit(const Bounds& bounds, int limit) const;
 
  private:
   struct Lamp {

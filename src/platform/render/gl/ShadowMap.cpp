@@ -5,7 +5,9 @@
 
 #include "platform/render/LiveList.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderBatch.h"
 #include "platform/render/gl/Driver.h"
+#include "platform/render/gl/GpuBatch.h"
 #include "platform/render/gl/GpuMesh.h"
 #include "platform/render/gl/GpuTexture.h"
 #include "platform/render/gl/Quality.h"
@@ -71,6 +73,8 @@ void ShadowMap::Aim(const View& view) {
 void ShadowMap::DrawCasters(const View& view, Graphics::FrameStats& stats) {
   Frustum volume(offsetToClip * Compose(-view.eye));
   float smallest = kSmallestCaster * 2 * radius / size;
+  RenderBatch::RefreshAll();
+  batches.clear();
   for (const MeshRenderer* renderer : LiveList<MeshRenderer>::All()) {
     if (!renderer->castShadows || !view.Sees(*renderer)) continue;
     Bounds bounds = renderer->WorldBounds();
@@ -85,6 +89,14 @@ void ShadowMap::DrawCasters(const View& view, Graphics::FrameStats& stats) {
         renderer->MeshAt(distance / reach, renderer->GroupDistance(view.eye, distance) / reach);
     if (!mesh) continue;
 
+    RenderBatch* batch = renderer->Batch();
+    if (batch) {
+      if (std::ranges::find(batches, batch) == batches.end()) {
+        batch->Begin(&view.camera, RenderBatch::Pass::Shadows);
+        batches.push_back(batch);
+      }
+      batch->Choose(*renderer, mesh);
+    }
     const Mat4& world = renderer->Owner().WorldMatrix();
     Mat4 objectToClip = offsetToClip * view.FromEye(world);
     const GpuMesh& gpu = GpuMesh::Of(*mesh);
@@ -94,26 +106,41 @@ void ShadowMap::DrawCasters(const View& view, Graphics::FrameStats& stats) {
     for (size_t slot = 0; slot < slots; ++slot) {
       const Material* material = renderer->materials[slot].get();
       if (!material || !CastsShadow(*material) || mesh->slots[slot].empty()) continue;
+      if (batch && batch->Takes(*renderer, slot)) continue;
       Texture* holes = material->blend == Blend::Cutout ? material->Resolved().map : nullptr;
       IndexRange range = gpu.Slot(slot);
       while (!holes && slot + 1 < slots) {
         const Material* next = renderer->materials[slot + 1].get();
         bool joins = next && CastsShadow(*next) && next->blend != Blend::Cutout &&
-                     next->twoSided == material->twoSided;
+                     next->twoSided == material->twoSided && !(batch && batch->Takes(*renderer, slot + 1));
         if (!joins && !mesh->slots[slot + 1].empty()) break;
         IndexRange more = gpu.Slot(++slot);
         range.count = more.first + more.count - range.first;
       }
-      if (holes) GpuTexture::Bind(TextureUnit::Map, *holes);
-      Program& program = holes ? cutout : solid;
-      program.Use();
-      program.Set("uObjectToClip", objectToClip);
-      SetFaces(material->twoSided, world);
-      gpu.Draw(range);
-      stats.shadowTriangles += range.count / 3;
-      ++stats.drawCalls;
+      DrawCaster(gpu, range, *material, world, objectToClip, stats);
     }
   }
+  for (RenderBatch* batch : batches) {
+    const RenderBatch::Picture& picture = batch->Finish();
+    const Mat4& world = batch->Owner().WorldMatrix();
+    Mat4 objectToClip = offsetToClip * view.FromEye(world);
+    for (const RenderBatch::Draw& draw : picture.draws)
+      DrawCaster(GpuBatch::Of(*batch, picture, draw.moving), {draw.first, draw.count}, *draw.material, world,
+                 objectToClip, stats);
+  }
+}
+
+void ShadowMap::DrawCaster(const GpuMesh& mesh, IndexRange range, const Material& material, const Mat4& world,
+                           const Mat4& objectToClip, Graphics::FrameStats& stats) {
+  Texture* holes = material.blend == Blend::Cutout ? material.Resolved().map : nullptr;
+  if (holes) GpuTexture::Bind(TextureUnit::Map, *holes);
+  Program& program = holes ? cutout : solid;
+  program.Use();
+  program.Set("uObjectToClip", objectToClip);
+  SetFaces(material.twoSided, world);
+  mesh.Draw(range);
+  stats.shadowTriangles += range.count / 3;
+  ++stats.drawCalls;
 }
 
 bool ShadowMap::Wide() const { return mode == Shadows::Soft && Quality::Current().wideShadows; }

@@ -3,7 +3,13 @@
 
 #include <optional>
 
+#include "platform/render/gl/GpuMesh.h"
 #include "platform/render/gl/View.h"
+
+namespace korvo {
+class Material;
+class RenderBatch;
+}  // namespace korvo
 
 namespace korvo::gl {
 
@@ -21,6 +27,8 @@ class ShadowMap {
   void Allocate(int newSize);
   void Aim(const View& view);
   void DrawCasters(const View& view, Graphics::FrameStats& stats);
+  void DrawCaster(const GpuMesh& mesh, IndexRange range, const Material& material, const Mat4& world,
+                  const Mat4& objectToClip, Graphics::FrameStats& stats);
 
   Program solid{"caster", {}}, cutout{"caster", {"CUTOUT"}};
   GlObject framebuffer{GlObject::Kind::Framebuffer};
@@ -30,6 +38,7 @@ class ShadowMap {
   Vec3 centre, toSun;
   float radius = 0;  ///< m
   Mat4 offsetToClip;
+  std::vector<RenderBatch*> batches;  ///< those with casters in this map
 };
 
 }  // namespace korvo::gl

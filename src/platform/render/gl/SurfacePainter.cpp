@@ -30,10 +30,12 @@ enum Feature : uint32_t {
   kShadow = 1 << 15,
   kWideShadow = 1 << 16,
   kCrisp = 1 << 17,
+  kBatched = 1 << 18,
 };
-constexpr const char* kSwitches[] = {
-    "UNLIT", "MAP",  "CUTOUT", "TRANSLUCENT", "ADDITIVE", "TWO_SIDED", "GLOSS",  "GLOW",        "GLOW_MAP",
-    "SKIN",  "DIRT", "WET",    "FOLIAGE",     "WATER",    "DROPS",     "SHADOW", "WIDE_SHADOW", "CRISP"};
+constexpr const char* kSwitches[] = {"UNLIT",     "MAP",         "CUTOUT",  "TRANSLUCENT", "ADDITIVE",
+                                     "TWO_SIDED", "GLOSS",       "GLOW",    "GLOW_MAP",    "SKIN",
+                                     "DIRT",      "WET",         "FOLIAGE", "WATER",       "DROPS",
+                                     "SHADOW",    "WIDE_SHADOW", "CRISP",   "BATCHED"};
 constexpr int kLampShift = std::size(kSwitches);
 
 constexpr float kFaint = 0.01f;           ///< less dirt or water than this cannot be seen
@@ -154,6 +156,10 @@ void SurfacePainter::Rehearse(const MaterialPtr& material) {
 
 void SurfacePainter::Draw(const Surface& surface) { Draw(surface, shadows->Covers(surface.bounds)); }
 
+bool SurfacePainter::LampsFit(const Bounds& bounds) const {
+  return lamps.Fit(bounds, Quality::Current().lamps);
+}
+
 void SurfacePainter::Draw(const Surface& surface, bool shadowed) {
   const Material& material = *surface.material;
   const Material::Values& values = material.Resolved();
@@ -161,6 +167,8 @@ void SurfacePainter::Draw(const Surface& surface, bool shadowed) {
   uint32_t features = finish.features;
   Texture* map = surface.map ? surface.map : values.map;
   if (map) features |= kMap;
+  // Dirt lies where the part's own shape puts it, which a batch's vertices remember.
+  if (surface.batched && (features & kDirt)) features |= kBatched;
   if (!(features & kUnlit)) {
     if (shadowed) features |= kShadow | (shadows->Wide() ? kWideShadow : 0u);
     lamps.Choose(surface.bounds, Quality::Current().lamps, chosenLamps);

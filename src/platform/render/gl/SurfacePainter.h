@@ -25,6 +25,7 @@ struct Surface {
   Bounds bounds;
   Texture* map = nullptr;  ///< in place of the material's
   float distance = 0;      ///< m, to sort by
+  bool batched = false;    ///< a batch's vertices, which know their place in their own part
 };
 
 class SurfacePainter {
@@ -33,6 +34,9 @@ class SurfacePainter {
   /// The view and its shadows must outlast the draws.
   void Begin(const View& newView, const ShadowMap& newShadows);
   void Draw(const Surface& surface);
+  /// Whether every lamp that reaches the bounds lights a draw there, so that a draw of several things
+  /// lights each as a draw of its own would.
+  bool LampsFit(const Bounds& bounds) const;
   /// Draws nothing visible, but makes the driver do all that the material's first real draw would.
   void Rehearse(const MaterialPtr& material);
   void End();

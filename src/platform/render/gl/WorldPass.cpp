@@ -4,7 +4,9 @@
 
 #include "platform/render/LiveList.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderBatch.h"
 #include "platform/render/gl/Driver.h"
+#include "platform/render/gl/GpuBatch.h"
 #include "platform/render/gl/Quality.h"
 
 namespace korvo::gl {
@@ -31,6 +33,8 @@ float SolidOrder(const Material& material, const Bounds& bounds, float distance)
 void WorldPass::Draw(const View& view, const Framebuffer& target, Graphics::FrameStats& stats,
                      const ShadowMap* drawnShadows) {
   if (!drawnShadows) shadows.Draw(view, stats);
+  // The lamps are known before the surfaces are gathered, for the batches.
+  painter.Begin(view, drawnShadows ? *drawnShadows : shadows);
   Gather(view);
 
   target.Bind();
@@ -41,7 +45,6 @@ void WorldPass::Draw(const View& view, const Framebuffer& target, Graphics::Fram
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
 
-  painter.Begin(view, drawnShadows ? *drawnShadows : shadows);
   if (!view.camera.target) Rehearse(view);
   Paint(solid, stats);
   if (!view.camera.background) sky.Draw(view);
@@ -62,8 +65,9 @@ void WorldPass::Rehearse(const View& view) {
 void WorldPass::Gather(const View& view) {
   solid.clear();
   translucent.clear();
+  batches.clear();
+  RenderBatch::RefreshAll();
   float detailReach = Quality::Current().detailReach;
-  const Texture* ownTarget = view.camera.target.get();
   for (const MeshRenderer* renderer : LiveList<MeshRenderer>::All()) {
     if (!view.Sees(*renderer)) continue;
     Bounds bounds = renderer->WorldBounds();
@@ -73,28 +77,68 @@ void WorldPass::Gather(const View& view) {
         renderer->MeshAt(distance / detailReach, renderer->GroupDistance(view.eye, distance) / detailReach);
     if (!mesh || Length(bounds.Size()) < kSmallestSeen * view.PixelSpan(distance)) continue;
 
-    const GpuMesh& gpu = GpuMesh::Of(*mesh);
-    for (size_t slot = 0; slot < std::min(mesh->slots.size(), renderer->materials.size()); ++slot) {
-      const Material* material = renderer->materials[slot].get();
-      if (!material || mesh->slots[slot].empty()) continue;
-      if (ownTarget && material->Resolved().map == ownTarget) continue;  // a mirror cannot show itself
-      bool blended = IsTranslucent(*material);
-      (blended ? translucent : solid)
-          .push_back({.mesh = &gpu,
-                      .range = gpu.Slot(slot),
-                      .material = material,
-                      .objectToWorld = &renderer->Owner().WorldMatrix(),
-                      .bounds = bounds,
-                      .distance =
-                          blended ? view.DepthOf(bounds.Center()) : SolidOrder(*material, bounds, distance)});
+    RenderBatch* batch = renderer->Batch();
+    if (batch) {
+      if (std::ranges::find(batches, batch) == batches.end()) {
+        batch->Begin(&view.camera, RenderBatch::Pass::View);
+        batches.push_back(batch);
+      }
+      batch->Choose(*renderer, mesh);
     }
+    for (size_t slot = 0; slot < std::min(mesh->slots.size(), renderer->materials.size()); ++slot)
+      if (!batch || !batch->Takes(*renderer, slot)) AddSlot(view, *renderer, *mesh, slot, bounds, distance);
   }
+  for (RenderBatch* batch : batches) AddBatch(view, *batch);
   // Painted marks lie on solid things, so they go under everything else that is see-through.
   for (Surface& surface : translucent)
     if (surface.material->decalLevel > 0) surface.distance = 1e6f - surface.material->decalLevel;
   billboards.Gather(view, translucent);
   std::ranges::stable_sort(solid, std::less(), &Surface::distance);
   std::ranges::stable_sort(translucent, std::greater(), &Surface::distance);
+}
+
+void WorldPass::AddSlot(const View& view, const MeshRenderer& renderer, const Mesh& mesh, size_t slot,
+                        const Bounds& bounds, float distance) {
+  const Material* material = renderer.materials[slot].get();
+  if (!material || mesh.slots[slot].empty()) return;
+  if (view.camera.target && material->Resolved().map == view.camera.target.get()) return;  // a mirror
+  bool blended = IsTranslucent(*material);
+  const GpuMesh& gpu = GpuMesh::Of(mesh);
+  (blended ? translucent : solid)
+      .push_back(
+          {.mesh = &gpu,
+           .range = gpu.Slot(slot),
+           .material = material,
+           .objectToWorld = &renderer.Owner().WorldMatrix(),
+           .bounds = bounds,
+           .distance = blended ? view.DepthOf(bounds.Center()) : SolidOrder(*material, bounds, distance)});
+}
+
+void WorldPass::AddBatch(const View& view, RenderBatch& batch) {
+  const RenderBatch::Picture& picture = batch.Finish();
+  for (const RenderBatch::Draw& draw : picture.draws) {
+    const Material& material = *draw.material;
+    if (view.camera.target && material.Resolved().map == view.camera.target.get()) continue;  // a mirror
+    if (material.shading != Shading::Unlit && !painter.LampsFit(draw.bounds)) {
+      // More lamps reach the whole than one draw can take: each part gets the ones that reach it.
+      for (uint32_t member : draw.members) {
+        const MeshRenderer& renderer = *batch.Member(member);
+        const Mesh& mesh = *batch.ChosenMesh(picture, member);
+        Bounds bounds = renderer.WorldBounds();
+        for (size_t slot = 0; slot < std::min(mesh.slots.size(), renderer.materials.size()); ++slot)
+          if (batch.InDraw(renderer, slot, draw))
+            AddSlot(view, renderer, mesh, slot, bounds, DistanceTo(bounds, view.eye));
+      }
+      continue;
+    }
+    solid.push_back({.mesh = &GpuBatch::Of(batch, picture, draw.moving),
+                     .range = {draw.first, draw.count},
+                     .material = draw.material,
+                     .objectToWorld = &batch.Owner().WorldMatrix(),
+                     .bounds = draw.bounds,
+                     .distance = SolidOrder(material, draw.bounds, DistanceTo(draw.bounds, view.eye)),
+                     .batched = true});
+  }
 }
 
 void WorldPass::Paint(const std::vector<Surface>& surfaces, Graphics::FrameStats& stats) {

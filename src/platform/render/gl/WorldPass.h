@@ -5,6 +5,11 @@
 #include "platform/render/gl/Framebuffer.h"
 #include "platform/render/gl/SkyPass.h"
 
+namespace korvo {
+class MeshRenderer;
+class RenderBatch;
+}  // namespace korvo
+
 namespace korvo::gl {
 
 class WorldPass {
@@ -18,6 +23,9 @@ class WorldPass {
   /// textures and compiling shaders comes with the loading and not in the middle of a drive.
   void Rehearse(const View& view);
   void Gather(const View& view);
+  void AddSlot(const View& view, const MeshRenderer& renderer, const Mesh& mesh, size_t slot,
+               const Bounds& bounds, float distance);
+  void AddBatch(const View& view, RenderBatch& batch);
   void Paint(const std::vector<Surface>& surfaces, Graphics::FrameStats& stats);
 
   ShadowMap shadows;
@@ -25,6 +33,7 @@ class WorldPass {
   Billboards billboards;
   SkyPass sky;
   std::vector<Surface> solid, translucent;
+  std::vector<RenderBatch*> batches;  ///< those with something in view
   uint64_t rehearsedAdditions = 0;
 };
 
