@@ -49,10 +49,16 @@ const Mesh* MeshRenderer::MeshAt(float distance, float groupDistance) const {
   return level ? details[level - 1].mesh.get() : mesh.get();
 }
 
-void MeshRenderer::OnEnable() { LiveList<MeshRenderer>::Add(this); }
-void MeshRenderer::OnDisable() {
-  LiveList<MeshRenderer>::Remove(this);
-  if (RenderBatch* drawnBy = batch.Get()) drawnBy->Forget(*this);
+RenderBatch* MeshRenderer::Batch() const {
+  RenderBatch* drawnBy = batch.Get();
+  return drawnBy && drawnBy->Live() ? drawnBy : nullptr;
 }
+
+void MeshRenderer::OnCreate() {
+  made = true;
+  ++creations;
+}
+void MeshRenderer::OnEnable() { LiveList<MeshRenderer>::Add(this); }
+void MeshRenderer::OnDisable() { LiveList<MeshRenderer>::Remove(this); }
 
 }  // namespace korvo

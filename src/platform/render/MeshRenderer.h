@@ -44,10 +44,13 @@ class MeshRenderer : public Component {
   const Mesh* MeshAt(float distance, float groupDistance) const;
   const Mesh* MeshAt(float distance) const { return MeshAt(distance, distance); }
   static constexpr float kHysteresis = 0.08f;  ///< share of a level's distance
-  /// The batch that draws its solid slots, or null when it is drawn alone.
-  RenderBatch* Batch() const { return batch.Get(); }
+  /// The live batch that draws its solid slots, or null when it is drawn alone.
+  RenderBatch* Batch() const;
+  /// How many renderers were ever created.
+  static uint64_t Creations() { return creations; }
 
  protected:
+  void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
 
@@ -57,6 +60,8 @@ class MeshRenderer : public Component {
   std::vector<std::weak_ptr<Material>> ownMaterials;
   Ref<RenderBatch> batch;
   uint32_t batchMember = 0;
+  bool made = false;  ///< once its object has been active
+  static inline uint64_t creations = 0;
   mutable Bounds worldBounds, boundsOfMesh, worldGroupBounds, groupOfMesh;
   mutable uint64_t boundsStamp = UINT64_MAX, groupStamp = UINT64_MAX;
   mutable size_t shownLevel = 0;  ///< into details, plus one

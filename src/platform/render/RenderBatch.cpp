@@ -61,29 +61,14 @@ void RenderBatch::OnEnable() {
   stale = true;
 }
 
-void RenderBatch::OnDisable() {
-  LiveList<RenderBatch>::Remove(this);
-  Release();
-}
+// Switched off, or on an object that is, it keeps what it baked: a car that the traffic sends out again
+// needs none of it done anew.
+void RenderBatch::OnDisable() { LiveList<RenderBatch>::Remove(this); }
 
-void RenderBatch::Release() {
+void RenderBatch::OnDestroy() {
   for (Entry& member : members)
     if (MeshRenderer* renderer = member.renderer.Get(); renderer && renderer->batch.Get() == this)
       renderer->batch = nullptr;
-  members.clear();
-  groups.clear();
-  pictures.clear();
-  still = {.version = still.version + 1};
-  moving = {.version = moving.version + 1};
-  stillSource.clear();
-  movingSource.clear();
-  ++layout;
-  stale = true;
-}
-
-void RenderBatch::Forget(MeshRenderer& renderer) {
-  if (renderer.batch.Get() == this) renderer.batch = nullptr;
-  stale = true;
 }
 
 void RenderBatch::RefreshAll() {
@@ -93,8 +78,9 @@ void RenderBatch::RefreshAll() {
 void RenderBatch::Refresh() {
   int64_t frame = Time::FrameCount();
   if (std::exchange(refreshedIn, frame) == frame) return;
-  // Renderers come and go all over the world; those beneath are looked for only once something has.
-  uint64_t additions = LiveList<MeshRenderer>::Additions() + LiveList<RenderBatch>::Additions();
+  // Renderers are made all over the world; those beneath are looked for again only once one has been.
+  // Switching one off or on changes nothing here, as only the live ones are chosen to be drawn.
+  uint64_t additions = MeshRenderer::Creations() + LiveList<RenderBatch>::Additions();
   bool search = stale;
   if (std::exchange(seenAdditions, additions) != additions) search = true;
   if (std::exchange(seenHierarchy, Object::HierarchyStamp()) != Object::HierarchyStamp()) search = true;
@@ -145,7 +131,7 @@ void RenderBatch::Refresh() {
 
 bool RenderBatch::StillMatches(const Entry& member) const {
   const MeshRenderer* renderer = member.renderer.Get();
-  if (!renderer || !renderer->Live() || renderer->batch.Get() != this) return false;
+  if (!renderer || renderer->batch.Get() != this) return false;
   if (renderer->Owner().PoseStampUnder(Owner()) == UINT64_MAX) return false;  // gone elsewhere
   if (renderer->materials != member.materials || renderer->mesh.get() != member.levels.front() ||
       renderer->details.size() + 1 != member.levels.size())
@@ -160,10 +146,9 @@ bool RenderBatch::Collect() {
   auto visit = [&](auto& self, Object& object) -> void {
     if (&object != &Owner() && object.Get<RenderBatch>()) return;  // it draws its own
     for (Component* component : object.Components())
-      if (auto* renderer = dynamic_cast<MeshRenderer*>(component); renderer && renderer->Live())
+      if (auto* renderer = dynamic_cast<MeshRenderer*>(component); renderer && renderer->made)
         found.push_back(renderer);
-    for (int i = 0; i < object.ChildCount(); ++i)
-      if (Object& child = object.Child(i); child.Active()) self(self, child);
+    for (int i = 0; i < object.ChildCount(); ++i) self(self, object.Child(i));
   };
   visit(visit, Owner());
 

@@ -6,8 +6,9 @@
 // wipers, needles) are placed again on the processor in the frames that they move, in vertices of their
 // own, and go back among the still ones once they have rested a while. Each renderer is still culled, given
 // its detail level and its draw distance as if it were drawn alone: every camera and the shadows keep
-// their own choice, and the indices are put together again only when that choice changes. Translucent
-// slots, and a renderer under a batch of its own further down, are drawn alone.
+// their own choice, and the indices are put together again only when that choice changes. Copies of a
+// material that look just like it share its draw. Translucent slots are drawn alone, and the renderers
+// beneath an object with a batch of its own belong to that one.
 #pragma once
 
 #include <cstdint>
@@ -32,7 +33,8 @@ class RenderBatch : public Component {
   /// A part rests this long before its vertices go back among the still ones.
   static constexpr int kRestFrames = 90;
 
-  /// The renderers whose slots the batch draws, in its own order.
+  /// The renderers beneath, in its own order: those switched off too, once they have been on, so that
+  /// switching a lamp or a part costs nothing. Only the live ones are drawn.
   size_t MemberCount() const { return members.size(); }
   const MeshRenderer* Member(size_t index) const { return members[index].renderer.Get(); }
   bool Moving(size_t index) const { return members[index].moving; }
@@ -94,6 +96,7 @@ class RenderBatch : public Component {
  protected:
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
 
  private:
   friend class MeshRenderer;
@@ -135,8 +138,6 @@ class RenderBatch : public Component {
   bool StillMatches(const Entry& member) const;
   void Rebuild(Picture& picture) const;
   void UpdateBounds(Picture& picture) const;
-  void Forget(MeshRenderer& renderer);
-  void Release();
 
   std::vector<Entry> members;
   std::vector<Group> groups;

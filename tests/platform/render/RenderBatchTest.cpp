@@ -46,7 +46,7 @@ class RenderBatches : public EngineTest {
                                       const std::vector<const MeshRenderer*>& left = {}) {
     batch->Begin(this, pass);
     for (size_t i = 0; i < batch->MemberCount(); ++i)
-      if (std::ranges::find(left, batch->Member(i)) == left.end())
+      if (batch->Member(i)->Live() && std::ranges::find(left, batch->Member(i)) == left.end())
         batch->Choose(*batch->Member(i), batch->Member(i)->mesh.get());
     return batch->Finish();
   }
@@ -126,14 +126,16 @@ TEST_F(RenderBatches, PartsSwitchedOffSwappedOrLeftOutAreNotDrawn) {
       if (draw.material == metal.get()) return draw.count;
     return 0u;
   };
+  // Switched off, a part stays in the batch undrawn, so that switching it back costs nothing.
+  uint64_t baked = batch->Still().version;
   wheel->Owner().SetActive(false);
   Refreshed();
-  EXPECT_EQ(batch->MemberCount(), 2u);
-  EXPECT_EQ(wheel->Batch(), nullptr);
+  EXPECT_EQ(batch->MemberCount(), 3u);
   EXPECT_EQ(metalCount(Picture()), 3u);
   wheel->Owner().SetActive(true);
   Refreshed();
   EXPECT_EQ(metalCount(Picture()), 9u);
+  EXPECT_EQ(batch->Still().version, baked);
 
   // One that the view culls, or whose layer its camera leaves out, is not chosen.
   EXPECT_EQ(metalCount(Picture(RenderBatch::Pass::View, {wheel})), 3u);

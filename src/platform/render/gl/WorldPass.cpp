@@ -116,6 +116,11 @@ void WorldPass::AddSlot(const View& view, const MeshRenderer& renderer, const Me
 
 void WorldPass::AddBatch(const View& view, RenderBatch& batch) {
   const RenderBatch::Picture& picture = batch.Finish();
+  // A part's slots may lie in one plane, where the later one shows, so a batch's draws keep their order:
+  // one place among the solids for all of them, that of the nearest.
+  float order = 1e30f;
+  for (const RenderBatch::Draw& draw : picture.draws)
+    order = std::min(order, SolidOrder(*draw.material, draw.bounds, DistanceTo(draw.bounds, view.eye)));
   for (const RenderBatch::Draw& draw : picture.draws) {
     const Material& material = *draw.material;
     if (view.camera.target && material.Resolved().map == view.camera.target.get()) continue;  // a mirror
@@ -136,7 +141,7 @@ void WorldPass::AddBatch(const View& view, RenderBatch& batch) {
                      .material = draw.material,
                      .objectToWorld = &batch.Owner().WorldMatrix(),
                      .bounds = draw.bounds,
-                     .distance = SolidOrder(material, draw.bounds, DistanceTo(draw.bounds, view.eye)),
+                     .distance = order,
                      .batched = true});
   }
 }
