@@ -2,7 +2,8 @@
 
 namespace korvo::gl {
 
-const GpuMesh& GpuBatch::Of(const RenderBatch& batch, const RenderBatch::Picture& picture, bool moving) {
+const GpuMesh& GpuBatch::Of(const RenderBatch& batch, const RenderBatch::Picture& picture, bool moving,
+                            bool local) {
   if (!batch.gpu || !batch.gpu->still.vertices.Valid()) batch.gpu = std::make_shared<GpuBatch>();
   GpuBatch& gpu = *batch.gpu;
   Part& part = moving ? gpu.moving : gpu.still;
@@ -15,8 +16,11 @@ const GpuMesh& GpuBatch::Of(const RenderBatch& batch, const RenderBatch::Picture
   if (!picture.gpu || picture.gpu->over != batch.gpu) {
     picture.gpu = std::make_shared<BatchIndices>();
     picture.gpu->over = batch.gpu;
-    picture.gpu->still.emplace(GpuMesh::Batched(), gpu.still.vertices);
-    picture.gpu->moving.emplace(GpuMesh::Batched(), gpu.moving.vertices);
+    BatchIndices& made = *picture.gpu;
+    made.still.emplace(GpuMesh::Batched(), gpu.still.vertices);
+    made.moving.emplace(GpuMesh::Batched(), gpu.moving.vertices);
+    made.localStill.emplace(GpuMesh::Batched{.local = true}, gpu.still.vertices, &*made.still);
+    made.localMoving.emplace(GpuMesh::Batched{.local = true}, gpu.moving.vertices, &*made.moving);
   }
   BatchIndices& indices = *picture.gpu;
   if (indices.version != picture.indexVersion) {
@@ -24,6 +28,7 @@ const GpuMesh& GpuBatch::Of(const RenderBatch& batch, const RenderBatch::Picture
     indices.moving->StreamIndices(picture.movingIndices);
     indices.version = picture.indexVersion;
   }
+  if (local) return moving ? *indices.localMoving : *indices.localStill;
   return moving ? *indices.moving : *indices.still;
 }
 

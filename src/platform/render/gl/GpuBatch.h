@@ -10,9 +10,11 @@ namespace korvo::gl {
 
 class GpuBatch {
  public:
-  /// The indices of a picture of the batch, over the still or the moving vertices; what has changed
-  /// since the last call is uploaded first.
-  static const GpuMesh& Of(const RenderBatch& batch, const RenderBatch::Picture& picture, bool moving);
+  /// The indices of a picture of the batch, over the still or the moving vertices, in the layout that
+  /// shows the shaders where each vertex was in its own part or in the plain one; what has changed since
+  /// the last call is uploaded first.
+  static const GpuMesh& Of(const RenderBatch& batch, const RenderBatch::Picture& picture, bool moving,
+                           bool local = false);
 
  private:
   struct Part {
@@ -27,7 +29,7 @@ class BatchIndices {
  private:
   friend class GpuBatch;
   std::shared_ptr<const GpuBatch> over;
-  std::optional<GpuMesh> still, moving;
+  std::optional<GpuMesh> still, moving, localStill, localMoving;
   uint64_t version = 0;
 };
 

@@ -16,22 +16,24 @@ void Attribute(GLuint location, int count, GLenum type, size_t stride, size_t of
 
 }  // namespace
 
-GpuMesh::GpuMesh() { Describe(vertexBuffer, false); }
+GpuMesh::GpuMesh() { Describe(vertexBuffer, indexBuffer, false, false); }
 
-GpuMesh::GpuMesh(Batched) { Describe(vertexBuffer, true); }
+GpuMesh::GpuMesh(Batched how) { Describe(vertexBuffer, indexBuffer, true, how.local); }
 
-GpuMesh::GpuMesh(Batched, const GpuMesh& vertices) { Describe(vertices.vertexBuffer, true); }
+GpuMesh::GpuMesh(Batched how, const GpuMesh& vertices, const GpuMesh* indices) {
+  Describe(vertices.vertexBuffer, indices ? indices->indexBuffer : indexBuffer, true, how.local);
+}
 
-void GpuMesh::Describe(GLuint vertices, bool batched) {
+void GpuMesh::Describe(GLuint vertices, GLuint indices, bool batched, bool local) {
   size_t stride = batched ? sizeof(BatchVertex) : sizeof(Vertex);
   glBindVertexArray(layout);
   glBindBuffer(GL_ARRAY_BUFFER, vertices);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
   Attribute(0, 3, GL_FLOAT, stride, offsetof(Vertex, position));
   Attribute(1, 3, GL_FLOAT, stride, offsetof(Vertex, normal));
   Attribute(2, 2, GL_FLOAT, stride, offsetof(Vertex, uv));
   Attribute(3, 4, GL_UNSIGNED_BYTE, stride, offsetof(Vertex, color));
-  if (batched) Attribute(4, 3, GL_FLOAT, stride, offsetof(BatchVertex, local));
+  if (local) Attribute(4, 3, GL_FLOAT, stride, offsetof(BatchVertex, local));
 }
 
 const GpuMesh& GpuMesh::Of(const Mesh& mesh) {

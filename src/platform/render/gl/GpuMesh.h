@@ -15,11 +15,14 @@ struct IndexRange {
 class GpuMesh {
  public:
   GpuMesh();
-  /// For a batch's vertices, which also carry where each was in its own mesh.
-  struct Batched {};
-  explicit GpuMesh(Batched);
-  /// Indices of its own over the vertices of a batched mesh.
-  GpuMesh(Batched, const GpuMesh& vertices);
+  /// For a batch's vertices, which also carry where each was in its own mesh. Only a layout that is
+  /// `local` shows the shaders that place, as a software driver sets up anew for each change of layout.
+  struct Batched {
+    bool local = false;
+  };
+  explicit GpuMesh(Batched how);
+  /// Over the vertices of another batched mesh, with the indices of `indices` or else its own.
+  GpuMesh(Batched how, const GpuMesh& vertices, const GpuMesh* indices = nullptr);
   /// Uploads the mesh the first time.
   static const GpuMesh& Of(const Mesh& mesh);
 
@@ -35,7 +38,7 @@ class GpuMesh {
 
  private:
   void Upload(std::span<const Vertex> vertices, std::span<const uint32_t> indices, GLenum usage);
-  void Describe(GLuint vertices, bool batched);
+  void Describe(GLuint vertices, GLuint indices, bool batched, bool local);
 
   GlObject layout{GlObject::Kind::VertexArray};
   GlObject vertexBuffer{GlObject::Kind::Buffer}, indexBuffer{GlObject::Kind::Buffer};

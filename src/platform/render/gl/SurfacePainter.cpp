@@ -168,7 +168,11 @@ void SurfacePainter::Draw(const Surface& surface, bool shadowed) {
   Texture* map = surface.map ? surface.map : values.map;
   if (map) features |= kMap;
   // Dirt lies where the part's own shape puts it, which a batch's vertices remember.
-  if (surface.batched && (features & kDirt)) features |= kBatched;
+  const GpuMesh* mesh = surface.mesh;
+  if (surface.placed && (features & kDirt)) {
+    features |= kBatched;
+    mesh = surface.placed;
+  }
   if (!(features & kUnlit)) {
     if (shadowed) features |= kShadow | (shadows->Wide() ? kWideShadow : 0u);
     lamps.Choose(surface.bounds, Quality::Current().lamps, chosenLamps);
@@ -190,7 +194,7 @@ void SurfacePainter::Draw(const Surface& surface, bool shadowed) {
   SetFaces(material.twoSided, *surface.objectToWorld);
   material.decalLevel > 0 ? glEnable(GL_POLYGON_OFFSET_FILL) : glDisable(GL_POLYGON_OFFSET_FILL);
   if (material.decalLevel > 0) glPolygonOffset(-0.5f * material.decalLevel, -4.f * material.decalLevel);
-  surface.mesh->Draw(surface.range);
+  mesh->Draw(surface.range);
 }
 
 Program& SurfacePainter::Use(uint32_t features) {

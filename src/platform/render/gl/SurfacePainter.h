@@ -25,7 +25,8 @@ struct Surface {
   Bounds bounds;
   Texture* map = nullptr;  ///< in place of the material's
   float distance = 0;      ///< m, to sort by
-  bool batched = false;    ///< a batch's vertices, which know their place in their own part
+  /// A batch's draw again, in the layout whose vertices tell the shaders their place in their own part.
+  const GpuMesh* placed = nullptr;
 };
 
 class SurfacePainter {

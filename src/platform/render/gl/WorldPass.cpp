@@ -136,13 +136,15 @@ void WorldPass::AddBatch(const View& view, RenderBatch& batch) {
       }
       continue;
     }
+    // Only bodywork can be dirty, and the layout with each vertex's own place is kept for it.
+    bool dirty = material.shading == Shading::Vehicle;
     solid.push_back({.mesh = &GpuBatch::Of(batch, picture, draw.moving),
                      .range = {draw.first, draw.count},
                      .material = draw.material,
                      .objectToWorld = &batch.Owner().WorldMatrix(),
                      .bounds = draw.bounds,
                      .distance = order,
-                     .batched = true});
+                     .placed = dirty ? &GpuBatch::Of(batch, picture, draw.moving, true) : nullptr});
   }
 }
 
