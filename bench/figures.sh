@@ -6,7 +6,15 @@ cd "$(dirname "$0")/.."
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# The frame figures are taken on eight cores, whatever the machine has: the software driver starts a shading
+# thread for each core that the game may run on, so more cores would give higher figures than the targets mean.
+cores=8
 screen=(tests/support/in-window.sh)
+if (($(nproc) > cores)); then
+  screen=(taskset -c "0-$((cores - 1))" "${screen[@]}")
+else
+  cores=$(nproc)
+fi
 load() { cut -d' ' -f1 /proc/loadavg; }
 figures=()
 figure() { # NAME VALUE TARGET VERDICT
@@ -90,5 +98,5 @@ else
 fi
 
 echo
-echo "On $(nproc) cores, $(awk '/MemTotal/ { printf "%.0f GB", $2 / 1048576 }' /proc/meminfo), ${driver:-an unknown driver}:"
+echo "On $(nproc) cores (the window runs on $cores of them), $(awk '/MemTotal/ { printf "%.0f GB", $2 / 1048576 }' /proc/meminfo), ${driver:-an unknown driver}:"
 printf '%s\n' "${figures[@]}"
