@@ -318,6 +318,18 @@ void RenderBatch::Choose(const MeshRenderer& renderer, const Mesh* mesh) {
     pictures[current].chosen[renderer.batchMember] = static_cast<uint8_t>(level - member.levels.begin() + 1);
 }
 
+RenderBatch* RenderBatch::ChooseIn(std::vector<RenderBatch*>& begun, const void* key, Pass pass,
+                                   const MeshRenderer& renderer, const Mesh* mesh) {
+  RenderBatch* batch = renderer.Batch();
+  if (!batch) return nullptr;
+  if (std::ranges::find(begun, batch) == begun.end()) {
+    batch->Begin(key, pass);
+    begun.push_back(batch);
+  }
+  batch->Choose(renderer, mesh);
+  return batch;
+}
+
 const RenderBatch::Picture& RenderBatch::Finish() {
   Picture& picture = pictures.at(current);
   if (picture.chosen != picture.built || picture.builtFor != layout) Rebuild(picture);

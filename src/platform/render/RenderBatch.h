@@ -74,6 +74,10 @@ class RenderBatch : public Component {
   void Begin(const void* key, Pass pass);
   /// A renderer of this batch is drawn at the level of this mesh, which MeshAt gave.
   void Choose(const MeshRenderer& renderer, const Mesh* mesh);
+  /// For a pass over all renderers: Chooses a renderer in its live batch, which is begun and added to `begun`
+  /// the first time the pass meets it. Returns that batch, or null when the renderer is drawn alone.
+  static RenderBatch* ChooseIn(std::vector<RenderBatch*>& begun, const void* key, Pass pass,
+                               const MeshRenderer& renderer, const Mesh* mesh);
   /// The draws of the picture begun last, with their bounds brought up to date.
   const Picture& Finish();
   /// Whether a slot of a renderer is among those of a draw.

@@ -89,14 +89,8 @@ void ShadowMap::DrawCasters(const View& view, Graphics::FrameStats& stats) {
         renderer->MeshAt(distance / reach, renderer->GroupDistance(view.eye, distance) / reach);
     if (!mesh) continue;
 
-    RenderBatch* batch = renderer->Batch();
-    if (batch) {
-      if (std::ranges::find(batches, batch) == batches.end()) {
-        batch->Begin(&view.camera, RenderBatch::Pass::Shadows);
-        batches.push_back(batch);
-      }
-      batch->Choose(*renderer, mesh);
-    }
+    RenderBatch* batch =
+        RenderBatch::ChooseIn(batches, &view.camera, RenderBatch::Pass::Shadows, *renderer, mesh);
     const Mat4& world = renderer->Owner().WorldMatrix();
     Mat4 objectToClip = offsetToClip * view.FromEye(world);
     const GpuMesh& gpu = GpuMesh::Of(*mesh);

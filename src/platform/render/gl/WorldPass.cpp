@@ -77,14 +77,8 @@ void WorldPass::Gather(const View& view) {
         renderer->MeshAt(distance / detailReach, renderer->GroupDistance(view.eye, distance) / detailReach);
     if (!mesh || Length(bounds.Size()) < kSmallestSeen * view.PixelSpan(distance)) continue;
 
-    RenderBatch* batch = renderer->Batch();
-    if (batch) {
-      if (std::ranges::find(batches, batch) == batches.end()) {
-        batch->Begin(&view.camera, RenderBatch::Pass::View);
-        batches.push_back(batch);
-      }
-      batch->Choose(*renderer, mesh);
-    }
+    RenderBatch* batch =
+        RenderBatch::ChooseIn(batches, &view.camera, RenderBatch::Pass::View, *renderer, mesh);
     for (size_t slot = 0; slot < std::min(mesh->slots.size(), renderer->materials.size()); ++slot)
       if (!batch || !batch->Takes(*renderer, slot)) AddSlot(view, *renderer, *mesh, slot, bounds, distance);
   }
