@@ -1,11 +1,10 @@
 // Light adds up in linear amounts, taking the display's gamma as 2; fog is mixed in afterwards, in display
 // colours, so that distant ground meets the sky exactly.
 #include "surface.glsl"
-#include "fog.glsl"
 #include "coatings.glsl"
 
 uniform sampler2D uMap, uSkin, uGlowMap;
-uniform vec3 uSunLight, uSkyLight, uGroundLight, uBounceLight, uZenith, uHorizon, uGlow;
+uniform vec3 uZenith, uHorizon, uGlow;
 uniform vec2 uPolish;  // metallic, smoothness
 out vec4 oColor;
 
@@ -62,6 +61,18 @@ vec4 Lit(vec4 color, float range) {
 #else
   const float side = 1.0;
 #endif
+#ifdef SHADOW
+  float sunshine = Sunshine();
+#else
+  float sunshine = 1.0;
+#endif
+#ifdef FOLIAGE
+  sunshine = 0.25 + 0.75 * sunshine;
+#endif
+
+#ifdef CORNER_LIGHT
+  vec3 diffuse = vSkyAndGround + vSunlight * sunshine;
+#else
 #ifdef PIXEL_NORMAL
   vec3 normal = normalize(vNormal) * side;
 #ifdef WATER
@@ -71,25 +82,10 @@ vec4 Lit(vec4 color, float range) {
 #else
   vec2 facing = vFacing * side;
 #endif
-
-#ifdef SHADOW
-  float sunshine = Sunshine();
-#else
-  float sunshine = 1.0;
-#endif
-  // Light from the sky is strongest on the sun's side, and sunlit ground brightens the walls above it; both
-  // keep shapes readable in the shade.
-  vec3 diffuse = mix(uGroundLight, uSkyLight, 0.6 + 0.4 * facing.y) * (1.0 + 0.2 * facing.x);
-  diffuse += uBounceLight * (1.0 - abs(facing.y));
-#ifdef FOLIAGE
-  facing.x = 0.45 + 0.4 * facing.x;
-  sunshine = 0.25 + 0.75 * sunshine;
-#else
-  // Slanting sunlight counts for more than it should, which keeps mornings and evenings golden.
-  facing.x = Saturate(facing.x);
-  facing.x *= 1.5 - 0.5 * facing.x;
-#endif
+  vec3 diffuse = SkyAndGround(facing);
+  facing.x = SunFacing(facing.x);
   diffuse += uSunLight * (facing.x * sunshine);
+#endif
   vec3 albedo = color.rgb * color.rgb;
 
   vec3 mirrored = vec3(0.0), sheen = vec3(0.0);
@@ -146,11 +142,16 @@ void main() {
   color = Lit(color, range);
 #endif
 
-#if defined(ADDITIVE)
-  oColor = vec4(color.rgb, color.a * Clearness(range));
-#elif defined(TRANSLUCENT)
-  oColor = vec4(mix(uFogColor, color.rgb, Clearness(range)), color.a);
+#ifdef CORNER_LIGHT
+  float clearness = vClearness;
 #else
-  oColor = vec4(mix(uFogColor, color.rgb, Clearness(range)), 1.0);
+  float clearness = Clearness(range);
+#endif
+#if defined(ADDITIVE)
+  oColor = vec4(color.rgb, color.a * clearness);
+#elif defined(TRANSLUCENT)
+  oColor = vec4(mix(uFogColor, color.rgb, clearness), color.a);
+#else
+  oColor = vec4(mix(uFogColor, color.rgb, clearness), 1.0);
 #endif
 }

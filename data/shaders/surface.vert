@@ -9,6 +9,9 @@ uniform float uShadowLift;  // m
 void main() {
   vOffset = (uObjectToOffset * vec4(aPosition, 1.0)).xyz;
   gl_Position = uOffsetToClip * vec4(vOffset, 1.0);
+#ifdef CORNER_LIGHT
+  vClearness = Clearness(length(vOffset));
+#endif
 #ifdef SKIN
   vColor = aColor;
 #else
@@ -25,10 +28,14 @@ void main() {
 
 #ifndef UNLIT
   vec3 normal = normalize(uNormalToWorld * aNormal);
-#ifdef PIXEL_NORMAL
+  vec2 facing = vec2(dot(normal, uToSun), normal.y);
+#if defined(PIXEL_NORMAL)
   vNormal = normal;
+#elif defined(CORNER_LIGHT)
+  vSkyAndGround = SkyAndGround(facing);
+  vSunlight = uSunLight * SunFacing(facing.x);
 #else
-  vFacing = vec2(dot(normal, uToSun), normal.y);
+  vFacing = facing;
 #endif
 #ifdef SHADOW
   // Looking the shadow up a little above the surface keeps it from shading itself.

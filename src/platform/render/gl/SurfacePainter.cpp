@@ -31,11 +31,12 @@ enum Feature : uint32_t {
   kWideShadow = 1 << 16,
   kCrisp = 1 << 17,
   kBatched = 1 << 18,
+  kVertexLight = 1 << 19,
 };
 constexpr const char* kSwitches[] = {"UNLIT",     "MAP",         "CUTOUT",  "TRANSLUCENT", "ADDITIVE",
                                      "TWO_SIDED", "GLOSS",       "GLOW",    "GLOW_MAP",    "SKIN",
                                      "DIRT",      "WET",         "FOLIAGE", "WATER",       "DROPS",
-                                     "SHADOW",    "WIDE_SHADOW", "CRISP",   "BATCHED"};
+                                     "SHADOW",    "WIDE_SHADOW", "CRISP",   "BATCHED",     "VERTEX_LIGHT"};
 constexpr int kLampShift = std::size(kSwitches);
 
 constexpr float kFaint = 0.01f;           ///< less dirt or water than this cannot be seen
@@ -167,6 +168,7 @@ void SurfacePainter::Draw(const Surface& surface, bool shadowed) {
   uint32_t features = finish.features;
   Texture* map = surface.map ? surface.map : values.map;
   if (map) features |= kMap;
+  if (Quality::Current().vertexLight) features |= kVertexLight;
   // Dirt lies where the part's own shape puts it, which a batch's vertices remember.
   const GpuMesh* mesh = surface.mesh;
   if (surface.placed && (features & kDirt)) {
