@@ -32,16 +32,20 @@ void Renderer::DrawFrame() {
   // A software driver shades on other threads. Showing each world picture one frame later lets it do so
   // while the game simulates, instead of each waiting for the other.
   bool ahead = IsSoftware() && frameWorld && !overlay.opaque;
-  const ShadowMap* drawnShadows = nullptr;
+  std::optional<Framebuffer::Format> aheadFormat;
+  std::optional<View> aheadView;
   if (ahead) {
     // The shadows and the other cameras' pictures go to the driver before it is waited for, into a
-    // shadow map that the picture still being shaded does not read.
-    if (std::optional<Framebuffer::Format> format = MainFormat(1)) {
+    // shadow map that the picture still being shaded does not read, and what the main camera sees is
+    // gathered in that wait too.
+    aheadFormat = MainFormat(1);
+    if (aheadFormat) {
       aheadIndex = 1 - aheadIndex;
-      aheadShadows[aheadIndex].Draw(View(*Camera::Main(), format->size), stats);
-      drawnShadows = &aheadShadows[aheadIndex];
+      aheadView.emplace(*Camera::Main(), aheadFormat->size);
+      aheadShadows[aheadIndex].Draw(*aheadView, stats);
     }
     DrawTargets();
+    if (aheadView) worldPass.Prepare(*aheadView, aheadShadows[aheadIndex]);
   } else {
     DrawTargets();
     DrawMainView(frameWorld, 1);
@@ -52,7 +56,11 @@ void Renderer::DrawFrame() {
   Combine(frameWorld, 1);
   window.Present(Graphics::Settings().vsync);
   if (ahead) {
-    DrawMainView(frameWorld, 1, drawnShadows);
+    if (aheadView) {
+      PaintMainView(*aheadView, *aheadFormat);
+    } else {
+      frameWorld.reset();
+    }
     glFlush();
   }
   lastFrame = stats;
@@ -107,6 +115,12 @@ void Renderer::DrawWorld(const Camera& camera, WorldPicture& world, const Shadow
   View view(camera, world.framebuffer.format.size);
   worldPass.Draw(view, world.framebuffer, stats, drawnShadows);
   world.GatherFlares(view);
+}
+
+void Renderer::PaintMainView(const View& view, const Framebuffer::Format& format) {
+  if (!frameWorld || frameWorld->framebuffer.format != format) frameWorld.emplace(format);
+  worldPass.Paint(view, frameWorld->framebuffer, stats);
+  frameWorld->GatherFlares(view);
 }
 
 void Renderer::Combine(const std::optional<WorldPicture>& world, int scale) {

@@ -32,6 +32,8 @@ class Renderer {
   /// Leaves `world` empty when there is no camera or the screens hide it.
   void DrawMainView(std::optional<WorldPicture>& world, int scale, const ShadowMap* drawnShadows = nullptr);
   void DrawWorld(const Camera& camera, WorldPicture& world, const ShadowMap* drawnShadows = nullptr);
+  /// The second half of a main view whose surfaces were gathered in `view`.
+  void PaintMainView(const View& view, const Framebuffer::Format& format);
   /// The world and the screens, into the bound framebuffer.
   void Combine(const std::optional<WorldPicture>& world, int scale);
 

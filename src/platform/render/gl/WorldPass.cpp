@@ -15,6 +15,8 @@ namespace {
 constexpr float kSmallestSeen = 2;  ///< pixels across
 /// A software driver shades nothing until it is flushed; in batches it works while more are prepared.
 constexpr int kTrianglesPerBatch = 4000;
+/// Its shading threads wait idle for the first batch of a picture, so that one is small.
+constexpr int kTrianglesInFirstBatch = 1000;
 
 bool IsTranslucent(const Material& material) {
   return material.blend == Blend::Alpha || material.blend == Blend::Additive ||
@@ -33,10 +35,17 @@ float SolidOrder(const Material& material, const Bounds& bounds, float distance)
 void WorldPass::Draw(const View& view, const Framebuffer& target, Graphics::FrameStats& stats,
                      const ShadowMap* drawnShadows) {
   if (!drawnShadows) shadows.Draw(view, stats);
-  // The lamps are known before the surfaces are gathered, for the batches.
-  painter.Begin(view, drawnShadows ? *drawnShadows : shadows);
-  Gather(view);
+  Prepare(view, drawnShadows ? *drawnShadows : shadows);
+  Paint(view, target, stats);
+}
 
+void WorldPass::Prepare(const View& view, const ShadowMap& drawnShadows) {
+  // The lamps are known before the surfaces are gathered, for the batches.
+  painter.Begin(view, drawnShadows);
+  Gather(view);
+}
+
+void WorldPass::Paint(const View& view, const Framebuffer& target, Graphics::FrameStats& stats) {
   target.Bind();
   Color background = view.camera.background.value_or(kBlack);
   glClearColor(background.r, background.g, background.b, background.a);
@@ -46,9 +55,9 @@ void WorldPass::Draw(const View& view, const Framebuffer& target, Graphics::Fram
   glDepthFunc(GL_LEQUAL);
 
   if (!view.camera.target) Rehearse(view);
-  Paint(solid, stats);
+  Submit(solid, stats);
   if (!view.camera.background) sky.Draw(view);
-  Paint(translucent, stats);
+  Submit(translucent, stats);
   glDisable(GL_DEPTH_TEST);
   target.Resolve();
 }
@@ -142,12 +151,13 @@ void WorldPass::AddBatch(const View& view, RenderBatch& batch) {
   }
 }
 
-void WorldPass::Paint(const std::vector<Surface>& surfaces, Graphics::FrameStats& stats) {
-  int flushedAt = stats.triangles;
+void WorldPass::Submit(const std::vector<Surface>& surfaces, Graphics::FrameStats& stats) {
+  int flushedAt = stats.triangles, batch = kTrianglesInFirstBatch;
   for (const Surface& surface : surfaces) {
-    if (stats.triangles - flushedAt > kTrianglesPerBatch && Driver::Get().software) {
+    if (stats.triangles - flushedAt > batch && Driver::Get().software) {
       glFlush();
       flushedAt = stats.triangles;
+      batch = kTrianglesPerBatch;
     }
     painter.Draw(surface);
     stats.triangles += surface.range.count / 3;

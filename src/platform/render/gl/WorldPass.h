@@ -17,6 +17,10 @@ class WorldPass {
   /// Shadows already drawn for this view may be handed in; otherwise the pass draws its own.
   void Draw(const View& view, const Framebuffer& target, Graphics::FrameStats& stats,
             const ShadowMap* drawnShadows = nullptr);
+  /// Draw in two halves, for a caller with a wait to fill between them: what the view sees with its drawn
+  /// shadows is gathered, and later handed to the driver. Nothing may be drawn with the pass in between.
+  void Prepare(const View& view, const ShadowMap& drawnShadows);
+  void Paint(const View& view, const Framebuffer& target, Graphics::FrameStats& stats);
 
  private:
   /// Readies the materials of newly enabled renderers, in sight or not, so that the pause for painting
@@ -26,7 +30,7 @@ class WorldPass {
   void AddSlot(const View& view, const MeshRenderer& renderer, const Mesh& mesh, size_t slot,
                const Bounds& bounds, float distance);
   void AddBatch(const View& view, RenderBatch& batch);
-  void Paint(const std::vector<Surface>& surfaces, Graphics::FrameStats& stats);
+  void Submit(const std::vector<Surface>& surfaces, Graphics::FrameStats& stats);
 
   ShadowMap shadows;
   SurfacePainter painter;
