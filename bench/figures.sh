@@ -44,7 +44,7 @@ figure "simulation step: road train, 30 traffic, 11 remote rigs" "${step} ms" "a
 drive() { # LABEL [LEADING PUT LINES]
   local log="$work/drive-$1.txt"
   { printf '%s\n' "${@:2}"; echo "include town-drive.play"; } |
-    "${screen[@]}" build/korvo-play --window - | tee "$log" >&2
+    "${screen[@]}" build/korvo-play --window - | tee "$log" >&2 || true
   # Always two lines, so that a drive that failed leaves its figures missing rather than shifted.
   local timing peak
   timing=$(grep '^timing:' "$log" | tail -1 || true)
