@@ -37,6 +37,7 @@ void TrafficCarController::Spawn(Waypoint& at, float kmh) {
   direction = 1;
   along = lateral = swerve = hitDistance = closingSpeed = waitedTime = stoppedTime = standingTime = 0;
   holdSpeedUntil = takeoverLeft = backingLeft = 0;
+  gaveWayTo = nullptr;
   roadEnd = INFINITY;
   stepsToCast = 0;
   crashed = reachedEnd = stoppedForReason = ignoreInputs = gridlocked = false;

@@ -121,7 +121,8 @@ class TrafficCarController : public Component {
   float DesiredSpeed();
   void WorkPedals(float desired);
   void Recover();
-  /// One car of a ring that waits on itself backs out of the others' way.
+  /// Starts to back out of the way of whatever it waits for, which waits for it.
+  void Retreat();
   void BackOff();
   static void Claim(Ref<TrafficLane>& slot, TrafficLane* way);
 
@@ -140,6 +141,7 @@ class TrafficCarController : public Component {
   int turnAhead = 0;
   float takeoverLeft = 0;  ///< s
   float backingLeft = 0;   ///< m
+  Ref<Body> gaveWayTo;     ///< a vehicle of no traffic that it backed away from
   bool roomBehind = false;
 };
 

@@ -219,6 +219,8 @@ void TrafficCarController::Recover() {
   if (takeoverLeft > 0 && (takeoverLeft -= Time::kStep) <= 0) ignoreInputs = false;
   gridlocked = false;
   if (backingLeft > 0) return BackOff();
+  // It backs away from a vehicle of no traffic once, for as long as that one stays in its way.
+  if (gaveWayTo && hitBody != gaveWayTo) gaveWayTo = nullptr;
   if (!stuck || ignoreInputs) return;
   Claim(crossing, nullptr);
   // Cars that wait for each other in a ring would wait for ever. Of those with room behind them, the one
@@ -231,19 +233,27 @@ void TrafficCarController::Recover() {
   }
   // With queues behind every one of them, the spawner clears the ring away once nobody looks.
   gridlocked = blocker == this && !anyRoom;
-  if (blocker == this && backs) {
-    constexpr float kBackingDistance = 6;  // m
-    Claim(entering, nullptr);
-    backingLeft = kBackingDistance;
-    takeoverLeft = 0;
-    ignoreInputs = true;
-    return BackOff();
+  if (blocker == this && backs) return Retreat();
+  // A vehicle of no traffic that stands in its way in a junction, a player's truck say, may well wait for
+  // this car in turn, and never backs away by itself: the car backs out of its way, once.
+  if (!hitCar && hitBody && hitBody != gaveWayTo && OnJunction() && roomBehind) {
+    gaveWayTo = hitBody;
+    return Retreat();
   }
   // Stranded in mid-manoeuvre or held back for nothing, it calls the manoeuvre off and drives by itself.
   if (laneOffset != 0 || (holdBrake && hitDistance == 0)) {
     ignoreInputs = true;
     takeoverLeft = kTakeoverLength;
   }
+}
+
+void TrafficCarController::Retreat() {
+  constexpr float kBackingDistance = 6;  // m
+  Claim(entering, nullptr);
+  backingLeft = kBackingDistance;
+  takeoverLeft = 0;
+  ignoreInputs = true;
+  BackOff();
 }
 
 void TrafficCarController::BackOff() {

@@ -236,6 +236,39 @@ TEST_F(Traffic, OfTwoCarsThatBlockEachOtherOneBacksOffAndNeitherDrivesThroughThe
   EXPECT_FALSE(first.crashed || second.crashed);
 }
 
+TEST_F(Traffic, ACarStuckInAJunctionBehindATruckBacksOutOfItsWayOnceAndWaitsForIt) {
+  // The truck stands across the junction 2 m ahead of the car, and might be waiting for the car in turn.
+  auto [in, way] = Crossing(kForward, false);
+  for (bool leaves : {true, false}) {
+    SCOPED_TRACE(leaves ? "a truck that leaves once the car has backed away" : "a truck that stays");
+    Car& car = Put("Semi", *way, 5);
+    car.Spawn(way->waypoints[1], 0);
+    Body& truck = Park(0);
+    float face = Z(car) + car.front + 2;
+    truck.Owner().SetPose({500, 0, face + 1.25f}, LookRotation(kRight));
+    int backings = 0, lastDirection = 1;
+    float nearest = INFINITY, farthest = 0;
+    RunUntil(
+        [&] {
+          backings += car.direction < 0 && lastDirection > 0;
+          lastDirection = car.direction;
+          float gap = face - Z(car) - car.front;
+          if (X(truck) < 507) nearest = std::min(nearest, gap);
+          farthest = std::max(farthest, gap);
+          if (leaves && gap > 6 && Length(truck.Velocity()) == 0) truck.SetVelocity({6, 0, 0});
+          return Z(car) > 40;
+        },
+        60);
+    EXPECT_EQ(backings, 1);
+    EXPECT_GT(farthest, 6);
+    EXPECT_GT(nearest, 0.3f) << "it touched the truck";
+    EXPECT_EQ(Z(car) > 40, leaves);
+    EXPECT_FALSE(car.crashed);
+    truck.Owner().Destroy();
+    car.Despawn();
+  }
+}
+
 TEST_F(Traffic, ACarAtTheEndOfItsRoadWaitsThereUntilNobodyWatches) {
   TrafficLane& lane = Lane({0, 0, 3000}, {0, 0, 3600});
   Object& eye = Object::Create("Camera");
