@@ -126,7 +126,7 @@ bool TrafficOvertake::OwnLaneClear(float from, float to, float width) {
 }
 
 bool TrafficOvertake::RoomBeside() {
-  return OwnLaneClear(myRear - returnRearGap, myFront + 3, returnCheckWidth);
+  return OwnLaneClear(myRear - returnRearGap, myFront + 3, returnCheckWidth) && RoomToBrake(myFront + 3);
 }
 
 bool TrafficOvertake::ReturnClear(bool full) {
@@ -134,9 +134,11 @@ bool TrafficOvertake::ReturnClear(bool full) {
   if (!OwnLaneClear(myRear - (returnRearGap + speed * returnTimeGap * (full ? 1 : 0.5f)), front,
                     returnCheckWidth))
     return false;
-  if (!full) return true;
-  // Nor may it cut in ahead of something so slow that it could not brake in time, such as a parked truck.
-  const float decel = ByClass(brakeDecel, heavyBrakeDecel);
+  return !full || RoomToBrake(front);
+}
+
+bool TrafficOvertake::RoomToBrake(float front) {
+  const float speed = OwnSpeed(), decel = ByClass(brakeDecel, heavyBrakeDecel);
   return std::ranges::none_of(Scan(0, front, front + speed * speed / (2 * decel)), [&](const Obj& other) {
     float closing = std::max(speed - other.speed, 0.f);
     return other.near - front < closing * closing / (2 * decel);

@@ -150,7 +150,11 @@ class TrafficOvertake : public Component {
   bool LaneFlowsFaster(int s, float dist, float minSpeed);
   bool RoadClearAhead(float distance) const;
   bool ReturnClear(bool full);
+  /// Whether its own lane beside it is free to tuck back into.
   bool RoomBeside();
+  /// Whether nothing in its own lane ahead of `front` is so slow, a parked truck say, that it could not brake
+  /// for it in time.
+  bool RoomToBrake(float front);
   void ChangeLane(const SideLane& lane, bool boost);
   float ComputeSpeedOverride();
   RoadLimits CurveSpeedLimit() const;

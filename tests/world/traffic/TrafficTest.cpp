@@ -145,6 +145,29 @@ TEST_F(Traffic, StopsBehindAParkedTruckThenBacksUpAndGoesRoundIt) {
   EXPECT_EQ(truck.Owner().Position(), Vec3(0, 0, 155)) << "it was touched";
 }
 
+TEST_F(Traffic, AnAbortedPassDoesNotTuckInWhereItCouldNotStopForAQueue) {
+  // It passes a slow lorry towards a car that waits behind a parked truck, and something comes the other way.
+  for (auto [behind, far] : {std::pair(15, 350), {20, 350}, {25, 350}, {20, 150}}) {
+    SCOPED_TRACE(testing::Message() << "waiting " << behind << " m behind the truck, oncoming " << far
+                                    << " m off");
+    RunFor(0.2);  // till the last truck is gone
+    TrafficLane& other = Oncoming();
+    Body& truck = Park(300);
+    Car& waiting = Put("Hatchback", road, 300 - behind, 0);
+    waiting.Spawn(road.waypoints[(300 - behind) / 5], 0);
+    Put("Farm lorry", road, 60, 30);
+    Car& car = Put("Saloon", road, 0);
+    ASSERT_TRUE(RunUntil([&] { return car.Get<TrafficOvertake>()->CurrentState() == Passing; }));
+    Car& oncoming = Put("Saloon", other, 2000 - RoundToInt(Z(car)) - far, 60);
+    EXPECT_TRUE(StatesOver(car, 40).contains(Aborting));
+    EXPECT_FALSE(car.crashed || oncoming.crashed || waiting.crashed);
+    EXPECT_EQ(truck.Owner().Position(), Vec3(0, 0, 305)) << "it was touched";
+    truck.Owner().Destroy();
+    other.Owner().Destroy();
+    for (Car* each : Object::FindAll<Car>()) each->Despawn();
+  }
+}
+
 TEST_F(Traffic, QueuesAtAWaitingPointWithoutPassing) {
   Oncoming();
   road.waypoints[30].waitTime = 10;
