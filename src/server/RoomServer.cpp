@@ -637,14 +637,17 @@ void RoomServer::Poll(int timeoutMs) {
   if (!impl->host) return;
   double untilFlush = impl->nextFlush - Seconds();
   int wait = std::clamp(static_cast<int>(untilFlush * 1000), 0, timeoutMs);
-  // Without an event to fill, ENet takes in every datagram that arrives within the wait and queues what
-  // they mean; asking for one event at a time would make it walk all its peers for each datagram.
-  enet_host_service(impl->host, nullptr, static_cast<enet_uint32>(wait));
+  // ENet takes in what has arrived until it has an event to hand out, and queues the rest. It must have an
+  // event to fill: without one it finishes a handshake only in its queue, and throws away what the new peer
+  // sends in the meantime, until the peer's resend half a second later.
+  ENetEvent event;
+  int got = enet_host_service(impl->host, &event, static_cast<enet_uint32>(wait));
   std::lock_guard lock(impl->mutex);
   double now = Seconds();
-  ENetEvent event;
-  for (int handled = 0; handled < 100000 && enet_host_check_events(impl->host, &event) > 0; ++handled)
+  for (int handled = 0; got > 0 && handled < 100000; ++handled) {
     impl->Event(event, now);
+    got = enet_host_check_events(impl->host, &event);
+  }
   now = Seconds();
   if (now >= impl->nextHousekeeping) {
     impl->Housekeeping(now);

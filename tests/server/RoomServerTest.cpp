@@ -170,6 +170,17 @@ TEST_F(RoomServerTest, ServesPicturesOnlyFromItsFolder) {
             "");
 }
 
+TEST_F(RoomServerTest, TakesARequestThatLeavesWithTheHandshakesLastStep) {
+  // Were it thrown away, the request would come in only with the transport's resend, half a second later.
+  for (int i = 0; i < 3; ++i) {
+    RoomClient client(server->RoomPort(), NetProtocol::kProtocolVersion, [i](RoomClient& connected) {
+      connected.Send(CreateRoomMessage{fmt::format("device-{}", i), 4, 0, 8, false, true});
+    });
+    ASSERT_TRUE(client.Connected());
+    EXPECT_TRUE(client.Take(RoomCodeMessage::kId, 0.4)) << "try " << i;
+  }
+}
+
 TEST_F(RoomServerTest, RefusesByDisconnecting) {
   // Another protocol, invalid settings, an unknown code, a full room, and silence all end the connection.
   RoomClient old(server->RoomPort(), NetProtocol::kProtocolVersion + 1);

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 namespace korvo {
 namespace {
@@ -11,7 +12,8 @@ double Seconds() {
 }
 }  // namespace
 
-RoomClient::RoomClient(uint16_t port, uint32_t version) {
+RoomClient::RoomClient(uint16_t port, uint32_t version, std::function<void(RoomClient&)> whenConnected)
+    : whenConnected(std::move(whenConnected)) {
   static bool started = enet_initialize() == 0;
   if (!started) throw std::runtime_error("no network");
   host = enet_host_create(nullptr, 1, NetProtocol::kChannels, 0, 0);
@@ -52,6 +54,7 @@ void RoomClient::Pump(double seconds) {
     while (host && enet_host_service(host, &event, 1) > 0) {
       if (event.type == ENET_EVENT_TYPE_CONNECT) {
         connected = true;
+        if (whenConnected) std::exchange(whenConnected, {})(*this);
       } else if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
         connected = false;
         peer = nullptr;

@@ -24,8 +24,10 @@ class RoomClient {
     NetReader Reader() const { return NetReader(body); }
   };
 
-  /// Connects to the server on loopback and waits for the connection.
-  explicit RoomClient(uint16_t port, uint32_t version = NetProtocol::kProtocolVersion);
+  /// Connects to the server on loopback and waits for the connection; `whenConnected` may send at once, so
+  /// that its first message leaves with the last step of the handshake, as the game's does.
+  explicit RoomClient(uint16_t port, uint32_t version = NetProtocol::kProtocolVersion,
+                      std::function<void(RoomClient&)> whenConnected = {});
   RoomClient(const RoomClient&) = delete;
   ~RoomClient();
 
@@ -64,6 +66,7 @@ class RoomClient {
   ENetHost* host = nullptr;
   ENetPeer* peer = nullptr;
   bool connected = false;
+  std::function<void(RoomClient&)> whenConnected;
 };
 
 /// What a Spawn message says.
