@@ -228,6 +228,8 @@ FigureLook PedestrianLook(int number) {
           random.Range(0.92f, 1.15f)};
 }
 
+FigureLook AnyPedestrianLook() { return PedestrianLook(Random::Shared().Range(0, kPedestrianLooks)); }
+
 FigureLook SantaLook() {
   return {Color::Hex(0xF0B898),       kWhite, Palette::kRed, Palette::kRed, Palette::kCharcoal, Palette::kRed,
           FigureLook::Head::Nightcap, true,   true,          1.4f};

@@ -20,6 +20,10 @@ struct FigureLook {
 FigureLook DriverLook();
 /// The same number always gives the same person.
 FigureLook PedestrianLook(int number);
+/// The people in the streets wear this many looks: a look's meshes, once made, are kept for the next
+/// person who wears it, so more looks would only fill memory with people seen once.
+constexpr int kPedestrianLooks = 32;
+FigureLook AnyPedestrianLook();
 FigureLook SantaLook();
 
 struct FigureRig {

@@ -6,7 +6,6 @@
 #include "content/modelling/Palette.h"
 #include "content/world/Figure.h"
 #include "content/world/Life.h"
-#include "platform/core/Random.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/Animation.h"
@@ -29,7 +28,7 @@ Object& AddProp(Object& square, const char* name, Vec3 place, const Model& model
 
 void BuildPedestrian(Object& root) {
   root.layer = Layers::kDetail;
-  BuildFigure(root, PedestrianLook(Random::Shared().Range(0, 1000))).animator->SetBool("Walk", true);
+  BuildFigure(root, AnyPedestrianLook()).animator->SetBool("Walk", true);
   for (MeshRenderer* part : root.GetAllInChildren<MeshRenderer>()) part->drawDistance = kSeenFrom;
 }
 
