@@ -1,4 +1,5 @@
 #include <SDL.h>
+#include <epoxy/gl.h>
 
 #include <chrono>
 
@@ -196,6 +197,42 @@ TEST_F(WindowDrawing, CaptureHoldsTheWorldAndTheClippedScreensAtAnyScale) {
   EXPECT_EQ(picture.At(199, 99).ToColor(), kRed);
   EXPECT_EQ(picture.At(200, 99).ToColor(), kBlue);
   EXPECT_EQ(picture.At(199, 100).ToColor(), kBlue);
+}
+
+// The software driver shades the world a frame ahead, and the shadows go to it before the window's picture is
+// put together; whatever state they leave must not keep the window's picture from being drawn.
+TEST_F(WindowDrawing, TheWindowShowsEveryNewFrameUnderAShadowCastingSun) {
+  Card({0, 0, 20}, 15, Material::Make(Shading::Lit));
+  Card({-5, 0, 15}, 1, Flat(kRed));
+  Make<Light>([](Light& sun) {
+    sun.kind = Light::Kind::Sun;
+    sun.shadows = Shadows::Hard;
+  })
+      .Owner()
+      .SetRotation(Euler(0, 45, 0));
+  Color shown = kRed;
+  auto screens = std::exchange(Overlay::source, [&shown](Overlay& overlay, float) {
+    overlay.vertices = {
+        {{0, 0}, {}, shown}, {{100, 0}, {}, shown}, {{100, 100}, {}, shown}, {{0, 100}, {}, shown}};
+    overlay.indices = {0, 1, 2, 0, 2, 3};
+    overlay.runs = {{.clip = {0, 0, 100, 100}, .indexCount = 6}};
+  });
+  // What the window was last given; this driver keeps it in the drawing buffer after showing it.
+  auto onWindow = [] {
+    Rgba8 pixel;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glReadPixels(50, 50, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &pixel);
+    pixel.a = 255;
+    return pixel.ToColor();
+  };
+  Frames(3);
+  EXPECT_EQ(onWindow(), kRed);
+  for (Color next : {kGreen, kBlue}) {
+    shown = next;
+    Frames(2);
+    EXPECT_EQ(onWindow(), next);
+  }
+  Overlay::source = screens;
 }
 
 TEST_F(WindowDrawing, FollowsTheWindowsSizeAndTheFrameCap) {

@@ -44,7 +44,10 @@ void ShadowMap::Draw(const View& view, Graphics::FrameStats& stats) {
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.2f, 3);
   DrawCasters(view, stats);
+  // Left as the other passes leave it: on the software driver the window's picture is put together next.
   glDisable(GL_POLYGON_OFFSET_FILL);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_DEPTH_TEST);
   BindTexture(TextureUnit::ShadowMap, *depth);
 }
 
