@@ -1,5 +1,7 @@
 #include "content/screens/ServiceScreens.h"
 
+#include <algorithm>
+
 #include "content/art/Illustrations.h"
 #include "content/screens/Widgets.h"
 #include "platform/core/Random.h"
@@ -16,6 +18,9 @@ using namespace Widgets;
 namespace {
 
 constexpr float kAdCardTime = 8;  ///< s, after which the card closes by itself
+/// s of one frame that count towards it: the frame that loads a scene behind the card can take seconds, and
+/// the card would then close the moment it is seen, just as the player reaches for its button.
+constexpr float kLongestCountedFrame = 0.25f;
 
 Words AnyTip() { return Random::Shared().Pick(SayAll("tip.")); }
 
@@ -27,7 +32,7 @@ class Countdown : public Component {
  protected:
   void OnFrame() override {
     auto& bar = *Get<ui::Slider>();
-    bar.Set(bar.Value() + Time::RealDelta() / kAdCardTime);
+    bar.Set(bar.Value() + std::min(Time::RealDelta(), kLongestCountedFrame) / kAdCardTime);
     // Not under the mouse, which may be on its way to Close: the click would land on the screen behind.
     if (bar.Value() >= 1 && !UnderMouse()) close();
   }

@@ -49,6 +49,19 @@ TEST_F(ServicesTest, AnAdPausesTheGameUntilItClosesAndASecondOneFails) {
   EXPECT_FALSE(ads[0]->CanShow());
 }
 
+TEST_F(ServicesTest, AnAdCardStaysUpThroughALongFrameAndThenClosesByItself) {
+  FullScreenAd::Ptr ad;
+  FullScreenAd::Load("unit", nullptr, [&](auto loaded, auto&) { ad = loaded; });
+  Frames();
+  bool closed = false;
+  ad->onClosed.Add(nullptr, [&] { closed = true; });
+  ad->Show();
+  // A scene loading behind the card: a few frames of seconds each, as on a slow machine.
+  for (int i = 0; i < 3; ++i) engine->Frame(4);
+  EXPECT_FALSE(closed);
+  EXPECT_TRUE(RunUntil([&] { return closed; }, 9));
+}
+
 TEST_F(ServicesTest, ThePickerListsSoundsAndReturnsTheChosenOnes) {
   for (const char* file : {"songs/b.MP3", "songs/<b>a.ogg", "songs/notes.txt"})
     Files::Write(profile.Path() + "/" + file, "x");
