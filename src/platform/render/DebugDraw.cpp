@@ -8,7 +8,9 @@ namespace {
 
 constexpr float kWidth = 0.06f;  ///< m
 
-/// Keeps the lines, and puts away those whose time is up; they are used again rather than made anew.
+/// Keeps the lines, and puts away those whose time is up; they are used again rather than made anew. Their
+/// time is real time: whoever draws them goes on drawing while the game is paused, as when the probes are
+/// switched on in the pause menu, and lines that waited for game time would pile up frame after frame.
 class Lines : public Component {
  public:
   void Add(std::vector<Vec3> points, Color color, float seconds) {
@@ -19,7 +21,7 @@ class Lines : public Component {
     spare->renderer->color = color;
     spare->renderer->SetPoints(std::move(points));
     spare->renderer->SetEnabled(true);
-    spare->until = Time::Now() + seconds;
+    spare->until = Time::RealNow() + seconds;
   }
 
   int Showing() const {
@@ -30,7 +32,7 @@ class Lines : public Component {
  protected:
   void OnLateFrame() override {
     for (Shown& line : shown)
-      if (line.renderer->Enabled() && Time::Now() > line.until) line.renderer->SetEnabled(false);
+      if (line.renderer->Enabled() && Time::RealNow() > line.until) line.renderer->SetEnabled(false);
   }
 
  private:

@@ -1,4 +1,5 @@
 #include "platform/render/Camera.h"
+#include "platform/render/DebugDraw.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Particles.h"
@@ -125,6 +126,19 @@ TEST_F(RenderComponents, ParticlesKeepTheirRateAndOutliveAStop) {
   emitter.Play();
   Frames();
   EXPECT_NEAR(emitter.Particles().size(), emitter.settings.limit, 1);
+}
+
+TEST_F(RenderComponents, LinesDrawnEveryFrameWhileThePauseLastsStayFew) {
+  Time::SetScale(0);
+  for (int frame = 0; frame < 500; ++frame) {
+    DebugDraw::Line({0, 0, 0}, {0, 1, 0}, kWhite);
+    Frames();
+  }
+  // A quarter of a second's worth, at 50 frames a second.
+  EXPECT_LE(DebugDraw::Showing(), 14);
+  Time::SetScale(1);
+  RunFor(0.5);
+  EXPECT_EQ(DebugDraw::Showing(), 0);
 }
 
 }  // namespace
