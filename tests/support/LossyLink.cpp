@@ -13,6 +13,7 @@
 #include <queue>
 #include <random>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace korvo {
@@ -49,7 +50,7 @@ int Socket(const sockaddr_in* bindTo) {
 }  // namespace
 
 LossyLink::LossyLink(LinkFaults faults, const std::string& host, uint16_t serverPort, uint16_t listenPort)
-    : faults(faults), host(host), serverPort(serverPort) {
+    : faults(std::move(faults)), host(host), serverPort(serverPort) {
   sockaddr_in front = Address("127.0.0.1", listenPort);
   listener = Socket(&front);
   socklen_t length = sizeof front;

@@ -72,7 +72,7 @@ TEST_F(RenderComponents, PiecesThatTakeTurnsOverAGroupAreNeverBothOrNeitherDrawn
   // A far corner piece of a 100 m block, and the coarse piece that stands for the whole block beyond 50 m.
   Object& ground = Object::Create("Ground");
   Bounds block{Vec3(0), Vec3(100, 10, 100)};
-  auto piece = [&](Bounds bounds) {
+  auto piece = [&](const Bounds& bounds) {
     auto mesh = std::make_shared<Mesh>();
     mesh->bounds = bounds;
     MeshRenderer& renderer = ground.AddChild("Piece").Add<MeshRenderer>(mesh, std::vector<MaterialPtr>{});
