@@ -15,6 +15,7 @@
 #include "shell/settings/AudioVolume.h"
 #include "shell/settings/GameOptions.h"
 #include "shell/settings/Options.h"
+#include "shell/startup/DontDestroy.h"
 #include "shell/tools/Screenshots.h"
 #include "shell/tools/ToFind.h"
 #include "shell/trucks/TruckManager.h"
@@ -202,6 +203,19 @@ TEST_F(ShellTest, TheShortcutsAreMadeOnceAndKeptThroughEveryScene) {
     EXPECT_EQ(Object::FindAll<ScreenshotTaker>(Search::All).size(), 1u) << scene;
     EXPECT_EQ(Object::FindFirst<ScreenshotTaker>(Search::All), first.Get()) << scene;
   }
+}
+
+TEST_F(ShellTest, AKeptObjectThatIsGoneIsMadeAgainByTheNextScene) {
+  auto keep = [this] { return Ref(&Make<DontDestroy>([](DontDestroy& kept) { kept.id = 200; })); };
+  Ref<DontDestroy> first = keep(), copy = keep();
+  Frames();
+  EXPECT_TRUE(first);
+  EXPECT_FALSE(copy);
+  first->Owner().Destroy();
+  Frames();
+  Ref<DontDestroy> again = keep();
+  Frames();
+  EXPECT_TRUE(again);
 }
 
 TEST_F(ShellTest, DestroyingADuplicateLeavesTheFirstToBeFound) {

@@ -13,14 +13,20 @@ class DontDestroy : public Component {
 
  protected:
   void OnCreate() override {
-    if (currents.insert(id).second)
+    kept = currents.insert(id).second;
+    if (kept)
       Owner().KeepAcrossScenes();
     else
       Owner().Destroy();
   }
+  // Once the kept one is gone, the next scene's copy takes its place.
+  void OnDestroy() override {
+    if (kept) currents.erase(id);
+  }
 
  private:
   static inline std::set<uint8_t> currents;
+  bool kept = false;
 };
 
 }  // namespace korvo
