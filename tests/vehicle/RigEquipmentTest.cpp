@@ -1,3 +1,4 @@
+#include "online/remote/RemoteLights.h"
 #include "platform/dynamics/FuelTank.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
@@ -151,13 +152,13 @@ TEST_F(RigEquipmentTest, LightValuesArePastedWholeOrNotAtAll) {
 }
 
 TEST_F(RigEquipmentTest, FlaresAreFittedToTheLampsOfAReceiverAbove) {
-  struct Receiver : Component, TrailerLamps {};
-  auto& receiver = Make<Receiver>();
+  auto& receiver = Make<ReceiveTrailerLight>();
   Object& lamp = receiver.Owner().AddChild("Brake");
   receiver.brakeLight = {lamp.Add<MeshRenderer>()};
   auto& tool = receiver.Owner().AddChild("Tool").Add<BuscarLuzesTrailer>();
   tool.LensFreio = Assets::Create<FlareLook>("Look");
   tool.AddLens();
+  EXPECT_EQ(tool.brakeLight.size(), 1u);
   EXPECT_TRUE(lamp.Get<Flare>() && !lamp.Active());
 }
 

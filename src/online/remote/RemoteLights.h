@@ -7,17 +7,17 @@
 
 #include "platform/render/Material.h"
 #include "platform/scene/Component.h"
+#include "vehicle/lights/BuscarLuzesTrailer.h"
 
 namespace korvo {
 
 class MeshRenderer;
 
-/// What both light receivers share.
-class RemoteLamps : public Component {
+/// What both light receivers share. The four lamp lists are those that the flare tool looks for.
+class RemoteLamps : public Component, public TrailerLamps {
  public:
   static constexpr float blinkInterval = 0.4f;  ///< s, half a blink
 
-  std::vector<Ref<MeshRenderer>> reverseLight, brakeLight, leftLight, rightLight;
   std::vector<Ref<MeshRenderer>> lightExtra;
   std::vector<MaterialPtr> lightMaterials;
   Ref<Object> foguinhoProjetor, luzLameiro;

@@ -8,7 +8,7 @@ namespace korvo {
 
 class MeshRenderer;
 
-/// The lamps of such a trailer. The component that receives its lights derives from this.
+/// The lamps of such a trailer. The components that receive other players' lights derive from this.
 struct TrailerLamps {
   using Renderers = std::vector<Ref<MeshRenderer>>;
   Renderers reverseLight, brakeLight, leftLight, rightLight;
