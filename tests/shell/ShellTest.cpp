@@ -116,6 +116,18 @@ TEST_F(ShellTest, OldOptionsMoveIntoTheirVariablesOnce) {
   EXPECT_FALSE(Store::Has("fps"));
 }
 
+TEST_F(ShellTest, AnOldOptionEqualToTheDefaultIsKeptAsTheChoice) {
+  Options& options = Options::Get();
+  Store::SetInt("CurrentQuality", options.graficos->Initial());
+  Store::SetInt("PXBeep", 1);
+  Store::SetFloat("opacidade", options.opacidade->Initial());
+  Open<Component>("Menu");
+  for (const char* key : {"option.graficos", "option.pxBeep", "option.opacidade"})
+    EXPECT_TRUE(Store::Has(key)) << key;
+  for (const char* key : {"CurrentQuality", "PXBeep", "opacidade"}) EXPECT_FALSE(Store::Has(key)) << key;
+  EXPECT_EQ(options.graficos->Value(), options.graficos->Initial());
+}
+
 TEST_F(ShellTest, AnImageCodeIsOnePathSegment) {
   Config::Override("imageBaseAddress", "http://host/i/");
   const std::pair<const char*, const char*> cases[] = {{"a.png", "http://host/i/a.png"},

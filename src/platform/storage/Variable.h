@@ -29,14 +29,16 @@ class Variable : public Asset {
   /// Saves the store and raises onChanged, when the value differs.
   void Set(T value) {
     if (value == Value()) return;
-    if constexpr (std::is_same_v<T, std::string>)
-      Store::SetString(key, value);
-    else if constexpr (std::is_same_v<T, float>)
-      Store::SetFloat(key, value);
-    else
-      Store::SetInt(key, value);
+    Write(value);
     Store::Save();
     onChanged.Raise(value);
+  }
+  /// As Set, but a value equal to the initial one is stored too, so that it stays the player's choice
+  /// when the initial value is another one later.
+  void Choose(T value) {
+    if (Store::Has(key) || value != Value()) return Set(value);
+    Write(value);
+    Store::Save();
   }
 
   /// Calls `apply` with the value now, and again at every change for as long as `owner` lives.
@@ -46,6 +48,15 @@ class Variable : public Asset {
   }
 
  private:
+  void Write(const T& value) {
+    if constexpr (std::is_same_v<T, std::string>)
+      Store::SetString(key, value);
+    else if constexpr (std::is_same_v<T, float>)
+      Store::SetFloat(key, value);
+    else
+      Store::SetInt(key, value);
+  }
+
   std::string key;
   T initial;
 };

@@ -8,7 +8,7 @@ namespace {
 template <class T>
 void Move(const char* oldKey, Variable<T>& variable, T value) {
   if (!Store::Has(oldKey)) return;
-  variable.Set(value);
+  variable.Choose(value);
   Store::Delete(oldKey);
 }
 
