@@ -214,6 +214,37 @@ TEST_F(LampTest, FlashPatternAlternatesSidesAndStoppingRestoresTheBeams) {
   EXPECT_FALSE(lights.highBeam[0]->ActiveSelf() || lights.highBeam[1]->ActiveSelf());
 }
 
+TEST_F(LampTest, FlashPatternStartsAgainWhenTheLikenessIsShownAgain) {
+  auto& lights = Make<ReceiveTruckLight>([](ReceiveTruckLight& l) {
+    l.lowBeam = {Beam("Farol L"), Beam("Farol R")};
+    l.highBeam = {Beam("Farol Alto L"), Beam("Farol Alto R")};
+  });
+  auto flashing = [&] {
+    bool before = lights.highBeam[0]->ActiveSelf();
+    RunFor(lights.flashInterval);
+    return lights.highBeam[0]->ActiveSelf() != before && lights.highBeam[1]->ActiveSelf() == before;
+  };
+  for (int64_t word : {int64_t{1 << 6}, int64_t{1 << 0}}) {
+    SCOPED_TRACE(word);
+    lights.LightState = 1 << 6;
+    RunFor(0.05);
+    ASSERT_TRUE(flashing());
+    lights.Owner().SetActive(false);  // mid-pattern, as a zone change does
+    RunFor(0.05);
+    lights.LightState = word;
+    lights.Owner().SetActive(true);
+    RunFor(0.05);
+    if (word & 1 << 6) {
+      EXPECT_TRUE(flashing());
+      EXPECT_TRUE(flashing());
+    } else {
+      EXPECT_FALSE(lights.flashRunning);
+      EXPECT_TRUE(lights.lowBeam[0]->ActiveSelf() && lights.lowBeam[1]->ActiveSelf());
+      EXPECT_FALSE(lights.highBeam[0]->ActiveSelf() || lights.highBeam[1]->ActiveSelf());
+    }
+  }
+}
+
 class RemoteSoundsTest : public EngineTest {
  protected:
   static Ref<AudioSource> Source(Object& parent, const char* name, bool on = false) {

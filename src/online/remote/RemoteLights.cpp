@@ -122,6 +122,13 @@ void ReceiveTruckLight::StopFlash() {
   ShowBeams();
 }
 
+// Hiding the likeness ends the routine half-way through the pattern. Forgetting the bit makes the next step
+// that still has it start the pattern afresh, and the beams follow their bits meanwhile.
+void ReceiveTruckLight::OnDisable() {
+  flashRunning = false;
+  _barraLimpaAnterior = false;
+}
+
 int ReceiveTruckLight::SideOf(const std::string& name) {
   std::string upper = name;
   std::ranges::transform(upper, upper.begin(), [](unsigned char c) { return std::toupper(c); });

@@ -62,6 +62,7 @@ class ReceiveTruckLight : public RemoteLamps {
  protected:
   void OnStart() override;
   void OnStep() override { Step(); }
+  void OnDisable() override;
 
  private:
   Routine Flash();
