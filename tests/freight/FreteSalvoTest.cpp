@@ -1,5 +1,7 @@
 #include "freight/saving/FreteSalvo.h"
 
+#include "freight/saving/BotaoSalvarFrete.h"
+
 #include "content/Catalogue.h"
 #include "platform/core/Build.h"
 #include "platform/storage/Store.h"
@@ -65,6 +67,23 @@ TEST_F(FreteSalvoTest, SellingATruckDeletesItsJobAlone) {
   TruckManager::OnSold.Raise(3);
   EXPECT_TRUE(FreteSalvo::Existe(0));
   EXPECT_FALSE(FreteSalvo::Existe(3));
+}
+
+TEST_F(FreteSalvoTest, TheSaveButtonComesBackAfterItsScreenWasHiddenDuringTheMessage) {
+  auto& saver = Make<BotaoSalvarFrete>([](BotaoSalvarFrete& made) {
+    made.botao = Object::Create("saveJob").Add<ui::Button>();
+    made.texto = made.botao->Owner().AddChild("Label").Add<ui::Label>();
+  });
+  Frames();
+  saver.Salvar();
+  EXPECT_FALSE(saver.botao->interactable);
+  EXPECT_EQ(saver.texto->text, "Nada para salvar");
+  saver.Owner().SetActive(false);
+  RunFor(0.5);
+  saver.Owner().SetActive(true);
+  RunFor(0.5);
+  EXPECT_TRUE(saver.botao->interactable);
+  EXPECT_EQ(saver.texto->text, "Salvar frete");
 }
 
 }  // namespace

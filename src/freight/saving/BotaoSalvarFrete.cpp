@@ -1,5 +1,7 @@
 #include "freight/saving/BotaoSalvarFrete.h"
 
+#include <utility>
+
 #include "freight/jobs/FreteLoop.h"
 #include "freight/saving/FreteSalvo.h"
 #include "shell/language/TraducaoNomes.h"
@@ -12,6 +14,13 @@ void BotaoSalvarFrete::OnStart() {
   botao->onClick.Add(this, &BotaoSalvarFrete::Salvar);
   AtualizarTexto();
   Every(0, 0.2, [this] { Loop(); });
+}
+
+// Hiding the screens (the photo camera does) ends the message's routine before it gives the button back.
+void BotaoSalvarFrete::OnDisable() {
+  if (!std::exchange(mostrandoMensagem, false)) return;
+  botao->interactable = true;
+  AtualizarTexto();
 }
 
 void BotaoSalvarFrete::Loop() {

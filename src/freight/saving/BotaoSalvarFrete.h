@@ -16,6 +16,7 @@ class BotaoSalvarFrete : public Component {
 
  protected:
   void OnStart() override;
+  void OnDisable() override;
 
  private:
   void Loop();
