@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "online/remote/RemoteLights.h"
 #include "platform/dynamics/FuelTank.h"
 #include "platform/render/Light.h"
@@ -46,6 +48,26 @@ TEST_F(RigEquipmentTest, FuelStartsAtHalfAndSurvivesASuddenEnd) {
   truck->fuel->amount += 10;
   Restart();
   EXPECT_NEAR(Store::GetFloat("tropeiro"), 87, 0.1f);
+}
+
+TEST_F(RigEquipmentTest, FuelThatTheGameCanGiveIsKeptAndOnlyAnImpossibleLevelIsHalfATank) {
+  // The tropeiro holds 200 l: premium diesel fills it to 400.
+  constexpr float kNaN = std::numeric_limits<float>::quiet_NaN(),
+                  kHuge = std::numeric_limits<float>::infinity();
+  for (auto [stored, loaded] : {std::pair{400.f, 400.f},
+                                {250.f, 250.f},
+                                {90.f, 90.f},
+                                {0.f, 0.f},
+                                {400.5f, 100.f},
+                                {-1.f, 100.f},
+                                {kNaN, 100.f},
+                                {kHuge, 100.f}}) {
+    Store::SetFloat("tropeiro", stored);
+    Spawn("tropeiro");
+    EXPECT_EQ(truck->fuel->amount, loaded) << stored;
+    truck->Owner().Destroy();
+    Frames();
+  }
 }
 
 TEST_F(RigEquipmentTest, TheEngineBrakeSlowsTheTruckShortOfFullThrottle) {

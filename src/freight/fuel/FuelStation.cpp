@@ -182,9 +182,9 @@ Routine FuelStation::AbastecerNormal(bool isFree) {
 
 Routine FuelStation::AbastecerPremium() {
   if (!tank) co_return;
-  if (Missing(2 * tank->capacity) > 0) {
+  if (Missing(VehicleExtras::kPremiumShare * tank->capacity) > 0) {
     Allow(btnPremiumPagarAds, false);
-    co_await Pump(2 * tank->capacity);
+    co_await Pump(VehicleExtras::kPremiumShare * tank->capacity);
   }
   co_await Finish(txtTanqueCheio + " (Premium x2)");
 }
@@ -216,7 +216,7 @@ void FuelStation::RefilEmergency() {
 }
 
 void FuelStation::RefilEmergencyAds() {
-  if (tank) Rescue(2 * tank->capacity);
+  if (tank) Rescue(VehicleExtras::kPremiumShare * tank->capacity);
 }
 
 void FuelStation::Rescue(float amount) {

@@ -4,6 +4,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Label.h"
+#include "vehicle/cab/VehicleExtras.h"
 
 namespace korvo {
 
@@ -13,7 +14,7 @@ class Vehicle;
 
 class FuelStation : public Component {
  public:
-  static constexpr float kEmergencyLitres = 90;
+  static constexpr float kEmergencyLitres = VehicleExtras::kEmergencyLitres;
   static constexpr int kEmergencyPrice = 550;  ///< reais
 
   /// Added to each station's trigger when its zone has loaded.

@@ -1,5 +1,7 @@
 #include "vehicle/cab/VehicleExtras.h"
 
+#include <algorithm>
+
 #include "controls/TouchDrivingInput.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/dynamics/FuelTank.h"
@@ -60,10 +62,12 @@ void VehicleExtras::PrepareAxle() {
 }
 
 void VehicleExtras::Load() {
-  // A spoiled store may hold anything: a level that no tank can have is no reading at all.
+  // A spoiled store may hold anything, but fuel beyond the capacity was paid for: only a level above what a
+  // premium or an emergency fill gives is no reading at all.
   float capacity = Get<FuelTank>()->capacity;
+  float most = std::max(kPremiumShare * capacity, kEmergencyLitres);
   fuelAmount = Store::GetFloat(truckId, capacity / 2);
-  if (!(fuelAmount >= 0 && fuelAmount <= capacity)) fuelAmount = capacity / 2;
+  if (!(fuelAmount >= 0 && fuelAmount <= most)) fuelAmount = capacity / 2;
 }
 
 void VehicleExtras::Save() {

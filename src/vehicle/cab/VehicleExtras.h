@@ -16,6 +16,11 @@ class Wheel;
 
 class VehicleExtras : public Component {
  public:
+  /// What an emergency fill adds to an empty tank, whatever its size.
+  static constexpr float kEmergencyLitres = 90;
+  /// A premium fill takes a tank to this many times its capacity.
+  static constexpr float kPremiumShare = 2;
+
   std::string truckId;       ///< the store's key for its fuel
   float fuelAmount = 0;      ///< litres
   Vec3 internalCamPosition;  ///< m, the factory's place for "CameraPos/1"
@@ -47,6 +52,7 @@ class VehicleExtras : public Component {
   Event<float> CleanGlass;
 
   void Save();
+  /// Half a tank for a truck never driven, and for a level that the game could not have given.
   void Load();
   void EngineBrakeOnOff();
   /// Slow, fast, off.
