@@ -83,7 +83,9 @@ Object& AddChoices(Object& panel, const std::string& caption) {
 void BuildSettingsPanel(Hud& hud, AceleradorInputProvider& pedals) {
   Object& panel = AddSidePanel(hud, "ControllSettings",
                                hud.AddEquipment("steeringSettings", "steering", "hud.touchControls"));
-  auto& settings = panel.Add<ControllSettings>();
+  // On the driving screen itself rather than on its panel, which starts hidden: the stored steering is then
+  // in force from the spawn, not from the first time the panel opens.
+  auto& settings = hud.Owner().Add<ControllSettings>();
   settings.mobileVehicleInput = hud.input;
 
   Object& modes = AddChoices(panel, "hud.steering");
