@@ -35,13 +35,16 @@ Object& AddStandingGhost(Object& parent, const Spot& spot, float reach = 0) {
   return ghost;
 }
 
-Object& AddGhostHours(const BuiltZone& zone) {
+Object& AddGhostHours(const BuiltZone& zone, float start = 23, float range = 4) {
   auto& hours = zone.root.AddChild("Ghost hours").Add<AtivaFantasmaHorario>();
+  hours.horarioStart = start;
+  hours.horarioRange = range;
   return *(hours.fantasmaParent = hours.Owner().AddChild("Ghosts"));
 }
 
 void AddRoadsideGhost(const BuiltZone& zone) {
-  Object& manager = AddGhostHours(zone).AddChild("Roadside ghost");
+  // Its trigger arms it from 1:00 to 3:20, so its hours run to 4:00: an approach begun late is not cut off.
+  Object& manager = AddGhostHours(zone, 1, 3).AddChild("Roadside ghost");
   auto gate = [&](const char* name, float share) -> Object& {
     return AddTrigger(manager, name,
                       Volume::Standing(OnLongestRoad(zone.plan.index, share), {kLaneWidth, 5, 4}));
