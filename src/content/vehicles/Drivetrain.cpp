@@ -1,5 +1,7 @@
 #include "content/vehicles/Drivetrain.h"
 
+#include <algorithm>
+
 #include "content/sounds/Sounds.h"
 #include "content/vehicles/equipment/Equipment.h"
 #include "platform/audio/AudioSource.h"
@@ -15,6 +17,8 @@
 namespace korvo {
 namespace {
 
+constexpr float kSkipMargin = 150;  ///< rpm
+
 void AddGearbox(const BuiltTruck& truck) {
   auto& gearbox = truck.rig.root->Add<CambioAuto>();
   gearbox.ultimaMarcha = truck.design.engine.gears;
@@ -22,8 +26,11 @@ void AddGearbox(const BuiltTruck& truck) {
   gearbox.terrenoMask = ~MaskOf(truck.rig.root->layer);
   if (truck.design.engine.gears < 8)
     gearbox.marchaLargadaPlano = gearbox.marchaLargadaRampa = truck.design.IsLight() ? 1 : 2;
-  // The defaults suit an engine that is limited at 2200 rpm.
-  float scale = truck.design.engine.limiterRpm / 2200;
+  // A skip lands above the full-throttle downshift point, or a laden truck changes straight back down.
+  gearbox.rpmMinAposPulo = gearbox.desceMarchaAlto + kSkipMargin;
+  // The defaults suit an engine that is limited at 2200 rpm, and one that revs higher keeps them: raised,
+  // they would change up as late as on a steep climb, and leave the start gear under its own downshift point.
+  float scale = std::min(truck.design.engine.limiterRpm / 2200, 1.f);
   for (float* rpm : {&gearbox.sobeMarchaBaixo, &gearbox.sobeMarchaMedio, &gearbox.sobeMarchaAlto,
                      &gearbox.desceMarchaBaixo, &gearbox.desceMarchaMedio, &gearbox.desceMarchaAlto,
                      &gearbox.rpmMinAposPulo, &gearbox.rpmAlvoFreioMotor})

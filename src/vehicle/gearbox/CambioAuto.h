@@ -79,6 +79,8 @@ class CambioAuto : public Component {
   int MarchaAtual() const;
   ModoCambio ModoAtual() const { return modo; }
   bool EmRampa() const { return inclinacaoGraus > grausRampa; }
+  /// Degrees, positive uphill, as the gearbox has come to measure it.
+  float Inclinacao() const { return inclinacaoGraus; }
 
  protected:
   void OnEnable() override;

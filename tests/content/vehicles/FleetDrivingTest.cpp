@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "content/vehicles/Templates.h"
 #include "support/EngineTest.h"
 #include "support/Rigs.h"
@@ -61,6 +63,87 @@ TEST_F(FleetDriving, EveryTruckStandsStillPullsAwayCornersAndStops) {
     EXPECT_TRUE(Stops(truck, 6));
     truck.Owner().Destroy();
   }
+}
+
+class FleetGearbox : public FleetDriving, public testing::WithParamInterface<int> {
+ protected:
+  /// The gears that it goes through in 15 s from a standstill.
+  std::vector<int> PullAway(Vehicle& truck, float throttle) {
+    CambioAuto& gearbox = *truck.Get<CambioAuto>();
+    truck.brakes.handbrake = 0;
+    truck.input.throttle = throttle;
+    gearbox.EngataD();
+    std::vector<int> gears{0};
+    RunUntil(
+        [&] {
+          EXPECT_LT(std::abs(gearbox.Inclinacao()), 1) << "at " << Kmh(truck) << " km/h";
+          if (truck.transmission.Gear() != gears.back()) gears.push_back(truck.transmission.Gear());
+          return false;
+        },
+        15);
+    return gears;
+  }
+};
+
+// A slope read from the truck's own pitch, or from something else than the road, would start it in a climbing
+// gear; a start gear or a skip under the downshift point would have it change down again at once.
+TEST_P(FleetGearbox, EveryTruckLadenOrNotReadsTheFlatAsLevelAndOnlyChangesUpPullingAway) {
+  const TruckDesign& design = TruckDesigns()[GetParam()];
+  // Laden is a tractor with a box trailer and any other truck with 5 t on board.
+  for (bool laden : {false, true}) {
+    if (laden && design.IsLight()) continue;
+    for (float throttle : {1.f, 0.5f}) {
+      SCOPED_TRACE(testing::Message() << (laden ? "laden" : "empty") << " at throttle " << throttle);
+      Vehicle& truck = Spawn(TruckTemplate(design), 0);
+      Ref<Vehicle> trailer;
+      if (laden && design.IsTractor()) {
+        trailer = Spawn(TrailerTemplate(TrailerDesigns()[0]), 0, -20);
+        Rigs::Coupled(truck, *trailer);
+      } else if (laden) {
+        truck.body->mass += 5000;
+      }
+      truck.engine.Start();
+      truck.brakes.handbrake = 1;
+      RunFor(3);
+      EXPECT_LT(std::abs(truck.Get<CambioAuto>()->Inclinacao()), 1);
+      std::vector<int> gears = PullAway(truck, throttle);
+      EXPECT_TRUE(std::ranges::is_sorted(gears)) << testing::PrintToString(gears);
+      EXPECT_GT(gears.size(), 3u) << testing::PrintToString(gears);
+      truck.Owner().Destroy();
+      if (trailer) trailer->Owner().Destroy();
+      Frames();
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryTruck, FleetGearbox,
+                         testing::Range(0, static_cast<int>(TruckDesigns().size())));
+
+// The first truck changes up at full throttle where the gearbox's own points say: about 1800 rpm of road
+// speed.
+TEST_F(FleetDriving, TheStarterTruckChangesUpAtTheFullThrottlePoint) {
+  const TruckDesign& starter = *std::ranges::find_if(TruckDesigns(), &TruckDesign::free);
+  Vehicle& truck = Spawn(TruckTemplate(starter), 0);
+  truck.engine.Start();
+  RunFor(2);
+  truck.input.throttle = 1;
+  truck.Get<CambioAuto>()->EngataD();
+  int gear = 0, shifts = 0;
+  float rpm = 0;
+  RunUntil(
+      [&] {
+        int now = truck.transmission.Gear();
+        if (now > gear && gear > 0) {
+          EXPECT_GT(rpm, 1700) << "into " << now;
+          EXPECT_LT(rpm, 2050) << "into " << now;
+          ++shifts;
+        }
+        gear = now;
+        rpm = truck.Speed() / truck.wheels.back()->radius * kRpmPerRadian * truck.transmission.RatioOf(gear);
+        return false;
+      },
+      20);
+  EXPECT_GE(shifts, 3);
 }
 
 TEST_F(FleetDriving, EveryTrailerStandsHitchesAndFollowsThroughABend) {
