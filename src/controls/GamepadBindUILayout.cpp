@@ -11,6 +11,9 @@ using Direction = ui::Stack::Direction;
 
 constexpr int kSortOrder = 500;
 constexpr float kSideMargin = 40, kTrackHeight = 14;
+// The wheel moves the list by its sensitivity for each line, and a notch of a desktop mouse turns three: the
+// keys are then a few notches away, not fifteen.
+constexpr float kScrollSensitivity = 45, kLinesPerNotch = 3;
 
 ui::Rect& RectOf(const Component& part) { return *part.Get<ui::Rect>(); }
 
@@ -65,7 +68,7 @@ ui::Rect& GamepadBindUI::GerarTela() {
   area.Add<ui::Mask>();
   auto& scroll = area.Add<ui::ScrollView>();
   scroll.elastic = true;
-  scroll.wheelStep = 45;
+  scroll.wheelStep = kScrollSensitivity * kLinesPerNotch;
   ui::Rect& bar = ui::AddRect(window, "ScrollBar");
   bar.anchorMin = {1, 0};
   bar.anchorMax = {1, 1};

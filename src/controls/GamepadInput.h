@@ -5,6 +5,7 @@
 #include <map>
 
 #include "controls/AcaoInput.h"
+#include "platform/input/Input.h"
 #include "platform/scene/Component.h"
 
 namespace korvo {
@@ -124,7 +125,9 @@ class GamepadInput : public Component {
   bool Capturando() const { return capturaId.has_value(); }
   const std::optional<std::string>& CapturaId() const { return capturaId; }
   int CapturaSlot() const { return capturaSlot; }
-  double TempoCapturando() const { return Capturando() ? Time::RealNow() - capturaInicio : 0; }
+  /// Counted from the click that started it to the event being handled, so that a slow frame does not
+  /// make a quick second click look like a late one.
+  double TempoCapturando() const { return Capturando() ? Input::EventTime() - capturaInicio : 0; }
 
   // Settings.
   void SetUsarGamepad(bool v);

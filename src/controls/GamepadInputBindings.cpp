@@ -181,7 +181,7 @@ void GamepadInput::IniciarCaptura(Id id, int slot) {
   for (const std::string& path : listaEixos) baseEixos[path] = AxisPath(path);
   capturaId = id;
   capturaSlot = slot;
-  capturaInicio = Time::RealNow();
+  capturaInicio = Input::EventTime();
   Avisar();
 }
 

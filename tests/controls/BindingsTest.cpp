@@ -1,6 +1,7 @@
 #include "controls/DrivingTest.h"
 #include "controls/GamepadBindUI.h"
 #include "platform/storage/Store.h"
+#include "platform/ui/ScrollView.h"
 #include "support/VirtualPad.h"
 
 namespace korvo {
@@ -139,6 +140,32 @@ TEST_F(BindingsTest, TheOpenScreenSwitchesOffOnlyTheTouchInputThatWasOn) {
   EXPECT_FALSE(screen->steeringWheel->Enabled());
   EXPECT_FALSE(G::I->Capturando());
   EXPECT_EQ(G::I->Bind(G::BUZINA, 1), "k:H");
+}
+
+// A second click on the slot being captured clears it only when it comes late, as the clicks themselves
+// tell: at a few frames a second the frames that see them lie further apart.
+TEST_F(BindingsTest, ASecondClickOnASlotIsTimedByTheClicksNotByTheSlowFrames) {
+  constexpr double kSlowFrame = 0.2;  // s
+  G::I->AbrirConfig();
+  Frames(2);
+  Object& slot = Named("Linha_buzina/Slot1");
+  slot.GetInParents<ui::ScrollView>()->Reveal(*slot.Get<ui::Rect>());
+  auto clickAt = [&](double time) {
+    for (Kind kind : {Kind::MouseDown, Kind::MouseUp})
+      Input::Push({.kind = kind, .position = CenterOf(*slot.Get<ui::Rect>()), .time = time});
+    for (int frame = 0; frame < 3; ++frame) engine->Frame(kSlowFrame);
+  };
+  const std::pair<double, bool> cases[] = {{0.2, false}, {0.5, true}};  // s apart, and whether it clears
+  for (auto [apart, clears] : cases) {
+    G::I->Definir(G::BUZINA, 1, "k:H");
+    double first = Time::RealNow();
+    clickAt(first);
+    ASSERT_TRUE(G::I->Capturando());
+    clickAt(first + apart);
+    EXPECT_EQ(G::I->Bind(G::BUZINA, 1), clears ? "" : "k:H") << apart;
+    EXPECT_EQ(G::I->Capturando(), !clears) << apart;
+    G::I->CancelarCaptura();
+  }
 }
 
 TEST_F(BindingsTest, TheSurvivingCoreWorksTheNextScenesControls) {

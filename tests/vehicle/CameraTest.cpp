@@ -91,6 +91,35 @@ TEST_F(VehicleCameraTest, TheCabViewLeansOutOfTheWindowAndRecentresOnADoubleClic
   EXPECT_EQ(rig->attachTo.m_orbitX, 0);
 }
 
+// At a few frames a second, the frames that see two quick clicks lie further apart than the clicks, or see
+// both at once.
+TEST_F(VehicleCameraTest, ADoubleClickIsTimedByItsPressesNotByTheSlowFramesThatSawThem) {
+  constexpr double kSlowFrame = 0.2;  // s
+  struct Case {
+    const char* what;
+    double secondClick;  ///< s after the first
+    int framesBetween;   ///< slow frames that pass before it is pushed
+    bool recentres;
+  } cases[] = {
+      {"seen 0.6 s apart", 0.25, 3, true}, {"seen in one frame", 0.1, 0, true}, {"too slow", 0.35, 3, false}};
+  rig->ModoCameraInterna();
+  RunFor(1);
+  area->pressing = true;
+  for (const Case& c : cases) {
+    rig->attachTo.m_orbitX = -40;
+    RunFor(1);  // well clear of any click before
+    double first = Time::RealNow();
+    for (double at : {first, first + c.secondClick}) {
+      if (at > first)
+        for (int frame = 0; frame < c.framesBetween; ++frame) engine->Frame(kSlowFrame);
+      for (Kind kind : {Kind::MouseDown, Kind::MouseUp})
+        Input::Push({.kind = kind, .position = {640, 400}, .time = at});
+    }
+    for (int frame = 0; frame < 4; ++frame) engine->Frame(kSlowFrame);
+    EXPECT_EQ(rig->attachTo.m_orbitX == 0, c.recentres) << c.what;
+  }
+}
+
 TEST_F(VehicleCameraTest, TheCabViewRidesSteadilyInTheSeatAtAnySpeed) {
   rig->ModoCameraInterna();
   RunFor(1);

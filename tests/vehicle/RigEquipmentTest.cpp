@@ -90,6 +90,8 @@ TEST_F(RigEquipmentTest, TheEngineBrakeSlowsTheTruckShortOfFullThrottle) {
 TEST_F(RigEquipmentTest, TheSirenStepsThroughThreeStatesAndSaysSo) {
   Spawn("campeira");
   auto& siren = Part<SireneController>();
+  Object* reflector = siren.giroflex->Find("Reflector");
+  ASSERT_TRUE(reflector);
   std::pair<bool, bool> told;
   siren.onSwitched.Add(&siren, [&](bool sound, bool light) { told = {sound, light}; });
   for (auto state : {std::pair{false, true}, {true, true}, {false, false}}) {
@@ -97,6 +99,10 @@ TEST_F(RigEquipmentTest, TheSirenStepsThroughThreeStatesAndSaysSo) {
     EXPECT_EQ(told, state);
     EXPECT_EQ(siren.sirene->Active(), state.first);
     EXPECT_EQ(siren.giroflex->Get<MeshRenderer>()->materials[1]->GetFloat("_Mode") > 0, state.second);
+    // The beacon's reflector turns while its light is on, and rests while it is off.
+    Quat before = reflector->LocalRotation();
+    RunFor(0.05);
+    EXPECT_EQ(Angle(reflector->LocalRotation(), before) > 10, state.second);
   }
 }
 

@@ -4,6 +4,7 @@
 #include "content/scenes/Scenes.h"
 #include "content/screens/Branding.h"
 #include "content/world/Life.h"
+#include "platform/render/Light.h"
 #include "platform/storage/Config.h"
 #include "shell/ads/AdBanner.h"
 #include "shell/ads/AdManager.h"
@@ -28,6 +29,8 @@ void AddServices(MenuScene& scene) {
   auto& settings = services.Add<LoadSettingsMenu>();
   settings._grafico = Options::Get().graficos;
   settings._renderScale = Options::Get().renderScale;
+  settings._sombras = Options::Get().sombras;
+  settings.mainLight = scene.showroom.sun;
   AddKeptObjects();
 
   Object::Create("Review").Add<GerenciadorAvaliacao>();

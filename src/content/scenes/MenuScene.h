@@ -6,6 +6,7 @@
 namespace korvo {
 
 class Camera;
+class Light;
 class MenuManager;
 class TruckManager;
 class VehicleCameraController;
@@ -15,6 +16,7 @@ struct Showroom {
   Object& walkSpawn;  ///< where a walk begins
   Camera& camera;
   VehicleCameraController& rig;  ///< orbits whichever truck spawned last
+  Light& sun;
 };
 
 struct MenuScene {

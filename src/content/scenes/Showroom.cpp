@@ -102,7 +102,7 @@ Showroom BuildShowroom() {
 
   VehicleCameraController& rig = BuildMenuRig();
   return {root.AddChild("pivot"), root.AddChild("spawn", {7, kWalkerHalfHeight + 0.05f, 8}, Euler(0, 220, 0)),
-          *rig.Owner().GetInChildren<Camera>(), rig};
+          *rig.Owner().GetInChildren<Camera>(), rig, *sky.light};
 }
 
 }  // namespace korvo

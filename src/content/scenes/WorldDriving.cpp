@@ -4,6 +4,7 @@
 #include "content/screens/Hud.h"
 #include "content/screens/HudIcons.h"
 #include "controls/TouchDrivingInput.h"
+#include "freight/jobs/FreteUI.h"
 #include "platform/core/Text.h"
 #include "shell/zones/ZoneManager.h"
 #include "vehicle/FindTruck.h"
@@ -13,6 +14,7 @@
 #include "vehicle/gearbox/CambioAuto.h"
 #include "vehicle/gearbox/CruiseControlUI.h"
 #include "vehicle/gearbox/SeletorDNR.h"
+#include "vehicle/onfoot/SetPlayer.h"
 
 namespace korvo {
 
@@ -117,6 +119,10 @@ void AddTowService(ZoneManager& zones) {
 
 void BuildDriving(GameScene& scene) {
   BuildOnFoot(scene);
+  // The jobs are for the truck: a walker has nothing to take them with. A notice or the pay stays up.
+  scene.door->onExit.Bind(*scene.door, [] {
+    if (FreteUI::Shows(FreteUI::kJobList)) FreteUI::CloseAll();
+  });
   BuildCameras(scene);
   AddOptionalEquipment(scene.hud);
   AddTowService(scene.zones);

@@ -5,6 +5,7 @@
 #include "content/vehicles/parts/Finishes.h"
 #include "content/vehicles/parts/RunningGear.h"
 #include "content/vehicles/parts/Wheels.h"
+#include "platform/core/Time.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderBatch.h"
 
@@ -154,13 +155,33 @@ LampPlan PlanLamps(const TruckDesign& design, const CabShape& shape) {
   return plan;
 }
 
+/// Turns the beacon's reflector round its lamp while the lens flashes, a turn to each flash.
+class TurningReflector : public Component {
+ public:
+  Ref<MeshRenderer> beacon;
+
+ protected:
+  void OnFrame() override {
+    if (!beacon || beacon->materials.size() <= kLensSlot) return;
+    if (beacon->materials[kLensSlot]->GetFloat("_Mode") <= 0) return;
+    float turn = 360 * Material::kFlashesPerSecond * Time::Delta();
+    Owner().SetLocalRotation(Owner().LocalRotation() * Euler(0, turn, 0));
+  }
+
+ private:
+  static constexpr size_t kLensSlot = 1;  // after the base
+};
+
 void BuildBeacon(MeshBuilder& kit) {
   kit.Use(Materials::Matte(), kPlastic).Cylinder({0, -0.08f, 0}, {0, 0.04f, 0}, 0.12f, 0.11f);
   MaterialPtr lens = Material::Make(Shading::Lit, Color::Hex(0xF08A12));
   lens->Set("_Smoothness", 0.85f);
   lens->Set("_EmissionColor", Color::Hex(0xFFA01E));
   kit.Use(lens).Lathe({{0.1f, 0.04f}, {0.09f, 0.17f}, {0.06f, 0.21f}, {0, 0.22f}}, 10);
-  // The reflector, which shows that it turns.
+}
+
+/// The mirror behind the lamp, whose turning shows from every side that the beacon is on.
+void BuildReflector(MeshBuilder& kit) {
   kit.Use(Materials::Chrome()).Lathe({{0.103f, 0.04f}, {0.094f, 0.17f}}, 4, 110, 250);
 }
 
@@ -175,8 +196,11 @@ void AddFittings(TruckRig& rig, const CabJob& job) {
   rig.exhaust = add("Exhaust", [&](MeshBuilder& kit) { BuildExhaust(kit, design, shape); });
   if (design.equipment.lightBar)
     rig.lightBar = add("Light bar", [&](MeshBuilder& kit) { BuildLightBar(kit, shape); });
-  if (design.equipment.siren)
+  if (design.equipment.siren) {
     rig.beacon = add("Giroflex", BuildBeacon, {0, shape.Roof(), shape.body.Levels().back().front - 0.1f});
+    auto& reflector = job.parts.Add(*rig.beacon, "Reflector", BuildReflector).Owner().Add<TurningReflector>();
+    reflector.beacon = rig.beacon->Get<MeshRenderer>();
+  }
   if (design.IsLight())
     AddMudFlap(rig, job.parts, {0, shape.wheelRadius + 0.08f, 0.2f - design.tail}, {1.4f, 0.24f}, job.signs);
   else if (!design.IsTractor())

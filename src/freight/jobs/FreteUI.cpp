@@ -36,6 +36,8 @@ void FreteUI::CloseAll() {
 
 bool FreteUI::Actived() { return Instance && Instance->Menu.at(0)->ActiveSelf(); }
 
+bool FreteUI::Shows(Panel panel) { return Actived() && Instance->Menu.at(panel + 1)->ActiveSelf(); }
+
 void FreteUI::ListarFretes(JJFrete* company, FreteEnum truck) {
   empresa = company;
   trabalho = company ? company->fretes : std::vector<Frete>();

@@ -49,6 +49,8 @@ class FreteUI : public Component {
   static void CloseAll();
   /// Whether the frame is up.
   static bool Actived();
+  /// Whether the frame is up with that panel.
+  static bool Shows(Panel panel);
 
   void ListarFretes(JJFrete* company, FreteEnum truck);
   /// The company whose jobs were listed last.

@@ -100,6 +100,7 @@ void Sala::SetSala(MultiplayerMenu& lobby, const RoomDirectory::Room& room) {
   port = room.port;
   createdat = room.createdat;
   starttime = room.starttime;
+  mode = room.mode;
   lockedtime = room.lockedtime;
   SalaTexts texts = DescribeSala(room, DateTime::UtcNow(), LanguageApplier::Current());
   outCode.Raise(texts.code);
@@ -121,6 +122,10 @@ void Sala::Entrar() {
 }
 
 void Sala::Active(bool shown) { Owner().SetActive(shown); }
+
+void Sala::OnEnable() {
+  if (menu) outModo.Raise(ModeName(mode, LanguageApplier::Current()));
+}
 
 // The kicked list.
 

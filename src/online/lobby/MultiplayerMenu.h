@@ -44,6 +44,7 @@ class Sala : public Component {
   uint16_t port = 0;
   Ref<MultiplayerMenu> menu;
   int starttime = 0;
+  int mode = 0;
   bool lockedtime = false;
   DateTime createdat;
   Event<const std::string&> outCode, outModo, outUsers, outHorario;
@@ -53,6 +54,10 @@ class Sala : public Component {
   /// The row's join button.
   void Entrar();
   void Active(bool shown);
+
+ protected:
+  // The language may have been changed while the lobby was away.
+  void OnEnable() override;
 };
 
 class MultiplayerMenu : public Component {

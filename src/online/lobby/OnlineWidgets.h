@@ -35,6 +35,8 @@ class SetaOption : public Component {
 
  protected:
   void OnCreate() override { UpdateGUI(); }
+  // The language may have been changed while the page was away.
+  void OnEnable() override { UpdateGUI(); }
 };
 
 /// A room row's picture of the time of day.

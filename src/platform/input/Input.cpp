@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/core/Log.h"
+#include "platform/core/Time.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/ControllerHub.h"
 #include "platform/input/InputSystem.h"
@@ -21,13 +22,18 @@ using Kind = InputEvent::Kind;
 /// A key or mouse button. One that is tapped within a frame is held for that frame and goes up in the next.
 struct Switch {
   bool held = false, down = false, up = false, releasing = false;
+  double pressedAt = 0;  ///< s on the real clock
 
   void NextFrame() {
     up = std::exchange(releasing, false);
     held &= !up;
     down = false;
   }
-  void Press() { down |= !std::exchange(held, true); }
+  void Press(double time) {
+    if (std::exchange(held, true)) return;
+    down = true;
+    pressedAt = time;
+  }
   void Release() {
     if (down)
       releasing = true;
@@ -46,7 +52,8 @@ struct State {
   float wheel = 0;
   std::vector<Touch> touches;
   bool typing = false;
-  std::string clipboard;  ///< stands in for the desktop's without a window
+  std::optional<double> handlingSince;  ///< the real time of the event being handled
+  std::string clipboard;                ///< stands in for the desktop's without a window
 };
 
 State& Now() {
@@ -81,7 +88,8 @@ void ApplyTouch(const InputEvent& event) {
     return other.id == event.index && other.phase != Touch::Phase::Ended;
   });
   if (touch == touches.end()) {
-    if (event.kind == Kind::TouchDown) touches.push_back({.id = event.index, .position = event.position});
+    if (event.kind == Kind::TouchDown)
+      touches.push_back({.id = event.index, .position = event.position, .began = event.time});
     return;
   }
   touch->delta += event.position - std::exchange(touch->position, event.position);
@@ -94,14 +102,14 @@ void ApplyTouch(const InputEvent& event) {
 void Apply(const InputEvent& event) {
   switch (event.kind) {
     case Kind::KeyDown:
-      return Now().keys[*Keys::Find(event.text)].Press();
+      return Now().keys[*Keys::Find(event.text)].Press(event.time);
     case Kind::KeyUp:
       return Now().keys[*Keys::Find(event.text)].Release();
     case Kind::MouseMove:
       return MoveMouse(event.position);
     case Kind::MouseDown:
       MoveMouse(event.position);
-      return Now().buttons.at(event.index).Press();
+      return Now().buttons.at(event.index).Press(event.time);
     case Kind::MouseUp:
       MoveMouse(event.position);
       return Now().buttons.at(event.index).Release();
@@ -117,11 +125,12 @@ void Apply(const InputEvent& event) {
   }
 }
 
-/// A second press waits until the game has seen the key up, or two quick taps would read as one.
+/// A second press waits until the game has seen the key or the button up, or two quick taps would read as
+/// one.
 bool MustWait(const InputEvent& event) {
-  if (event.kind != Kind::KeyDown) return false;
-  Switch key = GameKey(event.text);
-  return key.releasing || key.up;
+  if (event.kind != Kind::KeyDown && event.kind != Kind::MouseDown) return false;
+  Switch pressed = event.kind == Kind::KeyDown ? GameKey(event.text) : Now().buttons.at(event.index);
+  return pressed.releasing || pressed.up;
 }
 
 void ForgetLastFrame(State& state) {
@@ -131,7 +140,7 @@ void ForgetLastFrame(State& state) {
   state.mouseDelta = {};
   state.wheel = 0;
   std::erase_if(state.touches, [](const Touch& touch) { return touch.phase == Touch::Phase::Ended; });
-  for (Touch& touch : state.touches) touch = {touch.id, touch.position, {}, Touch::Phase::Still};
+  for (Touch& touch : state.touches) touch = {touch.id, touch.position, {}, Touch::Phase::Still, touch.began};
 }
 
 class InputSystem : public System {
@@ -173,6 +182,7 @@ namespace Input {
 void Push(InputEvent event) {
   if ((event.kind == Kind::KeyDown || event.kind == Kind::KeyUp) && !Keys::Find(event.text))
     return Log::Error("There is no key called \"{}\"", event.text);
+  if (event.time < 0) event.time = Time::RealNow();
   Now().queue.push_back(std::move(event));
 }
 
@@ -185,6 +195,8 @@ Vec2 MouseDelta() { return Now().mouseDelta; }
 float MouseWheel() { return Now().wheel; }
 bool MouseHeld(MouseButton button) { return ButtonOf(button).held; }
 bool MouseDown(MouseButton button) { return ButtonOf(button).down; }
+double MousePressTime(MouseButton button) { return ButtonOf(button).pressedAt; }
+double EventTime() { return Now().handlingSince.value_or(Time::RealNow()); }
 const std::vector<Touch>& Touches() { return Now().touches; }
 Vec3 Tilt() { return {}; }
 
@@ -200,6 +212,9 @@ void SetClipboard(const std::string& text) {
 }
 
 const std::vector<InputEvent>& FrameEvents() { return Now().events; }
+void SetHandling(const InputEvent* event) {
+  Now().handlingSince = event ? std::optional(event->time) : std::nullopt;
+}
 void SetTyping(bool typing) { Now().typing = typing; }
 bool ShiftHeld() { return RawKey("LeftShift").held || RawKey("RightShift").held; }
 bool CtrlHeld() { return RawKey("LeftCtrl").held || RawKey("RightCtrl").held; }

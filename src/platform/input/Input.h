@@ -16,6 +16,7 @@ struct Touch {
   int id = 0;
   Vec2 position, delta;
   Phase phase = Phase::Began;
+  double began = 0;  ///< s on the real clock, when the finger came down
 };
 
 /// Something that a person did. The window's events and a script's go through the same queue.
@@ -36,6 +37,8 @@ struct InputEvent {
   std::string text;  ///< a key's name, or what was typed
   Vec2 position;     ///< for Wheel, the notches turned
   int index = 0;     ///< a MouseButton or a finger
+  /// s on the real clock when it happened; pushed without one, it happened when it was pushed.
+  double time = -1;
 };
 
 namespace Input {
@@ -56,6 +59,12 @@ Vec2 MouseDelta();
 float MouseWheel();
 bool MouseHeld(MouseButton button = MouseButton::Left);
 bool MouseDown(MouseButton button = MouseButton::Left);
+/// When the button last went down, in s on the real clock: the moment of the press itself, which a slow
+/// frame may have seen long after. Quick clicks are timed by this.
+double MousePressTime(MouseButton button = MouseButton::Left);
+/// When the event being handled happened, such as the click that a button answers; outside of one, the
+/// frame's moment. s on the real clock.
+double EventTime();
 const std::vector<Touch>& Touches();
 /// The device's tilt in g; zero without a sensor.
 Vec3 Tilt();

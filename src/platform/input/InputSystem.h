@@ -14,6 +14,8 @@ namespace Input {
 
 /// This frame's events in the order they happened, key repeats included.
 const std::vector<InputEvent>& FrameEvents();
+/// What EventTime answers while the screens hand an event on; none afterwards.
+void SetHandling(const InputEvent* event);
 /// Gives the keyboard to a text field, or back to the game.
 void SetTyping(bool typing);
 /// Either key of the pair, also while typing.

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "platform/core/Time.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/input/Keys.h"
@@ -11,6 +12,15 @@ namespace korvo {
 namespace {
 
 using Kind = InputEvent::Kind;
+
+constexpr double kStalest = 10;  ///< s; an event older than this is taken as just happened
+
+/// An SDL timestamp on the real clock. The ticks and the clock both run on, so an event is as old as the
+/// ticks say.
+double RealTime(Uint32 timestamp) {
+  double age = static_cast<Uint32>(SDL_GetTicks() - timestamp) / 1000.0;
+  return Time::RealNow() - (age <= kStalest ? age : 0);
+}
 
 /// From shares of the window, measured from its top left.
 Vec2 ToPixels(float x, float y) { return Vec2(x, 1 - y) * Graphics::ScreenSize(); }
@@ -24,7 +34,9 @@ Vec2 MousePixels(Uint32 windowId, int x, int y) {
 
 void PushKey(const SDL_KeyboardEvent& key) {
   if (auto index = Keys::FindByScancode(key.keysym.scancode))
-    Input::Push({key.state == SDL_PRESSED ? Kind::KeyDown : Kind::KeyUp, Input::KeyNames()[*index]});
+    Input::Push({.kind = key.state == SDL_PRESSED ? Kind::KeyDown : Kind::KeyUp,
+                 .text = Input::KeyNames()[*index],
+                 .time = RealTime(key.timestamp)});
 }
 
 void PushMouseButton(const SDL_MouseButtonEvent& click) {
@@ -34,14 +46,16 @@ void PushMouseButton(const SDL_MouseButtonEvent& click) {
                                                           : MouseButton::Middle;
   Input::Push({.kind = click.state == SDL_PRESSED ? Kind::MouseDown : Kind::MouseUp,
                .position = MousePixels(click.windowID, click.x, click.y),
-               .index = static_cast<int>(button)});
+               .index = static_cast<int>(button),
+               .time = RealTime(click.timestamp)});
 }
 
 void PushFinger(Kind kind, const SDL_TouchFingerEvent& finger) {
   if (SDL_GetTouchDeviceType(finger.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;  // a touchpad is the mouse
   Input::Push({.kind = kind,
                .position = ToPixels(finger.x, finger.y),
-               .index = static_cast<int>(finger.fingerId & INT32_MAX)});
+               .index = static_cast<int>(finger.fingerId & INT32_MAX),
+               .time = RealTime(finger.timestamp)});
 }
 
 /// Whatever is let go in another window would otherwise stay down here.

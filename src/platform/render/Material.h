@@ -36,6 +36,9 @@ using MaterialPtr = std::shared_ptr<Material>;
 
 class Material {
  public:
+  /// How often a beacon's glow comes round.
+  static constexpr float kFlashesPerSecond = 2.5f;
+
   static MaterialPtr Make(Shading shading, Color color = kWhite, TexturePtr map = nullptr);
   MaterialPtr Clone() const;
 

@@ -42,7 +42,9 @@ class ScreenSystem : public System {
       // A fast mouse reports many times a frame, and only where it ends up matters.
       if (events[i].kind == Kind::MouseMove && i + 1 < events.size() && events[i + 1].kind == Kind::MouseMove)
         continue;
+      Input::SetHandling(&events[i]);
       Guarded([&] { Deliver(events[i]); });
+      Input::SetHandling(nullptr);
       Screens::Unsettle();
     }
     Guarded(Navigation::ReadController);

@@ -61,9 +61,12 @@ bool CameraAttachTo::Held() const { return orbitArea && orbitArea->pressing; }
 
 void CameraAttachTo::LookAround() {
   const Touch* finger = Input::Touches().size() == 1 ? &Input::Touches().front() : nullptr;
+  // Timed by the presses themselves: at a few frames a second the frames that see two quick taps can lie
+  // further apart than the taps did.
   if (Held() && (Input::MouseDown() || (finger && finger->phase == Touch::Phase::Began))) {
-    if (Time::Now() - lastTapTime < doubleTapTime) ResetCamera();
-    lastTapTime = Time::Now();
+    double tappedAt = Input::MouseDown() ? Input::MousePressTime() : finger->began;
+    if (tappedAt - lastTapTime < doubleTapTime) ResetCamera();
+    lastTapTime = tappedAt;
   }
   Vec2 turn;
   if (isEditor && Held() && Input::MouseHeld()) turn = MouseAxes() * 5.f;

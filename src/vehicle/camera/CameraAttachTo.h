@@ -47,7 +47,8 @@ class CameraAttachTo : public CameraMode {
   Ref<Vehicle> _vc;
   Ref<VehicleMirrors> _vm;
   LayerMask originalCullingMask = kAllLayers;
-  double lastTapTime = 0, orbitReleaseTime = 0;  ///< s
+  double lastTapTime = 0;       ///< s on the real clock
+  double orbitReleaseTime = 0;  ///< s
   Vec3 currentOffset;
   float extraYaw = 0, zz = 0;  ///< degrees
 };

@@ -1,5 +1,9 @@
 #include <SDL.h>
 
+#include <chrono>
+#include <thread>
+
+#include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "support/EngineTest.h"
 
@@ -26,6 +30,17 @@ TEST_F(WindowEventsTest, KeysArriveByPositionAndAreLetGoWithTheFocus) {
   EXPECT_FALSE(Input::KeyHeld("W"));
   send({.type = SDL_QUIT});
   EXPECT_TRUE(Engine::Quitting());
+}
+
+// A slow frame sees a click long after it happened; the click keeps its own moment.
+TEST_F(WindowEventsTest, AClickKeepsTheMomentItHappened) {
+  Frames(3);
+  SDL_Event press{.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .state = SDL_PRESSED}};
+  SDL_PushEvent(&press);
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  Frames();
+  ASSERT_TRUE(Input::MouseDown());
+  EXPECT_NEAR(Time::RealNow() - Input::MousePressTime(), 0.3, 0.08);
 }
 
 }  // namespace

@@ -49,6 +49,27 @@ PlayCommand slot("slot", [](Player& player, const std::string& arguments) {
   player.Click(found->Get<ui::Rect>()->ScreenCenter());
 });
 
+/// `wheel TARGET NOTCHES` turns the mouse wheel over a control, so many notches towards the player: down a
+/// list.
+PlayCommand wheel("wheel", [](Player& player, const std::string& arguments) {
+  auto split = arguments.rfind(' ');
+  if (split == std::string::npos) throw PlayFailure("say over what, and how many notches");
+  std::vector<ui::PointerArea*> found = ControlsNamed(arguments.substr(0, split));
+  if (found.empty()) throw PlayFailure("no such control is shown");
+  Vec2 at = found.front()->Get<ui::Rect>()->ScreenCenter();
+  Input::Push({.kind = Kind::MouseMove, .position = at});
+  Input::Push(
+      {.kind = Kind::Wheel, .position = {0, -static_cast<float>(NumberIn(arguments.substr(split + 1)))}});
+  player.Frame();
+});
+
+/// How high the binding screen's list stands, in window pixels; it rises as the list scrolls down.
+double BindingListHeight() {
+  Object* list = Object::FindByName("Scroll/Conteudo");
+  if (!list) throw PlayFailure("the binding screen is not built");
+  return list->Get<ui::Rect>()->ToScreen({}).y;
+}
+
 int clicks = 0;
 
 /// `count NAME` makes the probe "clicks" count the clicks of that button on the driving screen, shown or not.
@@ -73,6 +94,7 @@ PlayProbe Truck(const std::string& name, double (*read)(const Vehicle&)) {
 
 const PlayProbe probes[] = {
     {"clicks", [] { return clicks; }},
+    {"bindingList", BindingListHeight},
     {"view", [] { return static_cast<int>(Rig().mode); }},
     {"orbitDistance", [] { return Rig().mouseOrbit.distance; }},
     Truck("throttle", [](const Vehicle& truck) -> double { return truck.input.throttle; }),

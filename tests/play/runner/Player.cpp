@@ -30,7 +30,8 @@ std::map<std::string, std::function<double()>>& Probes() {
   return probes;
 }
 
-/// Why a pointer could not work the control now; empty when it could.
+}  // namespace
+
 std::string Obstacle(ui::PointerArea& control) {
   if (!control.Usable()) return "is disabled";
   ui::Rect& rect = *control.Get<ui::Rect>();
@@ -39,8 +40,6 @@ std::string Obstacle(ui::PointerArea& control) {
   if (auto* view = control.Owner().Parent()->GetInParents<ui::ScrollView>()) view->Reveal(rect);
   return hit ? "is covered by " + hit->name : "cannot be hit";
 }
-
-}  // namespace
 
 struct Player::Lines {
   std::mutex mutex;  ///< workers log too

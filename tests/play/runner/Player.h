@@ -88,6 +88,8 @@ std::pair<std::string, std::string> SplitWord(const std::string& text);
 double NumberIn(const std::string& text);
 /// The visible controls that TEXT or #NAME stands for, the best match first.
 std::vector<ui::PointerArea*> ControlsNamed(const std::string& target);
+/// Why a pointer could not work the control now; empty when it could.
+std::string Obstacle(ui::PointerArea& control);
 /// The visible labels and the controls' names, a line each.
 std::string VisibleTexts();
 

@@ -54,6 +54,12 @@ PlayCommand disabled("disabled", [](Player& player, const std::string& target) {
     throw PlayFailure("it can be used");
 });
 
+PlayCommand covered("covered", [](Player& player, const std::string& target) {
+  player.Await([&] { return Visible(target); }, "it never appeared");
+  for (ui::PointerArea* control : ControlsNamed(target))
+    if (Obstacle(*control).find("covered") == std::string::npos) throw PlayFailure("nothing covers it");
+});
+
 PlayCommand click("click",
                   [](Player& player, const std::string& target) { player.Click(CenterOf(player, target)); });
 

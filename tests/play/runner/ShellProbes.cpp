@@ -4,12 +4,20 @@
 #include "platform/dynamics/Vehicle.h"
 #include "platform/net/Net.h"
 #include "platform/render/Graphics.h"
+#include "platform/render/Light.h"
 #include "play/runner/Player.h"
 #include "shell/trucks/TruckManager.h"
 #include "shell/zones/Spawning.h"
 
 namespace korvo {
 namespace {
+
+/// 0 none, 1 hard, 2 soft.
+double SunShadows() {
+  for (Light* light : Object::FindAll<Light>())
+    if (light->kind == Light::Kind::Sun) return static_cast<int>(light->shadows);
+  throw PlayFailure("there is no sun");
+}
 
 const PlayProbe probes[] = {
     {"truck", [] { return TruckManager::currentTruckIndex; }},
@@ -22,6 +30,7 @@ const PlayProbe probes[] = {
     {"triangles", [] { return Graphics::LastFrame().triangles; }},
     {"drawCalls", [] { return Graphics::LastFrame().drawCalls; }},
     {"shadowTriangles", [] { return Graphics::LastFrame().shadowTriangles; }},
+    {"sunShadows", SunShadows},
     {"steeringRate", [] { return Ref(Vehicle::Current())->steering.degreesPerSecondLimit; }},
     {"returnsToCentre", [] { return Ref(Vehicle::Current())->steering.returnToCenter; }},
     // Whether the menu's connection object is still about, online or not.

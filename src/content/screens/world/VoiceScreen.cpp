@@ -20,7 +20,8 @@ using namespace Widgets;
 
 namespace {
 
-constexpr int kVoiceOrder = 15;
+// Under the driving screen, whose drawer unfolds over the radio, and under the dimming of the online dialogs.
+constexpr int kVoiceOrder = 9;
 constexpr char kTalkKey[] = "T";  // V flashes the headlights
 constexpr Color kUnknown = Color::Grey(0.6f);
 

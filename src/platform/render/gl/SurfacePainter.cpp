@@ -2,6 +2,8 @@
 
 #include <glm/gtc/matrix_inverse.hpp>
 
+#include <cmath>
+
 #include "platform/render/gl/Driver.h"
 #include "platform/render/gl/GpuTexture.h"
 #include "platform/render/gl/Patterns.h"
@@ -39,10 +41,10 @@ constexpr const char* kSwitches[] = {"UNLIT",     "MAP",         "CUTOUT",  "TRA
                                      "SHADOW",    "WIDE_SHADOW", "CRISP",   "BATCHED",     "VERTEX_LIGHT"};
 constexpr int kLampShift = std::size(kSwitches);
 
-constexpr float kFaint = 0.01f;           ///< less dirt or water than this cannot be seen
-constexpr float kMatteBelow = 0.25f;      ///< smoothness whose sheen is not worth its cost
+constexpr float kFaint = 0.01f;       ///< less dirt or water than this cannot be seen
+constexpr float kMatteBelow = 0.25f;  ///< smoothness whose sheen is not worth its cost
+constexpr float kBeaconGlow = 0.25f, kBeaconBeam = 2.75f;
 const Vec3 kBounce{0.24f, 0.23f, 0.22f};  ///< the share of the sun that the ground throws onto walls
-constexpr float kFlashesPerSecond = 2.5f;
 
 std::vector<std::string> SwitchesOf(uint32_t features) {
   std::vector<std::string> switches{"LAMPS " + std::to_string(features >> kLampShift)};
@@ -53,7 +55,11 @@ std::vector<std::string> SwitchesOf(uint32_t features) {
 
 float GlowStrength(const Material& material, float seconds) {
   const Material::Values& values = material.Resolved();
-  if (values.flashing) return 2 * Smooth(0.5f + std::sin(seconds * kFlashesPerSecond * 2 * kPi));
+  // A beam that sweeps past the eye once a turn, over a faint glow that keeps the lamp from looking dead.
+  if (values.flashing) {
+    float facing = 0.5f + 0.5f * std::cos(seconds * Material::kFlashesPerSecond * 2 * kPi);
+    return kBeaconGlow + kBeaconBeam * std::pow(facing, 6.f);
+  }
   return material.glowGlobal.empty() ? values.emissive : Graphics::Global(material.glowGlobal);
 }
 
