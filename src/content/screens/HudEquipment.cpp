@@ -96,15 +96,12 @@ Object& AddSidePanel(Hud& hud, std::string name, ui::Button& opener) {
       if (other != &panel) other->SetActive(false);
   });
   ToggleOnClick(opener, panel);
-  // A panel opened from the drawer keeps it unfolded while it is in use, and goes with it when it is put
-  // away; else it would float over the road with nothing beside it to close it by.
-  if (opener.Owner().IsUnder(*hud.drawer)) {
-    auto& drawer = *hud.drawer->Get<UIUtils>();
-    drawer.keptOpenBy.emplace_back(panel);
-    drawer.toggle->onChanged.Bind(panel, [&panel](bool open) {
+  // A panel opened from the drawer folds away with it, by hand or by itself; else it would float over the
+  // road with nothing beside it to close it by.
+  if (opener.Owner().IsUnder(*hud.drawer))
+    hud.drawer->Get<UIUtils>()->toggle->onChanged.Bind(panel, [&panel](bool open) {
       if (!open) panel.SetActive(false);
     });
-  }
   return panel;
 }
 

@@ -1,7 +1,5 @@
 #include "shell/widgets/ExpandingPanel.h"
 
-#include <algorithm>
-
 #include "shell/widgets/Fading.h"
 
 namespace korvo {
@@ -38,16 +36,7 @@ Routine UIUtils::AnimateScale(float target) {
 
 Routine UIUtils::CollapseAfterDelay() {
   co_await Seconds(delayBeforeCollapse);
-  // Something opened from it is still in use; the wait starts again once that is put away.
-  while (KeptOpen()) {
-    co_await Until([this] { return !KeptOpen(); });
-    co_await Seconds(delayBeforeCollapse);
-  }
   ScaleTowards(0);
-}
-
-bool UIUtils::KeptOpen() const {
-  return std::ranges::any_of(keptOpenBy, [](const Ref<Object>& panel) { return panel && panel->Active(); });
 }
 
 void UtilsUI::OnCreate() {

@@ -1,8 +1,6 @@
 // A panel that grows out from behind a toggle and folds away again by itself.
 #pragma once
 
-#include <vector>
-
 #include "platform/ui/Controls.h"
 #include "platform/ui/Label.h"
 
@@ -13,8 +11,6 @@ class UIUtils : public Component {
   Ref<ui::Rect> painelOther;
   Ref<ui::Toggle> toggle;
   float animationDuration = 0.2f, delayBeforeCollapse = 5;  ///< s
-  /// Panels opened from this one: while one is shown, this one does not fold by itself.
-  std::vector<Ref<Object>> keptOpenBy;
 
   void OnToggleChanged(bool on);
 
@@ -26,7 +22,6 @@ class UIUtils : public Component {
   void ScaleTowards(float target);
   Routine AnimateScale(float target);
   Routine CollapseAfterDelay();
-  bool KeptOpen() const;
 
   TaskHandle scaling, collapsing;
 
