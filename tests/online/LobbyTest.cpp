@@ -1,9 +1,10 @@
 // The lobby's arithmetic and the reading of the room directory's replies.
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "online/lobby/Directory.h"
 #include "online/lobby/MultiplayerMenu.h"
 #include "online/lobby/OnlineWidgets.h"
+#include "online/wire/RoomMessages.h"
 
 namespace korvo {
 namespace {
@@ -48,6 +49,12 @@ TEST(Lobby, RoomRowsShowTheRoomsClockNow) {
     EXPECT_EQ(texts.horario, c.horario) << c.minutesAgo << " min, from " << c.starttime;
     EXPECT_EQ(texts.clima, c.clima) << c.minutesAgo << " min, from " << c.starttime;
   }
+  // Numbers beyond any room still give a time of day, never a negative one.
+  RoomDirectory::Room ancient = Made(0, 8, false);
+  ancient.createdat.ticks = INT64_MIN;
+  for (const RoomDirectory::Room& room : {ancient, Made(0, INT32_MAX, false), Made(0, INT32_MIN, true)})
+    EXPECT_THAT(DescribeSala(room, kNow, "pt").horario, testing::MatchesRegex("[0-2][0-9] : [0-5][0-9]"))
+        << room.starttime;
   SalaTexts texts = DescribeSala(Made(0, 8, false, 4), kNow, "es");
   EXPECT_EQ(texts.code, "K7QX9");
   EXPECT_EQ(texts.users, "3/8");
@@ -92,7 +99,7 @@ TEST(Lobby, ListRepliesKeepOnlyWellFormedRooms) {
                                       R"([1,"h",5104,3,8,0,0,8,false],)"         // code as a number
                                       R"(["BAD6","h",5104,3,8,0,1.5,8,false],)"  // ticks with a fraction
                                       R"("K7QX9",null,)"
-                                      R"(["OK2","h",0,0,4,0,-5,0,false]])");
+                                      R"(["OK2","h",0,0,4,0,0,0,false]])");
   ASSERT_TRUE(list);
   ASSERT_EQ(list->size(), 2u);
   const RoomDirectory::Room& room = (*list)[0];
@@ -106,6 +113,29 @@ TEST(Lobby, ListRepliesKeepOnlyWellFormedRooms) {
   EXPECT_EQ(room.starttime, 21);
   EXPECT_TRUE(room.lockedtime);
   EXPECT_EQ((*list)[1].code, "OK2");
+
+  EXPECT_EQ((*list)[1].createdat.ticks, 0);
+
+  // Rooms that cannot be are left out too; the edges of what can be stay.
+  std::string longest(kLongestRoomCode, 'L');
+  const std::pair<std::string, bool> rooms[] = {
+      {R"(["C","h",1,4,4,0,0,255,false])", true},
+      {R"(["C","h",1,0,1,0,3155378975999999999,0,false])", true},
+      {R"(["C","h",1,-2147483648,2147483647,0,0,8,false])", false},
+      {R"(["C","h",1,-1,4,0,0,8,false])", false},
+      {R"(["C","h",1,5,4,0,0,8,false])", false},  // more players than seats
+      {R"(["C","h",1,0,0,0,0,8,false])", false},
+      {R"(["C","h",1,1,4,0,-9223372036854775808,8,false])", false},
+      {R"(["C","h",1,1,4,0,-1,8,false])", false},
+      {R"(["C","h",1,1,4,0,3155378976000000000,8,false])", false},  // after 9999
+      {R"(["C","h",1,1,4,0,0,2147483647,false])", false},
+      {R"(["C","h",1,1,4,0,0,256,false])", false},
+      {R"(["C","h",1,1,4,0,0,-1,false])", false},
+      {"[\"" + longest + "\",\"h\",1,1,4,0,0,8,false]", true},
+      {"[\"" + longest + "L\",\"h\",1,1,4,0,0,8,false]", false},  // more than a join may carry
+  };
+  for (const auto& [room, kept] : rooms)
+    EXPECT_EQ(RoomDirectory::ReadList("[" + room + "]")->size(), kept ? 1u : 0u) << room;
 
   EXPECT_TRUE(RoomDirectory::ReadList("[]")->empty());
   for (const char* reply : {"null", "", "{}", "[", "\"x\"", "<html>", "[1,2"})
@@ -127,9 +157,11 @@ TEST(Lobby, CreateAndByCodeRepliesAreCheckedWhole) {
   EXPECT_EQ(found->createdat.ticks, 638000000000000001);
   EXPECT_EQ(found->starttime, 255);
   EXPECT_FALSE(found->lockedtime);
-  for (const char* reply : {R"(["K","h",5104,0,256,false])", R"(["K","h",5104,0,8])",
-                            R"(["K","h",5104,0,8,"no"])", R"({"code":"K"})", "null"})
-    EXPECT_FALSE(RoomDirectory::ReadByCode(reply)) << reply;
+  for (const std::string& reply : std::initializer_list<std::string>{
+           R"(["K","h",5104,0,256,false])", R"(["K","h",5104,0,8])", R"(["K","h",5104,0,8,"no"])",
+           R"({"code":"K"})", "null", R"(["K","h",5104,-1,8,false])",
+           "[\"" + std::string(70'000, 'K') + "\",\"h\",5104,0,8,false]"})
+    EXPECT_FALSE(RoomDirectory::ReadByCode(reply)) << reply.substr(0, 40);
 }
 
 TEST(Lobby, SelectorsWrapAndTranslate) {
