@@ -42,6 +42,13 @@ bool IsDamage(int result) {
   return result == SQLITE_NOTADB || result == SQLITE_CORRUPT || result == SQLITE_ERROR;
 }
 
+/// The folder takes no new file, or the disk no more bytes: a sound file can still be read.
+bool IsUnwritable(int result) {
+  int primary = result & 0xff;
+  return primary == SQLITE_CANTOPEN || primary == SQLITE_IOERR || primary == SQLITE_READONLY ||
+         primary == SQLITE_FULL || primary == SQLITE_PERM;
+}
+
 /// A file name as an SQLite URI with `query`, every byte that could be taken for syntax escaped.
 std::string FileUri(const std::string& path, const char* query) {
   std::string uri = "file:";
@@ -67,7 +74,7 @@ KeyValueFile::KeyValueFile(std::string filePath) : path(std::move(filePath)) {
   database.reset();
   // A sound file that cannot be written to, in a read-only folder or on a full disk: the player still
   // sees their progress, and nothing is saved over it or moved.
-  if (!IsDamage(result) && Files::Exists(path) && ReadOnly()) return;
+  if (IsUnwritable(result) && Files::Exists(path) && ReadOnly()) return;
   if (IsDamage(result) || (result == SQLITE_CANTOPEN && Files::Exists(path))) MoveAside();
 }
 
@@ -92,7 +99,10 @@ bool KeyValueFile::ReadOnly() {
     int result = sqlite3_open_v2(FileUri(path, query).c_str(), &opened,
                                  SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, StorageFaults::FaultyDisk());
     database.reset(opened, &sqlite3_close);
-    if (result == SQLITE_OK) result = ReadAll();
+    if (result == SQLITE_OK) {
+      sqlite3_busy_timeout(opened, 2000);
+      result = ReadAll();
+    }
     database.reset();  // so that no save is tried
     if (result == SQLITE_OK) return true;
     values.clear();
