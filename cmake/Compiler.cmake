@@ -9,6 +9,9 @@ option(KORVO_SANITIZE "Build with the address and undefined-behaviour sanitizers
 # Settings structs are filled with designated initialisers that leave fields at their defaults, and
 # GCC 12 raises false -Wrestrict alarms on std::string concatenation.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-restrict -g1)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  add_compile_options(-Wno-unknown-warning-option)  # clang has no -Wrestrict nor -Wmaybe-uninitialized
+endif()
 if(KORVO_SANITIZE)
   add_compile_options(-O1 -fsanitize=address,undefined -fno-sanitize-recover=undefined
                       -fno-omit-frame-pointer -Wno-maybe-uninitialized)

@@ -25,7 +25,6 @@ using Clock = std::chrono::steady_clock;
 constexpr size_t kLargestUnreliableBatch = 1200;
 constexpr size_t kLargestReliableBatch = 32 * 1024;
 constexpr size_t kLongestDeviceId = 128;
-constexpr size_t kLongestCode = 64;
 constexpr int kLargestRoom = 12;
 /// Pose body: time, flags, position, rotation, child count, then up to four children.
 constexpr size_t kPoseHead = 4 + 1 + 7 * 4 + 1, kPoseChild = 7 * 4;
@@ -272,7 +271,7 @@ struct RoomServer::Impl : VoiceRelay::Outlet {
   void Join(Peer& peer, NetReader& in) {
     JoinRoomMessage m = JoinRoomMessage::Read(in);
     if (!in.Done() || m.deviceid.empty() || m.deviceid.size() > kLongestDeviceId ||
-        m.code.size() > kLongestCode)
+        m.code.size() > kLongestRoomCode)
       return Refuse(peer, "malformed join");
     auto found = rooms.find(m.code);
     if (found == rooms.end()) return Refuse(peer, "no such room");

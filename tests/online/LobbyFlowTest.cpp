@@ -119,6 +119,55 @@ TEST_F(LobbyFlowTest, MalformedAndEmptyAnswersEndEveryFlowQuietly) {
   EXPECT_FALSE(NetClient::IsActive());
 }
 
+TEST_F(LobbyFlowTest, AListThatCannotBeFetchedIsNotTakenForNoRoomOpen) {
+  const std::pair<std::string, int> answers[] = {
+      {"<html><body>Bad Gateway</body></html>", 200},
+      {"", 200},
+      {R"({"rooms": []})", 200},
+      {"[" + std::string(17 << 20, ' ') + "]", 200},  // an empty list, but beyond what is taken
+      {"[]", 503},
+  };
+  for (const auto& [body, status] : answers) {
+    directory.Answer("/room/list/99", "[]");
+    lobby->refreshsalas->onClick.Raise();
+    ASSERT_TRUE(Settled());
+    EXPECT_FALSE(lobby->listFailed);
+    directory.Answer("/room/list/99", body, status);
+    lobby->refreshsalas->onClick.Raise();
+    ASSERT_TRUE(Settled());
+    EXPECT_TRUE(lobby->listFailed) << body.substr(0, 40) << ", status " << status;
+  }
+  TakeLog("was not understood");
+}
+
+TEST_F(LobbyFlowTest, ACodeTooLongForTheRoomServerLeavesTheLobbyFreeToCreate) {
+  ServerOptions options;
+  options.directoryPort = 0;
+  options.roomPort = 0;
+  Server server(options);
+  ASSERT_TRUE(server.Start());
+  server.RunInBackground();
+  std::string code(70'000, 'K');
+  directory.Answer("/room/list/99",
+                   fmt::format(R"([["{}","127.0.0.1",{},1,4,0,0,8,false]])", code, server.RoomPort()));
+  lobby->refreshsalas->onClick.Raise();
+  ASSERT_TRUE(Settled());
+  EXPECT_FALSE(lobby->salas[0]->Owner().ActiveSelf());
+
+  directory.Answer("/room/bycode/99/K7",
+                   fmt::format(R"(["{}","127.0.0.1",{},0,8,false])", code, server.RoomPort()));
+  lobby->join_field->Set("K7");
+  lobby->join_btn->onClick.Raise();
+  ASSERT_TRUE(Settled());
+  EXPECT_TRUE(TakeLog("was not understood"));
+  directory.Answer("/room/create/99", "null");
+  lobby->criar_Criar->onClick.Raise();
+  ASSERT_TRUE(Settled());
+  EXPECT_EQ(directory.Asked("/room/create/99"), 1);
+  TakeLog("Servidor Indisponivel");
+  server.Stop();
+}
+
 TEST_F(LobbyFlowTest, KickedCodesAreRefusedExactlyAsStored) {
   MultiplayerMenu::AddKickedRoom("K7");
   MultiplayerMenu::AddKickedRoom("AB12");

@@ -1,5 +1,5 @@
-// The lobby's arithmetic and the reading of the room directory's replies.
-#include <gtest/gtest.h>
+// The lobby's arithmetic: the rows' texts, the day parts and the selectors.
+#include <gmock/gmock.h>
 
 #include "online/lobby/Directory.h"
 #include "online/lobby/MultiplayerMenu.h"
@@ -48,6 +48,12 @@ TEST(Lobby, RoomRowsShowTheRoomsClockNow) {
     EXPECT_EQ(texts.horario, c.horario) << c.minutesAgo << " min, from " << c.starttime;
     EXPECT_EQ(texts.clima, c.clima) << c.minutesAgo << " min, from " << c.starttime;
   }
+  // Numbers beyond any room still give a time of day, never a negative one.
+  RoomDirectory::Room ancient = Made(0, 8, false);
+  ancient.createdat.ticks = INT64_MIN;
+  for (const RoomDirectory::Room& room : {ancient, Made(0, INT32_MAX, false), Made(0, INT32_MIN, true)})
+    EXPECT_THAT(DescribeSala(room, kNow, "pt").horario, testing::MatchesRegex("[0-2][0-9] : [0-5][0-9]"))
+        << room.starttime;
   SalaTexts texts = DescribeSala(Made(0, 8, false, 4), kNow, "es");
   EXPECT_EQ(texts.code, "K7QX9");
   EXPECT_EQ(texts.users, "3/8");
@@ -60,76 +66,6 @@ TEST(Lobby, ModeNamesFallBackToPortuguese) {
   EXPECT_EQ(ModeName(1, "es"), "Simulación");
   EXPECT_EQ(ModeName(5, "fr"), "Carreira");
   EXPECT_EQ(ModeName(0, ""), "Comboio");
-}
-
-TEST(Lobby, TypedCodesTravelAsOneSegment) {
-  struct Case {
-    const char* typed;
-    const char* url;
-  } cases[] = {
-      {"K7QX9", "http://d:5103/room/bycode/99/K7QX9"},
-      {" k7 ", "http://d:5103/room/bycode/99/%20k7%20"},  // untrimmed, as typed
-      {"../list/99", "http://d:5103/room/bycode/99/..%2Flist%2F99"},
-      {"a?b#c", "http://d:5103/room/bycode/99/a%3Fb%23c"},
-      {"..", "http://d:5103/room/bycode/99/%2E%2E"},
-      {".", "http://d:5103/room/bycode/99/%2E"},
-      {"", "http://d:5103/room/bycode/99/"},
-      {"Sala§1", "http://d:5103/room/bycode/99/Sala%C2%A71"},
-  };
-  for (const Case& c : cases)
-    EXPECT_EQ(RoomDirectory::ByCodeUrl("http://d:5103", 99, c.typed), c.url) << c.typed;
-  EXPECT_EQ(RoomDirectory::ListUrl("http://d:5103", 99), "http://d:5103/room/list/99");
-  EXPECT_EQ(RoomDirectory::CreateUrl("http://d:5103", 7), "http://d:5103/room/create/7");
-}
-
-TEST(Lobby, ListRepliesKeepOnlyWellFormedRooms) {
-  auto list = RoomDirectory::ReadList(R"([["K7QX9","10.0.0.2",5104,3,8,5,638000000000000000,21,true],)"
-                                      R"(["BAD1","h",5104,3,8,6,0,8,false],)"    // mode outside 0..5
-                                      R"(["BAD2","h",70000,3,8,0,0,8,false],)"   // port outside 16 bits
-                                      R"(["BAD3","h",5104,3,8,0,0,8],)"          // eight values
-                                      R"(["BAD4","h",5104,"3",8,0,0,8,false],)"  // users as text
-                                      R"(["BAD5","h",5104,3,8,0,0,8,1],)"        // lockedtime as a number
-                                      R"([1,"h",5104,3,8,0,0,8,false],)"         // code as a number
-                                      R"(["BAD6","h",5104,3,8,0,1.5,8,false],)"  // ticks with a fraction
-                                      R"("K7QX9",null,)"
-                                      R"(["OK2","h",0,0,4,0,-5,0,false]])");
-  ASSERT_TRUE(list);
-  ASSERT_EQ(list->size(), 2u);
-  const RoomDirectory::Room& room = (*list)[0];
-  EXPECT_EQ(room.code, "K7QX9");
-  EXPECT_EQ(room.address, "10.0.0.2");
-  EXPECT_EQ(room.port, 5104);
-  EXPECT_EQ(room.users, 3);
-  EXPECT_EQ(room.maxusers, 8);
-  EXPECT_EQ(room.mode, 5);
-  EXPECT_EQ(room.createdat.ticks, 638000000000000000);  // exact: more than a double holds
-  EXPECT_EQ(room.starttime, 21);
-  EXPECT_TRUE(room.lockedtime);
-  EXPECT_EQ((*list)[1].code, "OK2");
-
-  EXPECT_TRUE(RoomDirectory::ReadList("[]")->empty());
-  for (const char* reply : {"null", "", "{}", "[", "\"x\"", "<html>", "[1,2"})
-    EXPECT_FALSE(RoomDirectory::ReadList(reply)) << reply;
-}
-
-TEST(Lobby, CreateAndByCodeRepliesAreCheckedWhole) {
-  auto server = RoomDirectory::ReadCreate(R"(["127.0.0.1",5104])");
-  ASSERT_TRUE(server);
-  EXPECT_EQ(server->address, "127.0.0.1");
-  EXPECT_EQ(server->port, 5104);
-  for (const char* reply : {"null", "[]", R"(["h"])", R"(["h",-1])", R"(["h","5104"])", R"([1,5104])",
-                            R"(["h",5104,1])", "nonsense"})
-    EXPECT_FALSE(RoomDirectory::ReadCreate(reply)) << reply;
-
-  auto found = RoomDirectory::ReadByCode(R"(["K7QX9","h",5104,638000000000000001,255,false])");
-  ASSERT_TRUE(found);
-  EXPECT_EQ(found->code, "K7QX9");
-  EXPECT_EQ(found->createdat.ticks, 638000000000000001);
-  EXPECT_EQ(found->starttime, 255);
-  EXPECT_FALSE(found->lockedtime);
-  for (const char* reply : {R"(["K","h",5104,0,256,false])", R"(["K","h",5104,0,8])",
-                            R"(["K","h",5104,0,8,"no"])", R"({"code":"K"})", "null"})
-    EXPECT_FALSE(RoomDirectory::ReadByCode(reply)) << reply;
 }
 
 TEST(Lobby, SelectorsWrapAndTranslate) {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "online/wire/RoomMessages.h"
 #include "platform/core/Json.h"
 #include "platform/core/Text.h"
 
@@ -15,6 +16,11 @@ std::optional<Json> Parse(std::string_view reply) {
 }
 
 bool IsText(const Json& value) { return value.is_string(); }
+
+/// A code that the room server would take: a longer one could not even be sent.
+bool IsCode(const Json& value) {
+  return value.is_string() && value.get_ref<const std::string&>().size() <= kLongestRoomCode;
+}
 
 template <class T>
 bool ReadInteger(const Json& value, T low, T high, T& into) {
@@ -39,21 +45,23 @@ bool ReadPort(const Json& value, uint16_t& port) {
   return true;
 }
 
+/// A moment of the calendar, from 0001-01-01 to the end of 9999.
 bool ReadTicks(const Json& value, DateTime& into) {
-  return ReadInteger(value, INT64_MIN, INT64_MAX, into.ticks);
+  return ReadInteger(value, int64_t{0}, DateTime::kLastTicks, into.ticks);
 }
 
 std::optional<Room> ReadRoom(const Json& entry) {
-  if (!entry.is_array() || entry.size() != 9 || !IsText(entry[0]) || !IsText(entry[1]) ||
+  if (!entry.is_array() || entry.size() != 9 || !IsCode(entry[0]) || !IsText(entry[1]) ||
       !entry[8].is_boolean())
     return std::nullopt;
   Room room;
   room.code = entry[0].get<std::string>();
   room.address = entry[1].get<std::string>();
-  if (!ReadPort(entry[2], room.port) || !ReadInteger(entry[3], INT32_MIN, INT32_MAX, room.users) ||
-      !ReadInteger(entry[4], INT32_MIN, INT32_MAX, room.maxusers) ||
-      !ReadInteger(entry[5], 0, 5, room.mode) || !ReadTicks(entry[6], room.createdat) ||
-      !ReadInteger(entry[7], INT32_MIN, INT32_MAX, room.starttime))
+  // Numbers that no room can have: fewer than no players or more than its seats, a room without seats,
+  // and a starting hour beyond the byte that the room keeps it in.
+  if (!ReadPort(entry[2], room.port) || !ReadInteger(entry[4], 1, INT32_MAX, room.maxusers) ||
+      !ReadInteger(entry[3], 0, room.maxusers, room.users) || !ReadInteger(entry[5], 0, 5, room.mode) ||
+      !ReadTicks(entry[6], room.createdat) || !ReadInteger(entry[7], 0, 255, room.starttime))
     return std::nullopt;
   room.lockedtime = entry[8].get<bool>();
   return room;
@@ -99,7 +107,7 @@ std::optional<Found> ReadByCode(std::string_view reply) {
   std::optional<Json> json = Parse(reply);
   if (!json || !json->is_array() || json->size() != 6) return std::nullopt;
   const Json& entry = *json;
-  if (!IsText(entry[0]) || !IsText(entry[1]) || !entry[5].is_boolean()) return std::nullopt;
+  if (!IsCode(entry[0]) || !IsText(entry[1]) || !entry[5].is_boolean()) return std::nullopt;
   Found found{entry[0].get<std::string>(), entry[1].get<std::string>()};
   if (!ReadPort(entry[2], found.port) || !ReadTicks(entry[3], found.createdat) ||
       !ReadInteger(entry[4], 0, 255, found.starttime))

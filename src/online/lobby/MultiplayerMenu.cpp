@@ -205,37 +205,47 @@ Routine MultiplayerMenu::AwaitConnection() {
   }
 }
 
+Routine MultiplayerMenu::Raised(bool MultiplayerMenu::*flag, Routine flow) {
+  this->*flag = true;
+  try {
+    co_await flow;
+  } catch (...) {
+    this->*flag = false;
+    throw;
+  }
+  this->*flag = false;
+}
+
 Routine MultiplayerMenu::IECriarSala() {
   if (KorvoOnline::IsOnline()) co_return;
-  criandosala = true;
+  co_await Raised(&MultiplayerMenu::criandosala, CreateRoom());
+}
+
+Routine MultiplayerMenu::CreateRoom() {
   Answer answer = std::make_shared<std::optional<Web::Reply>>();
   co_await Fetch(RoomDirectory::CreateUrl(apiaddress, build), answer);
   std::optional<RoomDirectory::RoomServer> server =
       Answered(**answer, &RoomDirectory::ReadCreate, "a new room");
-  if (!server) {
-    criandosala = false;
-    co_return;
-  }
+  if (!server) co_return;
 
   int hour = criar_Horario->Value();
   bool locked = criar_SempreFixo->IsOn();
   ApplyTime::SetTime(hour, locked, uint32_t{0});
   ConnectClient(server->address, server->port);
   co_await AwaitConnection();
-  if (NetClient::IsConnected()) {
-    CreateRoomMessage message;
-    message.deviceid = KorvoOnline::DeviceId();
-    int size = criar_Maximo->Value();
-    message.maxPlayers = maxusers.at(size >= 0 && size < 4 ? size : 0);
-    message.mode = static_cast<uint8_t>(criar_Categoria->Value());
-    message.starttime = static_cast<uint8_t>(hour);
-    message.lockedtime = locked;
-    message.everyone = criar_Publica->Value() == 1;
-    co_await AskForRoom(message);
-  } else {
+  if (!NetClient::IsConnected()) {
     TimedOut();
+    co_return;
   }
-  criandosala = false;
+  CreateRoomMessage message;
+  message.deviceid = KorvoOnline::DeviceId();
+  int size = criar_Maximo->Value();
+  message.maxPlayers = maxusers.at(size >= 0 && size < 4 ? size : 0);
+  message.mode = static_cast<uint8_t>(criar_Categoria->Value());
+  message.starttime = static_cast<uint8_t>(hour);
+  message.lockedtime = locked;
+  message.everyone = criar_Publica->Value() == 1;
+  co_await AskForRoom(message);
 }
 
 Routine MultiplayerMenu::IEConnectWithCode() {
@@ -244,62 +254,56 @@ Routine MultiplayerMenu::IEConnectWithCode() {
     Log::Warning("{}", kKickedWarning);
     co_return;
   }
-  connecting = true;
+  co_await Raised(&MultiplayerMenu::connecting, JoinByCode(typed));
+}
+
+Routine MultiplayerMenu::JoinByCode(std::string typed) {
   Answer answer = std::make_shared<std::optional<Web::Reply>>();
   co_await Fetch(RoomDirectory::ByCodeUrl(apiaddress, build, typed), answer);
   std::optional<RoomDirectory::Found> found = Answered(**answer, &RoomDirectory::ReadByCode, "a room code");
-  if (!found) {
-    connecting = false;
-    co_return;
-  }
-
+  if (!found) co_return;
   ApplyTime::SetTime(found->starttime, found->lockedtime, found->createdat);
-  ConnectClient(found->address, found->port);
-  co_await AwaitConnection();
-  if (NetClient::IsConnected()) {
-    JoinRoomMessage message;
-    message.deviceid = KorvoOnline::DeviceId();
-    message.code = found->code;
-    co_await AskForRoom(message);
-  } else {
-    TimedOut();
-  }
-  connecting = false;
+  co_await Join(found->code, found->address, found->port);  // the directory's code, not the typed one
 }
 
 Routine MultiplayerMenu::IEConnectRoom(Ref<Sala> row) {
   if (!row) co_return;
-  std::string code = row->code, address = row->address;
-  uint16_t port = row->port;
-  if (KickedRooms.contains(code)) {
+  if (KickedRooms.contains(row->code)) {
     Log::Warning("{}", kKickedWarning);
     co_return;
   }
-  connecting = true;
+  co_await Raised(&MultiplayerMenu::connecting, Join(row->code, row->address, row->port));
+}
+
+Routine MultiplayerMenu::Join(std::string code, std::string address, uint16_t port) {
   ConnectClient(address, port);
   co_await AwaitConnection();
-  if (NetClient::IsConnected()) {
-    JoinRoomMessage message;
-    message.deviceid = KorvoOnline::DeviceId();
-    message.code = code;
-    co_await AskForRoom(message);
-  } else {
+  if (!NetClient::IsConnected()) {
     TimedOut();
+    co_return;
   }
-  connecting = false;
+  JoinRoomMessage message;
+  message.deviceid = KorvoOnline::DeviceId();
+  message.code = std::move(code);
+  co_await AskForRoom(message);
 }
 
 Routine MultiplayerMenu::IERefreshSala() {
-  refreshingrooms = true;
+  co_await Raised(&MultiplayerMenu::refreshingrooms, RefreshList());
+}
+
+Routine MultiplayerMenu::RefreshList() {
   Answer answer = std::make_shared<std::optional<Web::Reply>>();
   co_await Fetch(RoomDirectory::ListUrl(apiaddress, build), answer);
-  if (const Web::Reply& reply = **answer; reply.Ok()) {
-    if (std::optional<std::vector<RoomDirectory::Room>> rooms = RoomDirectory::ReadList(reply.body))
-      SetupSalas(*rooms);
-    else
-      Log::Warning("The directory's room list was not understood");
+  const Web::Reply& reply = **answer;
+  std::optional<std::vector<RoomDirectory::Room>> rooms;
+  if (reply.Ok()) {
+    rooms = RoomDirectory::ReadList(reply.body);
+    if (!rooms) Log::Warning("The directory's room list was not understood");
   }
-  refreshingrooms = false;
+  // The rows keep what they showed; only an empty list must not claim that no room is open.
+  listFailed = !rooms;
+  if (rooms) SetupSalas(*rooms);
 }
 
 }  // namespace korvo

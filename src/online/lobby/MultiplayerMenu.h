@@ -79,6 +79,8 @@ class MultiplayerMenu : public Component {
   Ref<ui::TextField> join_field;
   Ref<ui::Button> join_btn;
   bool criandosala = false, refreshingrooms = false, connecting = false;
+  /// The last room list asked for could not be fetched or read, so its rows say nothing of the rooms now.
+  bool listFailed = false;
 
   void ConnectClient(const std::string& address, uint16_t port);
   void ConnectRoom(Sala& row);
@@ -91,10 +93,17 @@ class MultiplayerMenu : public Component {
   using Answer = std::shared_ptr<std::optional<Web::Reply>>;
   Routine Fetch(std::string url, Answer answer);
   Routine AwaitConnection();
+  /// Runs `flow` with `flag` set, and clears it on every way out, a failure too.
+  Routine Raised(bool MultiplayerMenu::*flag, Routine flow);
   Routine IECriarSala();
+  Routine CreateRoom();
   Routine IEConnectWithCode();
+  Routine JoinByCode(std::string typed);
   Routine IEConnectRoom(Ref<Sala> row);
+  /// Connects to the room's server and asks to join.
+  Routine Join(std::string code, std::string address, uint16_t port);
   Routine IERefreshSala();
+  Routine RefreshList();
 };
 
 }  // namespace korvo

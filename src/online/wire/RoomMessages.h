@@ -93,6 +93,9 @@ struct CreateRoomMessage {
   static CreateRoomMessage Read(NetReader& in);
 };
 
+/// bytes; the room server refuses a join with a longer code
+inline constexpr size_t kLongestRoomCode = 64;
+
 struct JoinRoomMessage {
   static constexpr uint16_t kId = NameHash16("JoinRoomMessage");
   std::string deviceid, code;

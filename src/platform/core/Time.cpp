@@ -2,7 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <ctime>
 
 #include "platform/core/Clock.h"
@@ -77,6 +79,14 @@ void Time::SetScale(float scale) { clocks.scale = std::max(scale, 0.f); }
 DateTime DateTime::UtcNow() {
   DateTime now = clocks.simulatedStart ? clocks.simulatedStart->AddSeconds(clocks.realNow) : MachineTime();
   return now.AddSeconds(clocks.skipped);
+}
+
+DateTime DateTime::AddSeconds(double seconds) const {
+  // Both ends are reached in ticks before any conversion: a double beyond int64_t does not convert.
+  double step = std::clamp(seconds * kTicksPerSecond, -static_cast<double>(kLastTicks),
+                           static_cast<double>(kLastTicks));
+  int64_t from = std::clamp<int64_t>(ticks, 0, kLastTicks);
+  return {std::clamp<int64_t>(from + (std::isnan(step) ? 0 : static_cast<int64_t>(step)), 0, kLastTicks)};
 }
 
 DateTime DateTime::Of(int year, int month, int day, int hour, int minute, int second) {

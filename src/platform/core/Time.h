@@ -31,6 +31,7 @@ void SetScale(float scale);
 struct DateTime {
   static constexpr int64_t kTicksPerSecond = 10'000'000;
   static constexpr int64_t kTicksPerDay = 86'400 * kTicksPerSecond;
+  static constexpr int64_t kLastTicks = 3'652'059 * kTicksPerDay - 1;  ///< 9999-12-31 23:59:59.9999999
 
   int64_t ticks = 0;
 
@@ -43,9 +44,9 @@ struct DateTime {
   DateTime ToLocal() const;
   DateTime ToUtc() const;
   DateTime Midnight() const { return {ticks - ticks % kTicksPerDay}; }
-  DateTime AddSeconds(double seconds) const {
-    return {ticks + static_cast<int64_t>(seconds * kTicksPerSecond)};
-  }
+  /// Stays within the calendar, from 0001-01-01 to the end of 9999, however far the seconds reach; NaN adds
+  /// nothing.
+  DateTime AddSeconds(double seconds) const;
   double SecondsSince(DateTime earlier) const {
     return (static_cast<double>(ticks) - earlier.ticks) / kTicksPerSecond;
   }

@@ -43,6 +43,7 @@ bool WriteDurably(const std::string& path, std::string_view bytes) {
 template <class Fill>
 bool Replace(const std::string& path, Fill fill) {
   std::string draft = path + ".part";
+  if (StorageFaults::ReadOnly()) return false;
   if (MakeFolderAbove(path) && fill(draft) && Move(draft, path)) return true;
   Delete(draft);
   return false;
@@ -95,12 +96,14 @@ bool Copy(const std::string& from, const std::string& to) {
 }
 
 bool Move(const std::string& from, const std::string& to) {
+  if (StorageFaults::ReadOnly()) return false;
   std::error_code error;
   fs::rename(from, to, error);
   return !error;
 }
 
 bool Delete(const std::string& path) {
+  if (StorageFaults::ReadOnly()) return false;
   std::error_code error;
   return fs::remove(path, error);
 }

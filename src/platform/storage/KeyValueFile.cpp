@@ -2,7 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <cmath>
+#include <string_view>
 
 #include "platform/core/Log.h"
 #include "platform/core/Math.h"
@@ -40,6 +42,26 @@ bool IsDamage(int result) {
   return result == SQLITE_NOTADB || result == SQLITE_CORRUPT || result == SQLITE_ERROR;
 }
 
+/// The folder takes no new file, or the disk no more bytes: a sound file can still be read.
+bool IsUnwritable(int result) {
+  int primary = result & 0xff;
+  return primary == SQLITE_CANTOPEN || primary == SQLITE_IOERR || primary == SQLITE_READONLY ||
+         primary == SQLITE_FULL || primary == SQLITE_PERM;
+}
+
+/// A file name as an SQLite URI with `query`, every byte that could be taken for syntax escaped.
+std::string FileUri(const std::string& path, const char* query) {
+  std::string uri = "file:";
+  for (unsigned char byte : path) {
+    if (std::isalnum(byte) ||
+        std::string_view("/-._~").find(static_cast<char>(byte)) != std::string_view::npos)
+      uri += static_cast<char>(byte);
+    else
+      uri += fmt::format("%{:02X}", byte);
+  }
+  return uri + "?" + query;
+}
+
 }  // namespace
 
 KeyValueFile::KeyValueFile(std::string filePath) : path(std::move(filePath)) {
@@ -50,6 +72,9 @@ KeyValueFile::KeyValueFile(std::string filePath) : path(std::move(filePath)) {
   problem = sqlite3_errstr(result);
   values.clear();
   database.reset();
+  // A sound file that cannot be written to, in a read-only folder or on a full disk: the player still
+  // sees their progress, and nothing is saved over it or moved.
+  if (IsUnwritable(result) && Files::Exists(path) && ReadOnly()) return;
   if (IsDamage(result) || (result == SQLITE_CANTOPEN && Files::Exists(path))) MoveAside();
 }
 
@@ -65,9 +90,30 @@ void KeyValueFile::MoveAside() {
     database.reset();
 }
 
+bool KeyValueFile::ReadOnly() {
+  // The write-ahead log needs its shared memory beside the file even to be read. Where that cannot be
+  // made, the file alone is whole only while the log holds nothing: never read past a saved change.
+  for (auto [query, fileAlone] : {std::pair("mode=ro", false), {"immutable=1", true}}) {
+    if (fileAlone && Files::Size(path + "-wal").value_or(0) > 0) break;
+    sqlite3* opened = nullptr;
+    int result = sqlite3_open_v2(FileUri(path, query).c_str(), &opened,
+                                 SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, StorageFaults::FaultyDisk());
+    database.reset(opened, &sqlite3_close);
+    if (result == SQLITE_OK) {
+      sqlite3_busy_timeout(opened, 2000);
+      result = ReadAll();
+    }
+    database.reset();  // so that no save is tried
+    if (result == SQLITE_OK) return true;
+    values.clear();
+  }
+  return false;
+}
+
 int KeyValueFile::Connect() {
   sqlite3* opened = nullptr;
-  int result = sqlite3_open(path.c_str(), &opened);
+  int result = sqlite3_open_v2(path.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                               StorageFaults::FaultyDisk());
   database.reset(opened, &sqlite3_close);
   if (result != SQLITE_OK) return result;
   sqlite3_busy_timeout(opened, 2000);

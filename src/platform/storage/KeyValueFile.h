@@ -15,7 +15,8 @@ class KeyValueFile {
  public:
   using Value = std::variant<int, float, std::string>;
 
-  /// A damaged file is moved aside. Where no file can be had, the values only live in memory.
+  /// A damaged file is moved aside. A sound one that cannot be written is only read. Where no file can be
+  /// had, the values only live in memory.
   explicit KeyValueFile(std::string path);
 
   const Value* Find(const std::string& key) const;
@@ -35,6 +36,8 @@ class KeyValueFile {
   int Connect();
   int ReadAll();
   int WriteChanges();
+  /// Whether the values could be read from a file that cannot be written.
+  bool ReadOnly();
   void MoveAside();
 
   std::string path, problem;

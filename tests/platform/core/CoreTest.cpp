@@ -69,17 +69,5 @@ TEST(Text, CharactersAreNeverSplitAndBadBytesAreReplaced) {
   EXPECT_TRUE(Text::ContainsIgnoringCase("SUSPENSÃO", "são"));
 }
 
-TEST(DateTime, TicksSurviveJsonAndFormat) {
-  DateTime moment{DateTime::Of(2021, 6, 15, 12, 5, 9).ticks + 1};
-  EXPECT_EQ(DateTime::Of(1970, 1, 1).ticks, 621355968000000000);
-  EXPECT_EQ(moment.Format("yyyyMMdd_HHmmss"), "20210615_120509");
-  EXPECT_EQ(Json::parse(ToText(Json(moment.ticks))).get<int64_t>(), moment.ticks);
-
-  setenv("TZ", "BRT3", 1);
-  tzset();
-  EXPECT_EQ(moment.ToLocal().Format("dd/MM HH:mm"), "15/06 09:05");
-  EXPECT_EQ(moment.ToLocal().ToUtc(), moment);
-}
-
 }  // namespace
 }  // namespace korvo

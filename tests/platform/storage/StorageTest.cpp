@@ -6,6 +6,7 @@
 
 #include "platform/core/DataFile.h"
 #include "platform/storage/Config.h"
+#include "platform/storage/Faults.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/KeyValueFile.h"
 #include "platform/storage/Store.h"
@@ -57,6 +58,72 @@ TEST_F(StorageTest, AFailedSaveIsAnErrorAndIsMadeUpForByTheNext) {
   sqlite3_close(other);
   Restart();
   EXPECT_EQ(Store::GetInt("a"), 1);
+}
+
+/// The two ways a sound profile stops taking writes, each switched on and off.
+struct Trouble {
+  const char* name;
+  void (*set)(bool on);
+  const char* problem;
+};
+const Trouble kTroubles[] = {
+    {"a full disk", [](bool on) { StorageFaults::FillAfter(on ? std::optional(0) : std::nullopt); },
+     "disk I/O error"},
+    {"a read-only folder", StorageFaults::MakeReadOnly, "unable to open database file"}};
+
+TEST_F(StorageTest, AStoreThatCannotBeWrittenShowsTheProgressAndIsLeftAsItWas) {
+  for (const Trouble& trouble : kTroubles) {
+    SCOPED_TRACE(trouble.name);
+    Store::SetInt("MoneyNovo", 90000);
+    Store::SetInt("Truck_7_Buyed", 1);
+    Restart();
+    std::optional<std::string> before = Files::Read(storePath);
+    trouble.set(true);
+    Restart();
+    EXPECT_EQ(Store::GetInt("MoneyNovo"), 90000);
+    EXPECT_EQ(Store::GetInt("Truck_7_Buyed"), 1);
+    EXPECT_EQ(Store::Problem(), trouble.problem);
+    Store::SetInt("MoneyNovo", 1);
+    EXPECT_FALSE(Store::Save());
+    engine.reset();
+    trouble.set(false);
+    EXPECT_EQ(Files::Read(storePath), before);
+    EXPECT_FALSE(Files::Exists(storePath + ".unreadable"));
+    Restart();
+    EXPECT_EQ(Store::GetInt("MoneyNovo"), 90000);
+    EXPECT_EQ(Store::Problem(), "");
+  }
+}
+
+TEST_F(StorageTest, AReadOnlyFolderNeverShowsAFileWithoutTheChangesInItsLog) {
+  engine.reset();
+  {
+    KeyValueFile file(storePath);
+    file.Set("MoneyNovo", 100);
+    file.Save();
+  }
+  std::string log = storePath + "-wal";
+  std::optional<std::string> older;
+  {
+    // A crash leaves the newest save in the log; the shared memory beside it is gone.
+    KeyValueFile file(storePath);
+    file.Set("MoneyNovo", 200);
+    file.Save();
+    older = Files::Read(storePath);
+    Files::Copy(log, log + ".kept");
+  }
+  Files::Write(storePath, *older);
+  Files::Move(log + ".kept", log);
+  Files::Delete(storePath + "-shm");
+
+  StorageFaults::MakeReadOnly(true);
+  Restart();
+  EXPECT_NE(Store::GetInt("MoneyNovo"), 100);
+  EXPECT_FALSE(Store::Problem().empty());
+  engine.reset();
+  StorageFaults::MakeReadOnly(false);
+  Restart();
+  EXPECT_EQ(Store::GetInt("MoneyNovo"), 200);
 }
 
 TEST(KeyValueFile, KilledAtAnyMomentItHoldsOneWholeSave) {

@@ -92,5 +92,7 @@ std::vector<ui::PointerArea*> ControlsNamed(const std::string& target);
 std::string Obstacle(ui::PointerArea& control);
 /// The visible labels and the controls' names, a line each.
 std::string VisibleTexts();
+/// Puts the disk in the state that a script asked of the launches after its own (`disk read-only`).
+void PrepareDisk();
 
 }  // namespace korvo

@@ -6,11 +6,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <thread>
 
 #include "platform/core/Text.h"
@@ -31,27 +34,47 @@ PlayCommand serve(
     },
     PlayCommand::Needs::Nothing);
 
-/// A directory's list of rooms made some hours before the wall clock, the last two of them malformed; the
-/// comments give the hour each row must show.
+/// A directory's list of rooms made some hours before the wall clock; the comments give the hour each row
+/// must show. Among them are rooms that cannot be (a code longer than any room server takes, fewer than no
+/// players, a creation before the calendar, an hour beyond any), and the last two entries are malformed.
 std::string CannedRooms() {
   auto createdat = [](double hoursAgo) {
     return std::to_string(DateTime::UtcNow().AddSeconds(-hoursAgo * 3600).ticks);
   };
   return "[[\"K7QX9\",\"127.0.0.1\",1,3,8,0," + createdat(0.5) + ",8,false]," +  // 08:00 + 6 h
-         "[\"TR0PA\",\"127.0.0.1\",1,12,12,5," + createdat(0) + ",21,true]," +   // 21:00, locked
-         "[\"SOJA4\",\"127.0.0.1\",1,1,4,4," + createdat(1) + ",0,false]," +     // 12:00
-         "[\"<b>B\",\"127.0.0.1\",1,2,6,2," + createdat(3) + ",6,false]," +      // tags stay text
+         "[\"" + std::string(70'000, 'L') + "\",\"127.0.0.1\",1,3,8,0," + createdat(0) + ",8,false]," +
+         "[\"TR0PA\",\"127.0.0.1\",1,12,12,5," + createdat(0) + ",21,true]," +  // 21:00, locked
+         "[\"NEGAT\",\"127.0.0.1\",1,-2147483648,2147483647,0," + createdat(0) + ",8,false]," +
+         "[\"EPOCH\",\"127.0.0.1\",1,1,4,0,-9223372036854775808,8,false]," +
+         "[\"HOUR9\",\"127.0.0.1\",1,1,4,0," + createdat(0) + ",2147483647,false]," +
+         "[\"SOJA4\",\"127.0.0.1\",1,1,4,4," + createdat(1) + ",0,false]," +  // 12:00
+         "[\"<b>B\",\"127.0.0.1\",1,2,6,2," + createdat(3) + ",6,false]," +   // tags stay text
          "[\"BAD\",\"127.0.0.1\",1,2,6,9," + createdat(0) + ",6,false]," + "[\"SHORT\",1]]";
 }
 
+/// What `rooms KIND` has the list request answer: the rooms above by default, else no room or a body that
+/// is no list at all.
+const std::pair<std::string_view, std::string (*)()> kLists[] = {
+    {"", CannedRooms},
+    {"none", [] { return std::string("[]"); }},
+    {"html", [] { return std::string("<html><body><h1>502 Bad Gateway</h1></body></html>"); }},
+    {"blank", [] { return std::string(); }},
+    {"object", [] { return std::string(R"({"rooms": []})"); }},
+    {"huge", [] { return "[" + std::string(17 << 20, ' ') + "]"; }},  // beyond what the game takes
+};
+std::atomic<size_t> listAnswered = 0;
+
 PlayCommand rooms(
     "rooms",
-    [](Player&, const std::string&) {
+    [](Player&, const std::string& kind) {
+      auto found = std::ranges::find(kLists, kind, [](const auto& list) { return list.first; });
+      if (found == std::end(kLists)) throw PlayFailure("expected nothing, none, html, blank, object or huge");
+      listAnswered = found - std::begin(kLists);
       static std::optional<PictureServer> directory;
-      directory.reset();
+      if (directory) return;
       directory.emplace([](httplib::Server& http) {
         http.Get("/room/list/99", [](const httplib::Request&, httplib::Response& reply) {
-          reply.set_content(CannedRooms(), "application/json");
+          reply.set_content(kLists[listAnswered].second(), "application/json");
         });
       });
       Config::Override("apiaddress", directory->Address());

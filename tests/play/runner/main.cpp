@@ -50,6 +50,7 @@ bool Play(const Launch& launch, const EngineOptions& options, bool hurry, double
   std::optional<Player> player;
   const Line* current = nullptr;
   try {
+    PrepareDisk();
     player.emplace(options).hurry = hurry;
     DateTime::Skip(clockAhead);
     for (const Line& line : launch) player->Run((current = &line)->text);

@@ -45,7 +45,7 @@ SetaOption& Selector(Object& panel, std::string name, const Words& caption, std:
 class EmptyRooms : public Component {
  public:
   Ref<MultiplayerMenu> lobby;
-  Ref<Object> unasked, waiting, none;
+  Ref<Object> unasked, waiting, none, failed;
 
  protected:
   void OnFrame() override {
@@ -54,7 +54,8 @@ class EmptyRooms : public Component {
     asked = asked || lobby->refreshingrooms;
     unasked->SetActive(empty && !asked);
     waiting->SetActive(empty && lobby->refreshingrooms);
-    none->SetActive(empty && asked && !lobby->refreshingrooms);
+    none->SetActive(empty && asked && !lobby->refreshingrooms && !lobby->listFailed);
+    failed->SetActive(empty && asked && !lobby->refreshingrooms && lobby->listFailed);
   }
 
  private:
@@ -139,7 +140,8 @@ void AddRooms(MultiplayerMenu& lobby, Object& page) {
   empty.lobby = lobby;
   for (auto [field, key] : {std::pair(&empty.unasked, "lobby.unasked"),
                             {&empty.waiting, "loading"},
-                            {&empty.none, "lobby.empty"}}) {
+                            {&empty.none, "lobby.empty"},
+                            {&empty.failed, "lobby.failed"}}) {
     ui::Label& word = Paragraph(list, Say(key), Style::kTextSize, Style::kMuted);
     word.align = ui::Align::Center;
     *field = word.Owner();
