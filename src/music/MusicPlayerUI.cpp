@@ -152,6 +152,9 @@ void MusicPlayerUI::LimitWidth() {
 
 void MusicPlayerUI::ShowTimes() {
   float duration = player->Duracao();
+  // Before the selected song is first loaded, as after a restart, its row already knows how long it is.
+  if (const MusicaSalva* song = player->MusicaAtual(); duration <= 0 && song && !player->Carregando())
+    duration = song->duracao;
   bool dragging = arrastoProgresso->Arrastando;
   if (!dragging) sliderProgresso->SetSilently(duration > 0 ? player->Tempo() / duration : 0);
   txtTempo->text = Tempo(dragging ? duration * sliderProgresso->Value() : player->Tempo());
