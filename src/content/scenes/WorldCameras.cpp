@@ -98,6 +98,9 @@ VehicleCameraController& AddRig(GameScene& scene) {
   auto& rig = scene.camera.Owner().Add<VehicleCameraController>();
   rig.Owner().Add<ToFind>().id = SceneIds::kWorldCamera;
   rig.attachTo.orbitArea = rig.mouseOrbit.orbitArea = area;
+  // With the head out of the window the driver looks back along the truck: looking straight out sideways,
+  // a lens as narrow as the cab's would show nothing of it.
+  rig.attachTo.sideLookYawExtra = -90;
   rig.mouseOrbit.collisionLayers = MaskOf(Layers::kDefault, Layers::kRoad, Layers::kWall);
   rig.mouseOrbit.initialY = 8;
   rig.mouseOrbit.focalLength = kOrbitLens;
