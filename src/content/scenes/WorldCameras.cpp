@@ -4,6 +4,7 @@
 #include "content/screens/HudParts.h"
 #include "controls/GamepadInput.h"
 #include "controls/TouchDrivingInput.h"
+#include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "shell/Layers.h"
 #include "shell/tools/SceneIds.h"
@@ -43,6 +44,25 @@ class Framing : public Component {
   void OnLateFrame() override {
     bool cab = rig->Enabled() && rig->mode == VehicleCameraController::Mode::AttachTo;
     camera->lensShift.y = cab ? kCabShift : kOrbitShift;
+  }
+};
+
+/// The overhead view looks straight down from high above; under a roof, such as a toll plaza's, it starts
+/// just beneath it, which would otherwise fill the picture.
+class UnderTheRoof : public Component {
+ public:
+  Ref<FollowCameraHeight> view;
+  Ref<Camera> camera;
+  float nearPlane = 0;  ///< m, in the open
+
+ protected:
+  void OnLateFrame() override {
+    constexpr float kFromGround = 1, kBeneath = 0.3f;  // m
+    camera->nearPlane = nearPlane;
+    if (!view->target) return;
+    const Vec3 eye = Owner().Position(), truck = view->target->Position() + kUp * kFromGround;
+    if (auto roof = Physics::Raycast(truck, kUp, eye.y - truck.y, {.triggers = true, .sceneryOnly = true}))
+      camera->nearPlane = std::max(nearPlane, eye.y - roof->point.y + kBeneath);
   }
 };
 
@@ -117,8 +137,13 @@ SpecialViews& AddSpecialViews(GameScene& scene, VehicleCameraController& rig) {
   auto& views = rig.Owner().Add<SpecialViews>();
   views.rig = rig;
   // Active, so that the spawn finds it, which also switches it off.
-  views.overhead = AddOtherCamera(Object::Create("Overhead"), 1).Owner().Add<FollowCameraHeight>();
+  Camera& overhead = AddOtherCamera(Object::Create("Overhead"), 1);
+  views.overhead = overhead.Owner().Add<FollowCameraHeight>();
   views.overhead->offset = {0, 26, 0};
+  auto& roof = overhead.Owner().Add<UnderTheRoof>();
+  roof.view = views.overhead;
+  roof.camera = overhead;
+  roof.nearPlane = overhead.nearPlane;
   // Inactive, or it would take the view at the spawn.
   views.circling = AddOtherCamera(Object::Create("Circling"), 1).Owner().Add<CinematicCarCamera>();
   views.circling->Owner().SetActive(false);

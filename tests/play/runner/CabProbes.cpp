@@ -71,7 +71,8 @@ const PlayProbe probes[] = {
     {"viewRight", [] { return ViewFromTruck().x; }},
     {"viewUp", [] { return ViewFromTruck().y; }},
     {"viewAhead", [] { return ViewFromTruck().z; }},
-    {"viewAngle", [] { return Camera::Main()->fieldOfView; }}};
+    {"viewAngle", [] { return Camera::Main()->fieldOfView; }},
+    {"viewNear", [] { return Camera::Main()->nearPlane; }}};
 
 }  // namespace
 
