@@ -1,6 +1,7 @@
 // The cameras that follow the truck, the panel that chooses among them, and the cab view's editor.
 #include "content/scenes/GameScene.h"
 #include "content/scenes/Walker.h"
+#include "content/screens/HudLayout.h"
 #include "content/screens/HudParts.h"
 #include "controls/GamepadInput.h"
 #include "controls/TouchDrivingInput.h"
@@ -34,17 +35,30 @@ constexpr float kOrbitShift = -0.1f;  // lifts the truck clear of the instrument
 constexpr float kCabShift = -0.28f;
 
 /// The cab's view looks lower in the picture than the others, so that the dashboard and the on-board
-/// computer stand clear of the driving screen's controls along the bottom.
+/// computer stand clear of the driving screen's controls along the bottom; the minimap and the balance make
+/// way for its left mirror, unless a side panel or the chat needs that room.
 class Framing : public Component {
  public:
   Ref<VehicleCameraController> rig;
   Ref<Camera> camera;
+  Ref<Object> minimap, balance, sidePanels;
 
  protected:
   void OnLateFrame() override {
-    bool cab = rig->Enabled() && rig->mode == VehicleCameraController::Mode::AttachTo;
+    bool cab = rig->Enabled() && rig->mode == VehicleCameraController::Mode::AttachTo &&
+               Camera::Main() == camera.Get();
     camera->lensShift.y = cab ? kCabShift : kOrbitShift;
+    if (!chat) chat = Object::FindByName("UIChat");  // built after the cameras, and only online
+    cab = cab && !(chat && chat->Active()) &&
+          !(sidePanels && std::ranges::any_of(sidePanels->Children(), &Object::ActiveSelf));
+    if (cab == std::exchange(laidOutForCab, cab) || !minimap || !balance) return;
+    (cab ? HudLayout::kCabMinimap : HudLayout::kMinimap).Apply(*minimap);
+    (cab ? HudLayout::kCabMoneyAndClock : HudLayout::kMoneyAndClock).Apply(*balance);
   }
+
+ private:
+  Ref<Object> chat;
+  bool laidOutForCab = false;
 };
 
 /// The overhead view looks straight down from high above; under a roof, such as a toll plaza's, it starts
@@ -129,6 +143,8 @@ VehicleCameraController& AddRig(GameScene& scene) {
   auto& framing = rig.Owner().Add<Framing>();
   framing.rig = rig;
   framing.camera = scene.camera;
+  framing.minimap = scene.hud.always->Find("Minimap");
+  framing.balance = scene.hud.always->Find("Balance");
   scene.hud.sceneInput->changeCameraButton->onClick.Bind(rig, &VehicleCameraController::NextCameraMode);
   return rig;
 }
@@ -265,6 +281,7 @@ void BuildCameras(GameScene& scene) {
   ui::Button& opener = HudButton(*scene.hud.topButtons, "viewsButton", "eye");
   opener.Owner().SetSiblingIndex(0);
   AddViewPanel(scene.hud, views, opener);
+  rig.Get<Framing>()->sidePanels = scene.hud.buttons->Find("SidePanels");
 
   SetPlayer& door = *scene.door;
   door.onExit.Bind(views, [&views, &rig] {
