@@ -8,6 +8,7 @@ namespace korvo {
 namespace {
 
 constexpr auto T = &MusicPlayer::T;
+constexpr float kToastTop = 50, kToastLine = 36, kToastGap = 10;
 
 }  // namespace
 
@@ -152,6 +153,9 @@ void MusicPlayerUI::LimitWidth() {
 
 void MusicPlayerUI::ShowTimes() {
   float duration = player->Duracao();
+  // Before the selected song is first loaded, as after a restart, its row already knows how long it is.
+  if (const MusicaSalva* song = player->MusicaAtual(); duration <= 0 && song && !player->Carregando())
+    duration = song->duracao;
   bool dragging = arrastoProgresso->Arrastando;
   if (!dragging) sliderProgresso->SetSilently(duration > 0 ? player->Tempo() / duration : 0);
   txtTempo->text = Tempo(dragging ? duration * sliderProgresso->Value() : player->Tempo());
@@ -222,8 +226,16 @@ void MusicPlayerUI::FecharModal() {
 void MusicPlayerUI::Toast(const std::string& msg) {
   if (!txtToast || msg.empty()) return;
   txtToast->text = msg;
-  // An import's notice has up to three lines, which would spill out of a box for one.
-  toastRoot->Get<ui::Rect>()->size.y = 50 + 36.f * std::ranges::count(msg, '\n');
+  // An import's notice has up to three lines, which would spill out of a box for one. Over the open
+  // screen the box rises rather than reach under the panel, and its text shrinks if it must.
+  auto& rect = *toastRoot->Get<ui::Rect>();
+  float height = 50 + kToastLine * static_cast<float>(std::ranges::count(msg, '\n')), top = toastTopoFechado;
+  if (Aberto()) {
+    height = std::min(height, margemTopo - 2 * kToastGap);
+    top = std::clamp(margemTopo - kToastGap - height, kToastGap, kToastTop);
+  }
+  rect.size.y = height;
+  rect.position.y = -top;
   toastCo.Stop();
   toastCo = Start(FadeToast());
 }

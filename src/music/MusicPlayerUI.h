@@ -38,6 +38,8 @@ class MusicPlayerUI : public Component {
   float larguraMaxima = 1500;  ///< 0 for no limit
   int ordemCanvas = 50;
   bool avisarAoTrocarMusica = true;  ///< while the screen is closed
+  /// Where the toast's top hangs while the screen is closed, clear of what the scene keeps along its top.
+  float toastTopoFechado = 50;
 
   // The button that opens it: given, or made in paiBotao.
   Ref<ui::Button> btnHud;

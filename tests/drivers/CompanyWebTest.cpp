@@ -76,10 +76,12 @@ TEST_F(DriversWeb, TheLogoIsKeptInAFileThatNeverOutlivesItsCode) {
   EXPECT_EQ(Open().DefinirEmpresa(" Transportes São João do Sul ", "http://host/red.png?1"), "");
   EXPECT_EQ(company->NomeEmpresa(), "Transportes São João do ");
   ASSERT_TRUE(RunUntil([&] { return company->Logo != nullptr; }));
-  EXPECT_NE(company->DefinirEmpresa("", "moving.gif"), "");
+  // A refused code keeps the old logo, while the name given with it is stored at once.
+  EXPECT_NE(company->DefinirEmpresa("Rota do Sol", "moving.gif"), "");
   EXPECT_EQ(company->LogoCodigo(), "red.png");
   Config::Override("imageBaseAddress", "");
   EXPECT_TRUE(Open().Logo);
+  EXPECT_EQ(company->NomeEmpresa(), "Rota do Sol");
 
   Config::Override("imageBaseAddress", server.Address() + "/images/");
   company->logoTimeout = 0.3f;

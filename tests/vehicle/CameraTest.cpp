@@ -1,4 +1,5 @@
 #include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
 #include "shell/Layers.h"
 #include "vehicle/FindCarga.h"
 #include "vehicle/FleetTest.h"
@@ -83,7 +84,16 @@ TEST_F(VehicleCameraTest, TheCabViewLeansOutOfTheWindowAndRecentresOnADoubleClic
   DragBy({-300, 0});
   RunFor(2);
   EXPECT_EQ(rig->attachTo.m_orbitX, -60);
-  EXPECT_NEAR(View().x, seat.x - 0.4f, 0.01f);
+  // The head goes out through the window, past the cab's side.
+  const MeshRenderer* cab = nullptr;
+  truck->Owner().Walk([&](Object& part) {
+    if (part.name == "Cab") cab = part.Get<MeshRenderer>();
+    return !cab;
+  });
+  ASSERT_TRUE(cab);
+  const Bounds body = cab->WorldBounds();
+  EXPECT_LT(View().x, seat.x - 0.4f);
+  EXPECT_LT(rig->Owner().Position().x, body.min.x);
   area->pressing = true;
   Click({640, 400});
   EXPECT_EQ(rig->attachTo.m_orbitX, -60);

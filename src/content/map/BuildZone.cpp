@@ -81,7 +81,9 @@ void AddScenery(const Scenery& scenery, BuiltZone& zone) {
     Object& object = zone.root.AddChild("Solid");
     object.layer = solid.layer;
     if (solid.ground == Ground::Dirt || solid.ground == Ground::Sand) object.tag = kLooseGroundTag;
-    object.Add<Collider>(solid.shape).ground = solid.ground;
+    auto& collider = object.Add<Collider>(solid.shape);
+    collider.ground = solid.ground;
+    if (solid.trigger) collider.SetTrigger();
   }
 }
 

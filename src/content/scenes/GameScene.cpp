@@ -38,7 +38,7 @@ void BuildGameScene() {
   GameScene scene{AddLanguage(), Object::Create("Zones").Add<ZoneManager>(), BuildSky(), BuildCamera(),
                   Hud::Build()};
   Object& services = Object::Create("Services");
-  services.Add<InterLoadGame>();
+  scene.loadCard = services.Add<InterLoadGame>();
   AddKeptObjects();
 
   BuildFreight(scene.hud, scene.zones);

@@ -8,6 +8,7 @@ namespace korvo {
 class Camera;
 class GameOptions;
 class Hud;
+class InterLoadGame;
 class SetPlayer;
 class Sky;
 class ZoneManager;
@@ -19,7 +20,8 @@ struct GameScene {
   Camera& camera;  ///< the main one
   Hud& hud;        ///< everything that is up while driving or walking
 
-  Ref<SetPlayer> door;  ///< filled by BuildDriving; its `player` is the walker
+  Ref<InterLoadGame> loadCard;  ///< the card that may come up as the game loads
+  Ref<SetPlayer> door;          ///< filled by BuildDriving; its `player` is the walker
 
   // Filled by BuildPauseScreen.
   Ref<GameOptions> pause;

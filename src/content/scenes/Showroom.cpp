@@ -67,10 +67,10 @@ void PlantTrees(MeshBuilder& kit) {
 }
 
 void BuildScenery(Object& root) {
-  MeshBuilder ground, body, night, solid;
+  MeshBuilder ground, body, night, solid, roofs;
   mapping::SignSheet signs;
   Random random(2);
-  mapping::Site site{body, body, night, solid, signs, random};
+  mapping::Site site{body, body, night, solid, roofs, signs, random};
   BuildGround(ground);
   BuildDepot(site);
   PlantTrees(body);

@@ -1,9 +1,11 @@
 // The cameras that follow the truck, the panel that chooses among them, and the cab view's editor.
 #include "content/scenes/GameScene.h"
 #include "content/scenes/Walker.h"
+#include "content/screens/HudLayout.h"
 #include "content/screens/HudParts.h"
 #include "controls/GamepadInput.h"
 #include "controls/TouchDrivingInput.h"
+#include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "shell/Layers.h"
 #include "shell/tools/SceneIds.h"
@@ -33,16 +35,48 @@ constexpr float kOrbitShift = -0.1f;  // lifts the truck clear of the instrument
 constexpr float kCabShift = -0.28f;
 
 /// The cab's view looks lower in the picture than the others, so that the dashboard and the on-board
-/// computer stand clear of the driving screen's controls along the bottom.
+/// computer stand clear of the driving screen's controls along the bottom; the minimap and the balance make
+/// way for its left mirror, unless a side panel or the chat needs that room.
 class Framing : public Component {
  public:
   Ref<VehicleCameraController> rig;
   Ref<Camera> camera;
+  Ref<Object> minimap, balance, sidePanels;
 
  protected:
   void OnLateFrame() override {
-    bool cab = rig->Enabled() && rig->mode == VehicleCameraController::Mode::AttachTo;
+    bool cab = rig->Enabled() && rig->mode == VehicleCameraController::Mode::AttachTo &&
+               Camera::Main() == camera.Get();
     camera->lensShift.y = cab ? kCabShift : kOrbitShift;
+    if (!chat) chat = Object::FindByName("UIChat");  // built after the cameras, and only online
+    cab = cab && !(chat && chat->Active()) &&
+          !(sidePanels && std::ranges::any_of(sidePanels->Children(), &Object::ActiveSelf));
+    if (cab == std::exchange(laidOutForCab, cab) || !minimap || !balance) return;
+    (cab ? HudLayout::kCabMinimap : HudLayout::kMinimap).Apply(*minimap);
+    (cab ? HudLayout::kCabMoneyAndClock : HudLayout::kMoneyAndClock).Apply(*balance);
+  }
+
+ private:
+  Ref<Object> chat;
+  bool laidOutForCab = false;
+};
+
+/// The overhead view looks straight down from high above; under a roof, such as a toll plaza's, it starts
+/// just beneath it, which would otherwise fill the picture.
+class UnderTheRoof : public Component {
+ public:
+  Ref<FollowCameraHeight> view;
+  Ref<Camera> camera;
+  float nearPlane = 0;  ///< m, in the open
+
+ protected:
+  void OnLateFrame() override {
+    constexpr float kFromGround = 1, kBeneath = 0.3f;  // m
+    camera->nearPlane = nearPlane;
+    if (!view->target) return;
+    const Vec3 eye = Owner().Position(), truck = view->target->Position() + kUp * kFromGround;
+    if (auto roof = Physics::Raycast(truck, kUp, eye.y - truck.y, {.triggers = true, .sceneryOnly = true}))
+      camera->nearPlane = std::max(nearPlane, eye.y - roof->point.y + kBeneath);
   }
 };
 
@@ -98,6 +132,9 @@ VehicleCameraController& AddRig(GameScene& scene) {
   auto& rig = scene.camera.Owner().Add<VehicleCameraController>();
   rig.Owner().Add<ToFind>().id = SceneIds::kWorldCamera;
   rig.attachTo.orbitArea = rig.mouseOrbit.orbitArea = area;
+  // With the head out of the window the driver looks back along the truck: looking straight out sideways,
+  // a lens as narrow as the cab's would show nothing of it.
+  rig.attachTo.sideLookYawExtra = -90;
   rig.mouseOrbit.collisionLayers = MaskOf(Layers::kDefault, Layers::kRoad, Layers::kWall);
   rig.mouseOrbit.initialY = 8;
   rig.mouseOrbit.focalLength = kOrbitLens;
@@ -106,6 +143,8 @@ VehicleCameraController& AddRig(GameScene& scene) {
   auto& framing = rig.Owner().Add<Framing>();
   framing.rig = rig;
   framing.camera = scene.camera;
+  framing.minimap = scene.hud.always->Find("Minimap");
+  framing.balance = scene.hud.always->Find("Balance");
   scene.hud.sceneInput->changeCameraButton->onClick.Bind(rig, &VehicleCameraController::NextCameraMode);
   return rig;
 }
@@ -114,8 +153,13 @@ SpecialViews& AddSpecialViews(GameScene& scene, VehicleCameraController& rig) {
   auto& views = rig.Owner().Add<SpecialViews>();
   views.rig = rig;
   // Active, so that the spawn finds it, which also switches it off.
-  views.overhead = AddOtherCamera(Object::Create("Overhead"), 1).Owner().Add<FollowCameraHeight>();
+  Camera& overhead = AddOtherCamera(Object::Create("Overhead"), 1);
+  views.overhead = overhead.Owner().Add<FollowCameraHeight>();
   views.overhead->offset = {0, 26, 0};
+  auto& roof = overhead.Owner().Add<UnderTheRoof>();
+  roof.view = views.overhead;
+  roof.camera = overhead;
+  roof.nearPlane = overhead.nearPlane;
   // Inactive, or it would take the view at the spawn.
   views.circling = AddOtherCamera(Object::Create("Circling"), 1).Owner().Add<CinematicCarCamera>();
   views.circling->Owner().SetActive(false);
@@ -237,6 +281,7 @@ void BuildCameras(GameScene& scene) {
   ui::Button& opener = HudButton(*scene.hud.topButtons, "viewsButton", "eye");
   opener.Owner().SetSiblingIndex(0);
   AddViewPanel(scene.hud, views, opener);
+  rig.Get<Framing>()->sidePanels = scene.hud.buttons->Find("SidePanels");
 
   SetPlayer& door = *scene.door;
   door.onExit.Bind(views, [&views, &rig] {

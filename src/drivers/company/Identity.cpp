@@ -15,10 +15,12 @@ std::string MotoristaManager::NomeEmpresa() const {
 Refusal MotoristaManager::DefinirEmpresa(const std::string& name, const std::string& code) {
   save.nomeEmpresa = Text::CutUtf16(Text::Trim(name), maxNomeEmpresa);
   if (const std::string clean = LimparCodigo(code); clean != save.logoUrl) {
-    if (!clean.empty() && !CodigoValido(clean))
+    if (!clean.empty() && !CodigoValido(clean)) {
+      Salvar();  // the name is kept even though the logo code is not
       return T("Use só o final do link, terminando em .png ou .jpg",
                "Use only the link ending, with .png or .jpg",
                "Usa solo el final del enlace, con .png o .jpg");
+    }
     save.logoUrl = clean;
     Logo = nullptr;
     ApagarLogo();  // or a failed download would bring the old logo back at the next start

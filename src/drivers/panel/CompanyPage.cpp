@@ -77,8 +77,9 @@ void MotoristaUI::SaveCompany(const std::string& code) {
   const Draft name = std::exchange(nameDraft, {}), logo = std::exchange(logoDraft, {});
   const Refusal refusal = Mgr().DefinirEmpresa(name.field->Text(), code);
   if (refusal.empty()) return;
-  nameDraft = name;
+  // The name went in all the same; only the refused code stays in its field, to be mended.
   logoDraft = logo;
+  Reconstruir();
   Resultado(refusal);
 }
 

@@ -2,11 +2,19 @@
 #include "drivers/Wording.h"
 #include "drivers/company/MotoristaCompat.h"
 #include "drivers/panel/MotoristaUI.h"
+#include "platform/ui/Layout.h"
 #include "shell/trucks/Data.h"
 
 namespace korvo {
 
 using namespace Wording;
+
+namespace {
+
+constexpr float kModalBottom = 0.07f, kModalTop = 0.93f;  // shares of the panel's height
+constexpr float kAreaTop = 115, kAreaBottom = 16;         // the list's insets in the window
+
+}  // namespace
 
 void MotoristaUI::ConstruirModal() {
   modal = Esticar(Novo("Modal", *root));
@@ -18,22 +26,34 @@ void MotoristaUI::ConstruirModal() {
   btnDim->navigable = false;
 
   ui::Rect& window = ui::AddRect(*modal, "Painel").Stretch();
-  window.anchorMin = {0.08f, 0.07f};
-  window.anchorMax = {0.92f, 0.93f};
+  modalWindow = window;
+  window.anchorMin = {0.08f, kModalBottom};
+  window.anchorMax = {0.92f, kModalTop};
   Img(window.Owner(), corPainelModal);
   Object& header = Topo(Novo("Header", window.Owner()), 0, 110);
   HLayout(header, 16, {30, 16, 12, 12}).expandHeight = true;
   txtModalTitulo = Heading(header, {}, 42);
   btnFecharModal = CloseButton(header, "btnFecharModal", 86, [this] { FecharModal(); });
-  modalLista = Scroll(Esticar(Novo("Area", window.Owner()), 16, 16, 16, 115));
+  modalLista = Scroll(Esticar(Novo("Area", window.Owner()), 16, kAreaBottom, 16, kAreaTop));
 }
 
 void MotoristaUI::AbrirModal(const std::string& titulo) {
   Limpar(*modalLista);
   ScrollToTop(*modalLista);
   txtModalTitulo->text = titulo;
+  modalWindow->anchorMin.y = kModalBottom;
+  modalWindow->anchorMax.y = kModalTop;
+  modalWindow->size.y = modalWindow->position.y = 0;
   modal->SetActive(true);
   modal->BringToFront();
+}
+
+void MotoristaUI::FitModalToContent() {
+  ui::LayOut(*modal);
+  const float full = modal->Get<ui::Rect>()->Size().y * (kModalTop - kModalBottom);
+  const float needed = kAreaTop + modalLista->Get<ui::Rect>()->Size().y + kAreaBottom;
+  modalWindow->anchorMin.y = modalWindow->anchorMax.y = (kModalBottom + kModalTop) / 2;
+  modalWindow->size.y = std::min(needed, full);
 }
 
 void MotoristaUI::FecharModal() {
@@ -67,6 +87,7 @@ void MotoristaUI::Confirmar(const std::string& texto, std::function<Refusal()> o
   Btn(
       row, Phrase("Cancelar", "Cancel", "Cancelar"), corNeutro, [this] { FecharModal(); }, 100);
   Btn(row, confirm, corVerde, Answer(std::move(ok)), 100);
+  FitModalToContent();
 }
 
 void MotoristaUI::AbrirCaminhoes(const std::string& id) {

@@ -97,6 +97,8 @@ class MotoristaUI : public Component, public PanelKit {
   /// The action of a button that closes the dialog, runs the operation and shows its refusal.
   Action Answer(std::function<Refusal()> operation);
   void Confirmar(const std::string& texto, std::function<Refusal()> ok);
+  /// Closes the window round what it shows, in the middle of the panel, rather than fill the whole panel.
+  void FitModalToContent();
   void AbrirCaminhoes(const std::string& id);
   void AbrirFretes(const std::string& id);
   void AddRefreshButton(const Motorista& m);
@@ -118,7 +120,7 @@ class MotoristaUI : public Component, public PanelKit {
   static std::string DetalheLancamento(const Lancamento& l);
 
   Ref<Object> root, lista, modal, modalLista, toastRoot;
-  Ref<ui::Rect> painel;
+  Ref<ui::Rect> painel, modalWindow;
   Ref<ui::Label> txtTitulo, txtDinheiro, txtModalTitulo, txtBotaoAbrir, txtToast, txtInfo;
   std::vector<Ref<ui::Button>> tabs;  ///< by Aba
   Ref<ui::Group> toastGroup;

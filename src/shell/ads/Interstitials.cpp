@@ -20,10 +20,13 @@ void InterLoadGame::OnStart() {
 }
 
 void InterLoadGame::Request() {
-  if (!AdManager::HasNetwork() || !AdManager::DeviceSupportAD() || SecondsSinceLast() < 40) return;
+  if (!AdManager::HasNetwork() || !AdManager::DeviceSupportAD() || SecondsSinceLast() < 40) return Settle();
   FullScreenAd::Load(AdManager::Unit(AdManager::InterID_LOADGAME), this,
                      [this](FullScreenAd::Ptr ad, const std::string&) {
-                       if (!ad) return Log::Error("[INTERLOADGAME] failed to load");
+                       if (!ad) {
+                         Settle();
+                         return Log::Error("[INTERLOADGAME] failed to load");
+                       }
                        interstitialAd = std::move(ad);
                        After(1, [this] { ShowInter(); });
                      });
@@ -31,6 +34,11 @@ void InterLoadGame::Request() {
 
 void InterLoadGame::ShowInter() {
   if (interstitialAd && interstitialAd->CanShow()) Show(*interstitialAd);
+  Settle();
+}
+
+void InterLoadGame::Settle() {
+  if (!std::exchange(settled, true)) onSettled.Raise();
 }
 
 void InterTrocaCena::Load() {

@@ -104,6 +104,24 @@ PlayCommand copy("copy", [](Player& player, const std::string& target) {
   Input::SetClipboard(label->text);
 });
 
+/// `reads #NAME TEXT`: waits until the label of that name reads TEXT, tags stripped.
+PlayCommand reads("reads", [](Player& player, const std::string& arguments) {
+  auto [target, text] = SplitWord(arguments);
+  std::string now = "(no such label)";
+  try {
+    player.Await(
+        [&] {
+          Object* found = Object::FindByName(target.starts_with('#') ? target.substr(1) : target);
+          const ui::Label* label = found && found->Active() ? found->Get<ui::Label>() : nullptr;
+          if (label) now = label->PlainText();
+          return label && now == text;
+        },
+        "");
+  } catch (const PlayFailure&) {
+    throw PlayFailure("it reads " + now);
+  }
+});
+
 PlayCommand key("key", [](Player& player, const std::string& arguments) {
   auto [name, way] = SplitWord(arguments);
   if (!std::ranges::count(Input::KeyNames(), name)) throw PlayFailure("there is no key " + name);

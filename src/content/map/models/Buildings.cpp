@@ -242,6 +242,7 @@ void Canopy(Site& site, Vec2 size, float height, Color edge) {
   Cuboid(site.body.Use(Plaster(), edge), kUp * (height + 0.3f), {size.x, 1.2f, size.y});
   Walls(site.body.Tint(kWhitewash), kUp * height, {size.x, 0.3f, size.y});
   Slab(site.body, kUp * height, {-size.x, size.y});
+  Slab(site.roofs, kUp * height, {-size.x, size.y});
   for (float x : Bays(size.x, 7))
     for (float z : Bays(size.y, 6)) site.LampGlow({x, height, z}, 8);
 }

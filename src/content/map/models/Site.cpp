@@ -26,7 +26,9 @@ void LevelPicture(MeshBuilder& kit, Vec3 center, Vec2 half, Vec4 uv) {
 void Site::At(Vec3 position, float yaw, const std::function<void()>& build) {
   Quat turn = Euler(0, yaw, 0);
   body.At(position, turn, [&] {
-    trim.At(position, turn, [&] { night.At(position, turn, [&] { solid.At(position, turn, build); }); });
+    trim.At(position, turn, [&] {
+      night.At(position, turn, [&] { solid.At(position, turn, [&] { roofs.At(position, turn, build); }); });
+    });
   });
 }
 

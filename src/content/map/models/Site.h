@@ -13,6 +13,7 @@ struct Site {
   MeshBuilder& trim;   ///< seen from near by only
   MeshBuilder& night;  ///< seen after dark only
   MeshBuilder& solid;  ///< collided with
+  MeshBuilder& roofs;  ///< their undersides, which nothing collides with but the cameras look for
   SignSheet& signs;
   Random& random;
 

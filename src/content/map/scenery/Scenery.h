@@ -33,13 +33,14 @@ struct Scenery {
     MeshShape shape;
     int layer;
     Ground ground;
+    bool trigger = false;  ///< found by the queries that ask for triggers, and solid to nothing
   };
 
   std::vector<Piece> pieces;
   std::vector<Solid> solids;
 
-  void AddSolid(const MeshBuilder& mesh, int layer, Ground ground = Ground::Asphalt) {
-    if (!mesh.Empty()) solids.push_back({MeshShape::From(mesh.Build().mesh), layer, ground});
+  void AddSolid(const MeshBuilder& mesh, int layer, Ground ground = Ground::Asphalt, bool trigger = false) {
+    if (!mesh.Empty()) solids.push_back({MeshShape::From(mesh.Build().mesh), layer, ground, trigger});
   }
 };
 

@@ -23,7 +23,8 @@ Works::Works(const Land& land)
       undergrowth(80, {.distance = 110, .layer = Layers::kDetail, .group = Group::Undergrowth}) {}
 
 void Works::Raise(const Spot& spot, const std::function<void(Site&)>& build) {
-  Site site{body.At(spot.position), trim.At(spot.position), night.At(spot.position), solid, signs, random};
+  Site site{
+      body.At(spot.position), trim.At(spot.position), night.At(spot.position), solid, roofs, signs, random};
   site.At(spot.position, spot.yaw, [&] { build(site); });
 }
 
@@ -63,6 +64,7 @@ Scenery Works::Finish() const {
   for (const Batch* batch : {&body, &trim, &night, &fields, &undergrowth}) batch->AddTo(scenery);
   trees.AddTo(scenery, farTrees, kTreeModelDistance);
   scenery.AddSolid(solid, Layers::kWall);
+  scenery.AddSolid(roofs, Layers::kWall, Ground::Asphalt, true);
   return scenery;
 }
 

@@ -47,7 +47,7 @@ class Works {
 
  private:
   SignSheet signs;
-  MeshBuilder solid;
+  MeshBuilder solid, roofs;
   Batch body, trim, night, fields, trees, farTrees, undergrowth;
   std::vector<Plot> claims;
 };

@@ -1,6 +1,7 @@
 #include "content/modelling/Painter.h"
 #include "content/scenes/GameScene.h"
 #include "content/screens/Hud.h"
+#include "content/screens/HudLayout.h"
 #include "music/MusicPlayer.h"
 #include "music/MusicPlayerUI.h"
 #include "platform/ui/Font.h"
@@ -33,6 +34,8 @@ void BuildMusicScreen(GameScene& scene) {
   music.Add<MusicPlayer>();
   auto& screen = music.Add<MusicPlayerUI>();
   screen.btnHud = HudButton(*scene.hud.topButtons, "btnHud", "music-note");
+  // Under the job's line and the buttons along the top, whose taps it would otherwise hide.
+  screen.toastTopoFechado = -HudLayout::kFreightStatus.position.y + HudLayout::kFreightStatus.size.y + 13;
   screen.spriteBG = Glow();
   screen.spriteArredondado = ui::RoundedRect(14);
   screen.spriteCirculo = ui::Circle();

@@ -3,6 +3,7 @@
 #include "content/map/SpawnPictures.h"
 #include "content/scenes/GameScene.h"
 #include "content/screens/Branding.h"
+#include "shell/ads/Interstitials.h"
 #include "shell/widgets/ScreenEffects.h"
 #include "shell/zones/GameFade.h"
 #include "shell/zones/Spawning.h"
@@ -15,6 +16,7 @@ using namespace Widgets;
 namespace {
 
 constexpr Vec2 kTileSize{520, 270};
+constexpr double kMostCardWait = 4;  // s; the tiles open by then even if the ads service never answers
 
 void AddTile(Object& grid, const ZonePlan& zone) {
   Object& root = Backdrop(grid, "spawn" + std::to_string(zone.spawn.id), Style::kCard);
@@ -39,6 +41,15 @@ void AddTile(Object& grid, const ZonePlan& zone) {
   tile.outCount = Readout(*tile.count, "outCount", 26);
 }
 
+/// The card that the game's load may bring comes a moment after the tiles show; until it is up, or
+/// known not to come, a click would start a zone under it.
+void WaitForTheCard(Object& tiles, InterLoadGame& card) {
+  auto& gate = tiles.Add<ui::Group>();
+  gate.interactable = card.Settled();
+  card.onSettled.Bind(gate, [&gate] { gate.interactable = true; });
+  gate.After(kMostCardWait, [&gate] { gate.interactable = true; });
+}
+
 Object& BuildTiles(GameScene& scene) {
   Object& screen = Screen("SpawnScreen", Style::kPauseOrder - 1);
   Backdrop(screen, "Backdrop", Style::kBackdrop);
@@ -55,6 +66,7 @@ Object& BuildTiles(GameScene& scene) {
   grid.spacing = Vec2(24);
   grid.columns = 3;
   for (const ZonePlan& zone : TheMap().zones) AddTile(tiles, zone);
+  WaitForTheCard(tiles, *scene.loadCard);
   return screen;
 }
 

@@ -15,9 +15,11 @@ constexpr float kArmsLength = 1.2f;    // m
 constexpr float kNeedleDial = 0.074f;  // m, the dial that the needle's model fits
 constexpr float kCushionDrop = 0.74f;  // m under the eye
 const Pose kCluster{{0, -0.395f, 0.72f}, Euler(20, 0, 0)};
-const Pose kConsole{{0.47f, -0.46f, 0.66f}, Euler(16, 18, 0)};
+const Pose kConsole{{0.51f, -0.43f, 0.66f}, Euler(16, 18, 0)};
 const Pose kColumn{{0, -0.39f, 0.5f}, Euler(34, 0, 0)};
-const Pose kRadioBox{{0.35f, -0.6f, 0.757f}, Euler(0, 14, 0)};
+// Small and high on the dash's right, the only place where a classic cab's wide wheel leaves it in sight.
+const Pose kRadioBox{{0.47f, -0.41f, 0.72f}, Euler(10, 16, 0)};
+constexpr float kRadioScale = 0.7f;
 const Vec3 kComputerScreen{-0.09f, 0.075f, -0.004f}, kFuelScreen{0, -0.04f, -0.004f};
 const Vec3 kRadioScreen{0, 0.03f, -0.004f};
 
@@ -249,7 +251,7 @@ void BuildCluster(MeshBuilder& kit, const Upholstery& cloth, const Cockpit& styl
 }
 
 /// The centre stack: the on-board computer over the switches, turned towards the driver. A classic cab
-/// has it hung under the dash as a radio box.
+/// has it as a small radio box standing on the dash.
 void BuildConsole(MeshBuilder& kit, const Upholstery& cloth, const Cockpit& style) {
   if (style.cluster == Cluster::Pods) {
     kit.Use(Materials::Matte(), kPlastic)
@@ -326,8 +328,11 @@ void BuildDashboard(MeshBuilder& kit, const Upholstery& cloth, const Cockpit& st
           .Box({0.44f, -0.92f, 0.02f}, {0.035f, 0.03f, 0.22f}, 0.012f);
   }
   kit.At(kCluster.position, kCluster.rotation, [&] { BuildCluster(kit, cloth, style); });
-  const Pose& stack = style.cluster == Cluster::Pods ? kRadioBox : kConsole;
-  kit.At(stack.position, stack.rotation, [&] { BuildConsole(kit, cloth, style); });
+  const bool radio = style.cluster == Cluster::Pods;
+  const Pose& stack = radio ? kRadioBox : kConsole;
+  kit.At(
+      stack.position, stack.rotation, [&] { BuildConsole(kit, cloth, style); },
+      Vec3(radio ? kRadioScale : 1));
   kit.Use(Materials::Matte(), kPlastic).At(kColumn.position, kColumn.rotation, [&] {
     kit.Cylinder({0, -0.03f, 0.04f}, {0, -0.03f, 0.4f}, 0.045f, 0.06f, 8);
     kit.Mirrored([&] { kit.Cylinder({0.04f, -0.04f, 0.11f}, {0.19f, -0.04f, 0.08f}, 0.008f, 0.012f, 5); });
@@ -397,8 +402,9 @@ void AddInstruments(CabRig& cab, Object& cockpit, const Cockpit& style) {
   cab.fuelScreen = &cluster.AddChild("Fuel screen", kFuelScreen);
   bool radio = style.cluster == Cluster::Pods;
   const Pose& stack = radio ? kRadioBox : kConsole;
-  cab.computerScreen = &cockpit.AddChild("Console", stack.position, stack.rotation)
-                            .AddChild("Computer screen", radio ? kRadioScreen : kComputerScreen);
+  Object& console = cockpit.AddChild("Console", stack.position, stack.rotation);
+  if (radio) console.SetLocalScale(Vec3(kRadioScale));
+  cab.computerScreen = &console.AddChild("Computer screen", radio ? kRadioScreen : kComputerScreen);
 }
 
 }  // namespace

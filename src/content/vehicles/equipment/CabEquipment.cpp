@@ -1,6 +1,7 @@
 #include "content/modelling/Palette.h"
 #include "content/screens/HudIcons.h"
 #include "content/sounds/Sounds.h"
+#include "content/vehicles/cab/CabShape.h"
 #include "content/vehicles/equipment/Equipment.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/dynamics/FuelTank.h"
@@ -107,6 +108,16 @@ void SpringTheEye(const BuiltTruck& truck) {
   for (JointAxis& axis : neck.linear) axis = JointAxis::Within(0.04f, 160, 18);
 }
 
+/// Leaning out puts the head through the driver's window, however far the seat is from it.
+void FitSideLook(const TruckDesign& design) {
+  constexpr float kHeadOut = 0.45f;  // m beyond the glass, to the head's middle
+  auto* rig = Object::FindFirst<VehicleCameraController>();
+  if (!rig) return;
+  const CabShape& shape = ShapeOf(design.cab);
+  const Vec3 eye = shape.Eye();
+  rig->attachTo.sideLookOffset.x = -(shape.body.LevelAt(eye.y).halfWidth + eye.x + kHeadOut);
+}
+
 /// Sets the scene's orbit as far back as a truck of this size needs.
 void FitOrbit(const Bounds& bounds) {
   auto* rig = Object::FindFirst<VehicleCameraController>();
@@ -149,6 +160,7 @@ void WireCab(const BuiltTruck& truck) {
   AddWarningLamps(truck, arrows);
   SpringTheEye(truck);
   FitOrbit(truck.rig.bounds);
+  FitSideLook(truck.design);
   // The way back in is offered only near the truck's middle, which a long truck's door is not.
   truck.rig.doorPoint->SetLocalPosition(glm::min(truck.rig.doorPoint->LocalPosition(), Vec3(0, 1, 2.6f)));
   if (truck.design.equipment.siren) AddSiren(truck.rig);
