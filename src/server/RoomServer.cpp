@@ -5,7 +5,9 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
+#include <deque>
 #include <map>
 #include <random>
 #include <set>
@@ -29,6 +31,10 @@ constexpr size_t kLongestCode = 64;
 constexpr int kLargestRoom = 12;
 /// Pose body: time, flags, position, rotation, child count, then up to four children.
 constexpr size_t kPoseHead = 4 + 1 + 7 * 4 + 1, kPoseChild = 7 * 4;
+constexpr char kCodeLetters[] = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";  // no 0/O or 1/I to mix up
+constexpr int kCodeLength = 5;
+constexpr uint32_t kCodeCount = 32 * 32 * 32 * 32 * 32;
+constexpr int kCodeDraws = 16;  ///< random tries before walking the whole space for a free code
 
 double Seconds() { return std::chrono::duration<double>(Clock::now().time_since_epoch()).count(); }
 
@@ -79,8 +85,32 @@ struct NetObj {
   Bytes pose;  ///< the last pose body; empty until one came
 };
 
+/// The code of each room number: five base-32 digits.
+std::string CodeText(uint32_t number) {
+  std::string code;
+  for (int i = 0; i < kCodeLength; ++i) code += kCodeLetters[(number >> (5 * i)) & 31];
+  return code;
+}
+
+/// Spends from a budget that fills at `rate` a second up to `burst`.
+struct Bucket {
+  double left = 0, at = 0;
+  void Fill(double now, double rate, double burst) {
+    left = std::min(burst, left + (now - at) * rate);
+    at = now;
+  }
+};
+
+/// What one address holds of the server. Kept while its room budget fills again after its last
+/// connection went, so that reconnecting does not refill it.
+struct AddressUse {
+  size_t connections = 0, waiting = 0;
+  Bucket rooms;
+};
+
 struct Room {
   std::string code;
+  uint32_t number = 0;  ///< of the code
   CreateRoomMessage settings;
   int64_t createdAt = 0;
   uint32_t owner = 0;
@@ -92,7 +122,9 @@ struct Room {
 struct Peer {
   uint32_t id = 0;
   ENetPeer* enet = nullptr;
-  double connectedAt = 0, budgetAt = 0;
+  uint32_t address = 0;  ///< IPv4, as ENet holds it; 0 for none
+  bool waiting = false;  ///< connected, and neither admitted nor closed yet
+  double connectedAt = 0, budgetAt = 0, heardAt = 0;
   double messages = 0, bytes = 0;  ///< what is left of the budget
   int strikes = 0;
   bool closing = false, ready = false;
@@ -137,7 +169,18 @@ struct RoomServer::Impl : VoiceRelay::Outlet {
   mutable std::mutex mutex;  // guards rooms for the directory's thread
   std::map<std::string, Room> rooms;
   std::unordered_map<uint32_t, Peer> peers;
-  std::set<std::string> usedCodes;
+  /// A bit for each code in use or in quarantine, and the quarantined ones in the order they come free.
+  std::vector<uint64_t> takenCodes;
+  struct Quarantined {
+    double until;
+    uint32_t number;
+  };
+  std::deque<Quarantined> quarantine;
+  uint32_t codeCount = kCodeCount;
+  std::unordered_map<uint32_t, AddressUse> addresses;
+  size_t slotsInUse = 0;  ///< ENet's, handshakes and goodbyes included; read by the directory
+  Bucket logBudget;
+  size_t linesLeftOut = 0;
   uint32_t nextPeer = 1, nextObject = 1;
   double nextFlush = 0, nextHousekeeping = 0;
   uint64_t salt[2] = {};
@@ -147,6 +190,79 @@ struct RoomServer::Impl : VoiceRelay::Outlet {
   explicit Impl(RoomServerOptions o) : options(std::move(o)) {
     salt[0] = random();
     salt[1] = random();
+    logBudget.left = options.logBurst;
+    logBudget.at = Seconds();
+  }
+
+  /// Logs a line that a client's doing causes, within the log's budget.
+  template <class... Args>
+  void Log(spdlog::level::level_enum level, fmt::format_string<Args...> format, Args&&... args) {
+    if (!spdlog::should_log(level)) return;
+    logBudget.Fill(Seconds(), options.logRate, options.logBurst);
+    if (logBudget.left < 1) {
+      ++linesLeftOut;
+      return;
+    }
+    logBudget.left -= 1;
+    ReportLeftOut();
+    spdlog::log(level, format, std::forward<Args>(args)...);
+  }
+  void ReportLeftOut() {
+    if (linesLeftOut == 0) return;
+    spdlog::warn("{} log lines were left out", linesLeftOut);
+    linesLeftOut = 0;
+  }
+
+  // Connections and their addresses.
+
+  /// A new connection, or null when its address holds as many as it may.
+  Peer* Connect(uint32_t address, ENetPeer* enet, double now) {
+    if (address != 0) {
+      auto [entry, fresh] = addresses.try_emplace(address);
+      AddressUse& use = entry->second;
+      if (fresh) use.rooms = {options.roomsPerAddressPerMinute, now};
+      if (use.connections >= options.connectionsPerAddress || use.waiting >= options.unadmittedPerAddress) {
+        Log(spdlog::level::info, "Refused a connection: its address holds {} connections, {} without a room",
+            use.connections, use.waiting);
+        return nullptr;
+      }
+      ++use.connections;
+      ++use.waiting;
+    }
+    uint32_t id = nextPeer++;
+    Peer& peer = peers[id];
+    peer.id = id;
+    peer.enet = enet;
+    peer.address = address;
+    peer.waiting = true;
+    peer.connectedAt = peer.budgetAt = peer.heardAt = now;
+    peer.messages = options.messageBurst;
+    peer.bytes = options.byteBurst;
+    return &peer;
+  }
+
+  /// The peer no longer waits for a room: it was admitted or is being closed.
+  void StopWaiting(Peer& peer) {
+    if (!peer.waiting) return;
+    peer.waiting = false;
+    if (peer.address != 0) --addresses[peer.address].waiting;
+  }
+
+  void Forget(std::unordered_map<uint32_t, Peer>::iterator found) {
+    Peer& peer = found->second;
+    LeaveRoom(peer);
+    StopWaiting(peer);
+    if (peer.address != 0) --addresses[peer.address].connections;
+    peers.erase(found);
+  }
+
+  /// ENet's slots that are taken, by handshakes and goodbyes too; without a socket, the connections.
+  size_t CountSlots() const {
+    if (!host) return peers.size();
+    size_t taken = 0;
+    for (size_t i = 0; i < host->peerCount; ++i)
+      if (host->peers[i].state != ENET_PEER_STATE_DISCONNECTED) ++taken;
+    return taken;
   }
 
   // VoiceRelay::Outlet
@@ -206,12 +322,39 @@ struct RoomServer::Impl : VoiceRelay::Outlet {
 
   // Rooms.
 
-  std::string NewCode() {
-    static constexpr char kLetters[] = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";  // no 0/O or 1/I to mix up
-    for (;;) {
-      std::string code;
-      for (int i = 0; i < 5; ++i) code += kLetters[random() % (sizeof kLetters - 1)];
-      if (usedCodes.insert(code).second) return code;
+  bool CodeTaken(uint32_t number) const { return takenCodes[number / 64] >> (number % 64) & 1; }
+  void TakeCode(uint32_t number) { takenCodes[number / 64] |= uint64_t{1} << (number % 64); }
+
+  /// A code in use by no room and out of quarantine, or nothing when there is none. Random draws find
+  /// one at once while the space is mostly free; past them, one walk over the space settles it.
+  std::optional<uint32_t> NewCode() {
+    if (takenCodes.empty()) takenCodes.resize((kCodeCount + 63) / 64);
+    for (int draw = 0; draw < kCodeDraws; ++draw) {
+      auto number = static_cast<uint32_t>(random() % codeCount);
+      if (!CodeTaken(number)) {
+        TakeCode(number);
+        return number;
+      }
+    }
+    uint32_t words = (codeCount + 63) / 64, start = static_cast<uint32_t>(random() % words);
+    for (uint32_t step = 0; step < words; ++step) {
+      uint32_t word = (start + step) % words;
+      uint64_t open = ~takenCodes[word];
+      if (uint32_t past = codeCount - word * 64; past < 64) open &= (uint64_t{1} << past) - 1;
+      if (open == 0) continue;
+      uint32_t number = word * 64 + static_cast<uint32_t>(std::countr_zero(open));
+      TakeCode(number);
+      return number;
+    }
+    return std::nullopt;
+  }
+
+  /// Codes whose quarantine is over may be handed out again.
+  void ReleaseCodes(double now) {
+    while (!quarantine.empty() && quarantine.front().until <= now) {
+      uint32_t number = quarantine.front().number;
+      takenCodes[number / 64] &= ~(uint64_t{1} << (number % 64));
+      quarantine.pop_front();
     }
   }
 
@@ -227,6 +370,7 @@ struct RoomServer::Impl : VoiceRelay::Outlet {
   }
 
   void Admit(Peer& peer, Room& room, const std::string& deviceid) {
+    StopWaiting(peer);
     peer.room = room.code;
     peer.deviceid = deviceid;
     peer.userID = NewUserId(room, deviceid);
@@ -236,7 +380,7 @@ struct RoomServer::Impl : VoiceRelay::Outlet {
   }
 
   void Refuse(Peer& peer, const char* why) {
-    spdlog::info("Refused connection {}: {}", peer.id, why);
+    Log(spdlog::level::info, "Refused connection {}: {}", peer.id, why);
     Close(peer, false);
   }
 
@@ -245,6 +389,7 @@ struct RoomServer::Impl : VoiceRelay::Outlet {
     if (peer.closing) return;
     if (deliver) FlushPeer(peer);
     LeaveRoom(peer);
+    StopWaiting(peer);
     peer.closing = true;
     if (peer.enet) enet_peer_disconnect_later(peer.enet, 0);
   }
@@ -255,17 +400,28 @@ struct RoomServer::Impl : VoiceRelay::Outlet {
     if (!in.Done() || !sizeOk || m.mode > 5 || m.starttime > 23 || m.deviceid.empty() ||
         m.deviceid.size() > kLongestDeviceId)
       return Refuse(peer, "invalid room settings");
-    if (!HasSpaceLocked()) return Refuse(peer, "no space for another room");
-    std::string code = NewCode();
+    // The creator's own slot is one of the room's.
+    slotsInUse = CountSlots();
+    if (!HasSpaceLocked(1)) return Refuse(peer, "no space for another room");
+    if (peer.address != 0) {
+      Bucket& made = addresses[peer.address].rooms;
+      made.Fill(Seconds(), options.roomsPerAddressPerMinute / 60, options.roomsPerAddressPerMinute);
+      if (made.left < 1) return Refuse(peer, "too many rooms from one address");
+      made.left -= 1;
+    }
+    std::optional<uint32_t> number = NewCode();
+    if (!number) return Refuse(peer, "every room code is in use");
+    std::string code = CodeText(*number);
     Room& room = rooms[code];
     room.code = code;
+    room.number = *number;
     room.settings = m;
     room.createdAt = TicksOfUnixSeconds(
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
             .count());
     room.owner = peer.id;
-    spdlog::info("Room {} opened ({} players, mode {}, {})", code, m.maxPlayers, m.mode,
-                 m.everyone ? "public" : "private");
+    Log(spdlog::level::info, "Room {} opened ({} players, mode {}, {})", code, m.maxPlayers, m.mode,
+        m.everyone ? "public" : "private");
     Admit(peer, room, m.deviceid);
   }
 
@@ -300,7 +456,8 @@ struct RoomServer::Impl : VoiceRelay::Outlet {
     peer.room.clear();
     peer.ready = false;
     if (room.members.empty()) {
-      spdlog::info("Room {} closed", room.code);
+      Log(spdlog::level::info, "Room {} closed", room.code);
+      quarantine.push_back({Seconds() + options.codeQuarantine, room.number});
       rooms.erase(room.code);
       return;
     }
@@ -403,7 +560,7 @@ struct RoomServer::Impl : VoiceRelay::Outlet {
     for (uint32_t member : room.members) {
       Peer& target = peers.at(member);
       if (target.userID != m.userID || member == peer.id) continue;
-      spdlog::info("Room {}: {} kicked", room.code, target.userID);
+      Log(spdlog::level::info, "Room {}: {} kicked", room.code, target.userID);
       room.kickedDevices.insert(target.deviceid);
       QueueMessage(target, KickedMessage{room.code});
       Close(target, true);  // the kicked message goes before the close
@@ -470,7 +627,7 @@ struct RoomServer::Impl : VoiceRelay::Outlet {
     auto found = room.objects.find(netId);
     const CommandRule* call =
         in.Failed() || found == room.objects.end() ? nullptr : FindCall(LayoutOf(found->second.kind), callId);
-    if (call) spdlog::warn("RPC {} called on server.", call->rpcName);
+    if (call) Log(spdlog::level::warn, "RPC {} called on server.", call->rpcName);
     Strike(peer, "a call sent to the server");
   }
 
@@ -492,9 +649,9 @@ struct RoomServer::Impl : VoiceRelay::Outlet {
   }
 
   void Strike(Peer& peer, const char* why) {
-    spdlog::debug("Connection {}: {}", peer.id, why);
+    Log(spdlog::level::debug, "Connection {}: {}", peer.id, why);
     if (++peer.strikes > options.largestStrikes) {
-      spdlog::warn("Dropped connection {} after repeated bad messages ({})", peer.id, why);
+      Log(spdlog::level::warn, "Dropped connection {} after repeated bad messages ({})", peer.id, why);
       Close(peer, false);
     }
   }
@@ -535,7 +692,7 @@ struct RoomServer::Impl : VoiceRelay::Outlet {
     peer.messages =
         std::min(options.messageBurst, peer.messages + (now - peer.budgetAt) * options.messageRate);
     peer.bytes = std::min(options.byteBurst, peer.bytes + (now - peer.budgetAt) * options.byteRate);
-    peer.budgetAt = now;
+    peer.budgetAt = peer.heardAt = now;
     peer.bytes -= static_cast<double>(datagram.size());
     NetReader batch(datagram);
     while (batch.Remaining() > 0 && !peer.closing) {
@@ -543,7 +700,7 @@ struct RoomServer::Impl : VoiceRelay::Outlet {
       uint64_t length = batch.VarUint();
       if (batch.Failed() || length > batch.Remaining()) return Strike(peer, "malformed datagram");
       if (--peer.messages < 0 || peer.bytes < 0) {
-        spdlog::warn("Dropped connection {} for flooding", peer.id);
+        Log(spdlog::level::warn, "Dropped connection {} for flooding", peer.id);
         return Close(peer, false);
       }
       NetReader in(batch.Raw(static_cast<size_t>(length)));
@@ -554,23 +711,20 @@ struct RoomServer::Impl : VoiceRelay::Outlet {
   void Event(const ENetEvent& event, double now) {
     switch (event.type) {
       case ENET_EVENT_TYPE_CONNECT: {
-        if (event.data != NetProtocol::kProtocolVersion) {
+        Peer* peer = event.data == NetProtocol::kProtocolVersion
+                         ? Connect(event.peer->address.host, event.peer, now)
+                         : nullptr;
+        if (!peer) {
           enet_peer_disconnect_now(event.peer, 0);
           return;
         }
-        uint32_t id = nextPeer++;
-        Peer& peer = peers[id];
-        peer.id = id;
-        peer.enet = event.peer;
-        peer.connectedAt = peer.budgetAt = now;
-        peer.messages = options.messageBurst;
-        peer.bytes = options.byteBurst;
-        event.peer->data = reinterpret_cast<void*>(static_cast<uintptr_t>(id));
+        event.peer->data = reinterpret_cast<void*>(static_cast<uintptr_t>(peer->id));
         enet_peer_timeout(event.peer, 0, NetProtocol::kTimeoutMs, NetProtocol::kTimeoutMs);
         // ENet would drop a share of unreliable datagrams whenever round trips vary; poses and loop states
         // are small and steady, and the next one replaces a lost one anyway.
         enet_peer_throttle_configure(event.peer, ENET_PEER_PACKET_THROTTLE_INTERVAL,
                                      ENET_PEER_PACKET_THROTTLE_SCALE, 0);
+        slotsInUse = CountSlots();
         return;
       }
       case ENET_EVENT_TYPE_RECEIVE: {
@@ -581,9 +735,8 @@ struct RoomServer::Impl : VoiceRelay::Outlet {
       }
       case ENET_EVENT_TYPE_DISCONNECT: {
         auto found = peers.find(static_cast<uint32_t>(reinterpret_cast<uintptr_t>(event.peer->data)));
-        if (found == peers.end()) return;
-        LeaveRoom(found->second);
-        peers.erase(found);
+        if (found != peers.end()) Forget(found);
+        slotsInUse = CountSlots();
         return;
       }
       default:
@@ -592,12 +745,29 @@ struct RoomServer::Impl : VoiceRelay::Outlet {
   }
 
   void Housekeeping(double now) {
-    for (auto& [id, peer] : peers)
-      if (!peer.closing && peer.room.empty() && now - peer.connectedAt > options.unadmittedTimeout)
+    for (auto& [id, peer] : peers) {
+      if (peer.closing) continue;
+      if (peer.room.empty() && now - peer.connectedAt > options.unadmittedTimeout)
         Refuse(peer, "never asked for a room");
+      else if (!peer.room.empty() && now - peer.heardAt > options.idleTimeout)
+        Refuse(peer, "sent nothing for too long");
+    }
+    ReleaseCodes(now);
+    for (auto it = addresses.begin(); it != addresses.end();) {
+      AddressUse& use = it->second;
+      use.rooms.Fill(now, options.roomsPerAddressPerMinute / 60, options.roomsPerAddressPerMinute);
+      bool spent = use.connections > 0 || use.rooms.left < options.roomsPerAddressPerMinute;
+      it = spent ? std::next(it) : addresses.erase(it);
+    }
+    logBudget.Fill(now, options.logRate, options.logBurst);
+    if (logBudget.left >= 1) ReportLeftOut();
+    slotsInUse = CountSlots();
   }
 
-  bool HasSpaceLocked() const { return peers.size() + kLargestRoom <= options.largestPeerCount; }
+  /// Room for one more room of the largest size, besides `alreadyIn` of its players who hold a slot.
+  bool HasSpaceLocked(size_t alreadyIn = 0) const {
+    return slotsInUse - std::min(alreadyIn, slotsInUse) + kLargestRoom <= options.largestPeerCount;
+  }
 
   static RoomInfo InfoOf(const Room& room) {
     return {room.code,
@@ -625,6 +795,9 @@ bool RoomServer::Start() {
   if (enet_address_set_host_ip(&address, impl->options.bindAddress.c_str()) != 0) return false;
   impl->host = enet_host_create(&address, impl->options.largestPeerCount, NetProtocol::kChannels, 0, 0);
   if (!impl->host) return false;
+  // ENet's own count of an address's slots takes in handshakes and goodbyes, which the rooms never see.
+  impl->host->duplicatePeers =
+      std::clamp<size_t>(impl->options.connectionsPerAddress, 1, ENET_PROTOCOL_MAXIMUM_PEER_ID);
   // A busy tick's datagrams must not overflow the socket while the rooms are being worked through.
   enet_socket_set_option(impl->host->socket, ENET_SOCKOPT_RCVBUF, 8 << 20);
   enet_socket_set_option(impl->host->socket, ENET_SOCKOPT_SNDBUF, 8 << 20);
@@ -634,7 +807,11 @@ bool RoomServer::Start() {
 uint16_t RoomServer::Port() const { return impl->host ? impl->host->address.port : 0; }
 
 void RoomServer::Poll(int timeoutMs) {
-  if (!impl->host) return;
+  if (!impl->host) {
+    std::lock_guard lock(impl->mutex);
+    impl->Housekeeping(Seconds());
+    return;
+  }
   double untilFlush = impl->nextFlush - Seconds();
   int wait = std::clamp(static_cast<int>(untilFlush * 1000), 0, timeoutMs);
   // ENet takes in what has arrived until it has an event to hand out, and queues the rest. It must have an
@@ -700,15 +877,11 @@ bool RoomServer::HasSpace() const {
   return impl->HasSpaceLocked();
 }
 
-uint32_t RoomServer::AddLocalPeer() {
+uint32_t RoomServer::AddLocalPeer(uint32_t address) {
   std::lock_guard lock(impl->mutex);
-  uint32_t id = impl->nextPeer++;
-  Peer& peer = impl->peers[id];
-  peer.id = id;
-  peer.connectedAt = peer.budgetAt = Seconds();
-  peer.messages = impl->options.messageBurst;
-  peer.bytes = impl->options.byteBurst;
-  return id;
+  Peer* peer = impl->Connect(address, nullptr, Seconds());
+  impl->slotsInUse = impl->CountSlots();
+  return peer ? peer->id : 0;
 }
 
 void RoomServer::ReceiveLocal(uint32_t id, const std::vector<uint8_t>& datagram) {
@@ -727,14 +900,25 @@ void RoomServer::RemoveLocalPeer(uint32_t id) {
   std::lock_guard lock(impl->mutex);
   auto found = impl->peers.find(id);
   if (found == impl->peers.end() || found->second.enet) return;
-  impl->LeaveRoom(found->second);
-  impl->peers.erase(found);
+  impl->Forget(found);
+  impl->slotsInUse = impl->CountSlots();
 }
 
 void RoomServer::FlushLocal() {
   std::lock_guard lock(impl->mutex);
   for (auto& [id, peer] : impl->peers)
     if (!peer.enet) impl->FlushPeer(peer);
+}
+
+bool RoomServer::LocalPeerOpen(uint32_t id) const {
+  std::lock_guard lock(impl->mutex);
+  auto found = impl->peers.find(id);
+  return found != impl->peers.end() && !found->second.closing;
+}
+
+void RoomServer::UseFewCodes(uint32_t count) {
+  std::lock_guard lock(impl->mutex);
+  impl->codeCount = std::clamp<uint32_t>(count, 1, kCodeCount);
 }
 
 size_t RoomServer::RoomCount() const {

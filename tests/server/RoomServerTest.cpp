@@ -5,8 +5,13 @@
 
 #include <fmt/core.h>
 
+#include <spdlog/sinks/ostream_sink.h>
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <thread>
 
 #include "online/wire/SyncSchema.h"
@@ -494,6 +499,188 @@ TEST_F(RoomServerTest, VoiceStaysInsideTheRoomUnderOwnIds) {
   EXPECT_TRUE(a->Take(VoiceProtocol::kRemoved));
   b->Send(VoiceProtocol::kFrame, frame, 2);
   EXPECT_FALSE(a->Take(VoiceProtocol::kFrame, 0.2));
+}
+
+/// The rooms without a socket: each connection is handed its datagrams directly, and what the server sends
+/// it is read back as messages.
+class LocalRooms {
+ public:
+  explicit LocalRooms(RoomServerOptions options = {}) : server(std::move(options)) {}
+
+  uint32_t Connect(uint32_t address = 0) { return server.AddLocalPeer(address); }
+  bool Open(uint32_t peer) const { return server.LocalPeerOpen(peer); }
+
+  void Send(uint32_t peer, uint16_t id, const NetWriter& body) {
+    NetWriter datagram;
+    datagram.U16(id);
+    datagram.VarUint(body.Size());
+    datagram.Raw(body.Bytes());
+    server.ReceiveLocal(peer, datagram.Bytes());
+  }
+  template <class M>
+  void Send(uint32_t peer, const M& message) {
+    NetWriter body;
+    message.Write(body);
+    Send(peer, M::kId, body);
+  }
+
+  std::vector<RoomClient::Message> Received(uint32_t peer) {
+    server.FlushLocal();
+    std::vector<RoomClient::Message> messages;
+    for (const Bytes& datagram : server.TakeSent(peer)) {
+      NetReader in(datagram);
+      while (in.Remaining() > 0) {
+        uint16_t id = in.U16();
+        auto body = in.Raw(static_cast<size_t>(in.VarUint()));
+        messages.push_back({id, Bytes(body.begin(), body.end()), 0});
+      }
+    }
+    return messages;
+  }
+  size_t CountReceived(uint32_t peer, uint16_t id) {
+    auto messages = Received(peer);
+    return std::count_if(messages.begin(), messages.end(), [&](const auto& m) { return m.id == id; });
+  }
+
+  /// The code of the room that the peer made, or empty when it was refused.
+  std::string Create(uint32_t peer, const std::string& deviceid = "device") {
+    Send(peer, CreateRoomMessage{.deviceid = deviceid});
+    return CodeOf(peer);
+  }
+  bool Join(uint32_t peer, const std::string& code, const std::string& deviceid) {
+    Send(peer, JoinRoomMessage{deviceid, code});
+    return CodeOf(peer) == code;
+  }
+  /// Says that the peer is ready and spawns an object of that kind for it; its net id.
+  uint32_t Spawn(uint32_t peer, Prefab kind) {
+    Send(peer, NetProtocol::kReady, NetWriter{});
+    Send(peer, SpawnMessage{kind, 1});
+    for (const auto& message : Received(peer))
+      if (message.id == NetProtocol::kSpawn) {
+        SpawnedObject object = SpawnedObject::Read(message);
+        if (object.owned && object.kind == static_cast<int32_t>(kind)) return object.netId;
+      }
+    return 0;
+  }
+
+  RoomServer server;
+
+ private:
+  std::string CodeOf(uint32_t peer) {
+    for (const auto& message : Received(peer))
+      if (message.id == RoomCodeMessage::kId) {
+        NetReader in = message.Reader();
+        return RoomCodeMessage::Read(in).code;
+      }
+    return {};
+  }
+};
+
+void Settle(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
+
+TEST(RoomCodes, AClosedRoomsCodeComesBackOnlyAfterItsQuarantine) {
+  LocalRooms rooms({.codeQuarantine = 0.3});
+  rooms.server.UseFewCodes(2);
+  uint32_t a = rooms.Connect(), b = rooms.Connect(), c = rooms.Connect();
+  std::string first = rooms.Create(a), second = rooms.Create(b);
+  ASSERT_FALSE(first.empty());
+  ASSERT_FALSE(second.empty());
+  EXPECT_NE(first, second);
+  // Every code in use: the create is refused at once.
+  EXPECT_EQ(rooms.Create(c), "");
+  EXPECT_FALSE(rooms.Open(c));
+
+  rooms.server.RemoveLocalPeer(a);
+  rooms.server.Poll(0);
+  uint32_t early = rooms.Connect();
+  EXPECT_EQ(rooms.Create(early), "") << "a closed room's code was handed out during its quarantine";
+  Settle(0.35);
+  rooms.server.Poll(0);
+  EXPECT_EQ(rooms.Create(rooms.Connect()), first);
+}
+
+TEST(RoomAddresses, CapConnectionsWaitersAndRoomsMadeByEachAddress) {
+  LocalRooms rooms({.connectionsPerAddress = 3, .unadmittedPerAddress = 2, .roomsPerAddressPerMinute = 2});
+  constexpr uint32_t kHome = 0x0100007F, kElsewhere = 0x0200007F;
+  uint32_t a = rooms.Connect(kHome), b = rooms.Connect(kHome);
+  ASSERT_NE(a, 0u);
+  ASSERT_NE(b, 0u);
+  EXPECT_EQ(rooms.Connect(kHome), 0u) << "a third connection without a room";
+  ASSERT_FALSE(rooms.Create(a).empty());
+  uint32_t c = rooms.Connect(kHome);
+  EXPECT_NE(c, 0u) << "one waiter left the count by making its room";
+  EXPECT_EQ(rooms.Connect(kHome), 0u) << "a fourth connection";
+  EXPECT_NE(rooms.Connect(kElsewhere), 0u);
+
+  ASSERT_FALSE(rooms.Create(b).empty());
+  EXPECT_EQ(rooms.Create(c), "") << "a third room within the minute";
+  EXPECT_FALSE(rooms.Open(c));
+  // Coming back does not refill the address's rooms.
+  rooms.server.RemoveLocalPeer(a);
+  rooms.server.RemoveLocalPeer(c);
+  rooms.server.Poll(0);
+  EXPECT_EQ(rooms.Create(rooms.Connect(kHome)), "");
+  EXPECT_FALSE(rooms.Create(rooms.Connect(kElsewhere)).empty());
+}
+
+TEST(RoomIdle, AMemberThatSendsNothingIsLetGo) {
+  LocalRooms rooms({.idleTimeout = 0.3});
+  uint32_t talker = rooms.Connect(), silent = rooms.Connect();
+  std::string code = rooms.Create(talker);
+  ASSERT_TRUE(rooms.Join(silent, code, "device-s"));
+  for (int i = 0; i < 4; ++i) {
+    Settle(0.1);
+    rooms.Send(talker, NetProtocol::kReady, NetWriter{});  // says something, and nothing changes
+    rooms.server.Poll(0);
+  }
+  EXPECT_TRUE(rooms.Open(talker));
+  EXPECT_FALSE(rooms.Open(silent));
+}
+
+TEST(RoomCapacity, HasSpaceCountsConnectionsThatNeverJoinAsACreateDoes) {
+  LocalRooms rooms({.largestPeerCount = 14});
+  rooms.Connect();
+  rooms.Connect();
+  EXPECT_TRUE(rooms.server.HasSpace());
+  // So the create that the directory offered must succeed, and its creator fills the last slot to spare.
+  EXPECT_FALSE(rooms.Create(rooms.Connect()).empty());
+  EXPECT_FALSE(rooms.server.HasSpace());
+  EXPECT_EQ(rooms.Create(rooms.Connect()), "");
+}
+
+TEST(RoomCapacity, HasSpaceCountsAHandshakeThatNeverFinished) {
+  RoomServer server({.port = 0, .largestPeerCount = 12});
+  ASSERT_TRUE(server.Start());
+  ENetHost* half = enet_host_create(nullptr, 1, NetProtocol::kChannels, 0, 0);
+  ASSERT_TRUE(half);
+  ENetAddress address{};
+  enet_address_set_host_ip(&address, "127.0.0.1");
+  address.port = server.Port();
+  enet_host_connect(half, &address, NetProtocol::kChannels, NetProtocol::kProtocolVersion);
+  enet_host_flush(half);  // the request goes out, and its answer is never taken in
+  for (int i = 0; i < 30; ++i) server.Poll(10);
+  EXPECT_FALSE(server.HasSpace()) << "a slot of the twelve is held";
+  enet_host_destroy(half);
+}
+
+TEST(RoomLog, AFloodOfRoomsWritesNoMoreThanTheLogsBudget) {
+  std::ostringstream written;
+  auto logger =
+      std::make_shared<spdlog::logger>("rooms", std::make_shared<spdlog::sinks::ostream_sink_st>(written));
+  auto before = spdlog::default_logger();
+  spdlog::set_default_logger(logger);
+  {
+    LocalRooms rooms({.logRate = 1, .logBurst = 10});
+    for (int i = 0; i < 200; ++i) {
+      uint32_t peer = rooms.Connect();
+      rooms.Create(peer);
+      rooms.server.RemoveLocalPeer(peer);
+    }
+  }
+  spdlog::set_default_logger(before);
+  std::string text = written.str();
+  EXPECT_LE(std::count(text.begin(), text.end(), '\n'), 11);
+  EXPECT_NE(text.find("Room"), std::string::npos);
 }
 
 }  // namespace
