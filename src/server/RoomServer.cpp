@@ -29,8 +29,6 @@ constexpr size_t kLargestReliableBatch = 32 * 1024;
 constexpr size_t kLongestDeviceId = 128;
 constexpr size_t kLongestCode = 64;
 constexpr int kLargestRoom = 12;
-/// Pose body: time, flags, position, rotation, child count, then up to four children.
-constexpr size_t kPoseHead = 4 + 1 + 7 * 4 + 1, kPoseChild = 7 * 4;
 constexpr char kCodeLetters[] = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";  // no 0/O or 1/I to mix up
 constexpr int kCodeLength = 5;
 constexpr uint32_t kCodeCount = 32 * 32 * 32 * 32 * 32;
@@ -634,9 +632,8 @@ struct RoomServer::Impl : VoiceRelay::Outlet {
   void Pose(Peer& peer, Room& room, NetReader& in) {
     uint32_t netId = static_cast<uint32_t>(in.VarUint());
     std::span<const uint8_t> pose = in.Raw(in.Remaining());
-    if (in.Failed() || pose.size() < kPoseHead) return Strike(peer, "malformed pose");
-    uint8_t children = pose[kPoseHead - 1];
-    if (children > NetProtocol::kLargestPoseChildren || pose.size() != kPoseHead + children * kPoseChild)
+    NetReader check(pose);
+    if (in.Failed() || !NetProtocol::SkipPoseBody(check) || !check.Done())
       return Strike(peer, "malformed pose");
     auto found = room.objects.find(netId);
     if (found == room.objects.end()) return;

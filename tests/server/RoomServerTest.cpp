@@ -9,7 +9,10 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <array>
 #include <fstream>
+#include <functional>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <thread>
@@ -661,6 +664,111 @@ TEST(RoomCapacity, HasSpaceCountsAHandshakeThatNeverFinished) {
   for (int i = 0; i < 30; ++i) server.Poll(10);
   EXPECT_FALSE(server.HasSpace()) << "a slot of the twelve is held";
   enet_host_destroy(half);
+}
+
+/// A pose body: time, flags, position, rotation, then children of a position and rotation each.
+NetWriter PoseOf(uint32_t netId, float time, std::array<float, 7> pose,
+                 const std::vector<std::array<float, 7>>& children = {}) {
+  NetWriter out;
+  out.VarUint(netId);
+  out.Float(time);
+  out.Byte(0);
+  for (float v : pose) out.Float(v);
+  out.Byte(static_cast<uint8_t>(children.size()));
+  for (const auto& child : children)
+    for (float v : child) out.Float(v);
+  return out;
+}
+
+NetWriter CommandOf(uint32_t netId, uint16_t callId, const NetWriter& argument) {
+  NetWriter out;
+  out.VarUint(netId);
+  out.Byte(0);
+  out.U16(callId);
+  out.Raw(argument.Bytes());
+  return out;
+}
+
+template <class Loop>
+NetWriter LoopArgument(const Loop& loop) {
+  NetWriter out;
+  loop.Write(out);
+  return out;
+}
+
+TEST(RoomMeasures, PosesAndLoopStatesBeyondTheWorldAreStruckAndNeverRelayed) {
+  constexpr float kNaN = std::numeric_limits<float>::quiet_NaN(),
+                  kInf = std::numeric_limits<float>::infinity();
+  struct Bad {
+    const char* what;
+    std::function<NetWriter(uint32_t truck, uint32_t trailer)> message;
+    uint16_t id = NetProtocol::kPose;
+  };
+  const std::array<float, 7> still{1200, 40, -900, 0, 0, 0, 1};
+  std::vector<Bad> bad{
+      {"NaN position",
+       [&](uint32_t t, uint32_t) {
+         return PoseOf(t, 1, {kNaN, 40, -900, 0, 0, 0, 1});
+       }},
+      {"1e30 position",
+       [&](uint32_t t, uint32_t) {
+         return PoseOf(t, 1, {1e30f, 40, -900, 0, 0, 0, 1});
+       }},
+      {"position past the world",
+       [&](uint32_t t, uint32_t) {
+         return PoseOf(t, 1, {0, 0, -2e5f, 0, 0, 0, 1});
+       }},
+      {"infinite time", [&](uint32_t t, uint32_t) { return PoseOf(t, kInf, still); }},
+      {"1e30 rotation",
+       [&](uint32_t t, uint32_t) {
+         return PoseOf(t, 1, {0, 0, 0, 1e30f, 0, 0, 1});
+       }},
+      {"NaN child",
+       [&](uint32_t, uint32_t r) {
+         return PoseOf(r, 1, still, {{0, kNaN, 0, 0, 0, 0, 1}});
+       }},
+      {"NaN steering",
+       [&](uint32_t t, uint32_t) {
+         return CommandOf(t, CallIds::kTruckSendLoopState, LoopArgument(TruckLoopState{.wheelSteer = kNaN}));
+       },
+       NetProtocol::kCommand},
+      {"1e30 engine pitch",
+       [&](uint32_t t, uint32_t) {
+         return CommandOf(t, CallIds::kTruckSendLoopState, LoopArgument(TruckLoopState{.pitchRonco = 1e30f}));
+       },
+       NetProtocol::kCommand},
+      {"infinite trailer dirt",
+       [&](uint32_t, uint32_t r) {
+         return CommandOf(r, CallIds::kReboqueSendLoopState,
+                          LoopArgument(ReboqueLoopState{.wheelDirty = kInf}));
+       },
+       NetProtocol::kCommand},
+  };
+  LocalRooms rooms({.largestStrikes = static_cast<int>(bad.size()) - 1});
+  uint32_t sender = rooms.Connect(), watcher = rooms.Connect();
+  std::string code = rooms.Create(sender);
+  ASSERT_TRUE(rooms.Join(watcher, code, "device-w"));
+  uint32_t truck = rooms.Spawn(sender, Prefab::Truck), trailer = rooms.Spawn(sender, Prefab::Reboque);
+  rooms.Spawn(watcher, Prefab::Player);
+  rooms.Received(watcher);
+
+  // Values at the edge of the world still travel.
+  rooms.Send(sender, NetProtocol::kPose, PoseOf(truck, 1e6f, {-9e4f, 40, 9e4f, 0, 0.7f, 0, 0.7f}));
+  rooms.Send(sender, NetProtocol::kCommand,
+             CommandOf(truck, CallIds::kTruckSendLoopState, LoopArgument(TruckLoopState{.wheelSteer = -35})));
+  auto relayed = rooms.Received(watcher);
+  ASSERT_EQ(relayed.size(), 2u);
+  EXPECT_EQ(relayed[0].id, NetProtocol::kPose);
+  EXPECT_EQ(relayed[1].id, NetProtocol::kRpc);
+
+  for (size_t i = 0; i < bad.size(); ++i) {
+    SCOPED_TRACE(bad[i].what);
+    EXPECT_TRUE(rooms.Open(sender)) << "struck too soon";
+    rooms.Send(sender, bad[i].id, bad[i].message(truck, trailer));
+    EXPECT_EQ(rooms.CountReceived(watcher, NetProtocol::kPose), 0u);
+    EXPECT_EQ(rooms.CountReceived(watcher, NetProtocol::kRpc), 0u);
+  }
+  EXPECT_FALSE(rooms.Open(sender)) << "each bad message earns a strike";
 }
 
 TEST(RoomLog, AFloodOfRoomsWritesNoMoreThanTheLogsBudget) {
