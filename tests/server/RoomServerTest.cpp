@@ -666,6 +666,37 @@ TEST(RoomCapacity, HasSpaceCountsAHandshakeThatNeverFinished) {
   enet_host_destroy(half);
 }
 
+TEST(RoomAddresses, ConnectionsOverTheSocketBeyondTheCapAreNotTakenIn) {
+  RoomServer server({.port = 0, .connectionsPerAddress = 3, .unadmittedPerAddress = 3});
+  ASSERT_TRUE(server.Start());
+  auto host = [&](const char* from, int peers) {
+    ENetAddress local{};
+    enet_address_set_host_ip(&local, from);
+    ENetHost* client = enet_host_create(&local, peers, NetProtocol::kChannels, 0, 0);
+    ENetAddress to{};
+    enet_address_set_host_ip(&to, "127.0.0.1");
+    to.port = server.Port();
+    for (int i = 0; i < peers; ++i)
+      enet_host_connect(client, &to, NetProtocol::kChannels, NetProtocol::kProtocolVersion);
+    return client;
+  };
+  ENetHost* crowd = host("127.0.0.1", 5);
+  ENetHost* neighbour = host("127.0.0.2", 1);
+  ASSERT_TRUE(crowd && neighbour);
+  int connected[2] = {};
+  for (int i = 0; i < 100; ++i) {
+    server.Poll(5);
+    ENetEvent event;
+    for (int side = 0; side < 2; ++side)
+      while (enet_host_service(side == 0 ? crowd : neighbour, &event, 0) > 0)
+        if (event.type == ENET_EVENT_TYPE_CONNECT) ++connected[side];
+  }
+  EXPECT_EQ(connected[0], 3);
+  EXPECT_EQ(connected[1], 1);
+  enet_host_destroy(crowd);
+  enet_host_destroy(neighbour);
+}
+
 /// A pose body: time, flags, position, rotation, then children of a position and rotation each.
 NetWriter PoseOf(uint32_t netId, float time, std::array<float, 7> pose,
                  const std::vector<std::array<float, 7>>& children = {}) {
