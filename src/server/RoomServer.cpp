@@ -167,14 +167,17 @@ struct RoomServer::Impl : VoiceRelay::Outlet {
   mutable std::mutex mutex;  // guards rooms for the directory's thread
   std::map<std::string, Room> rooms;
   std::unordered_map<uint32_t, Peer> peers;
-  /// A bit for each code in use or in quarantine, and the quarantined ones in the order they come free.
+  /// A bit for each code in use or in quarantine.
   std::vector<uint64_t> takenCodes;
-  struct Quarantined {
-    double until;
-    uint32_t number;
+  /// The quarantined codes in the order they come free, and how many come free together: the closings of
+  /// a second share the moment of the last of them, so that a code in quarantine takes four bytes.
+  std::deque<uint32_t> quarantine;
+  struct Release {
+    double from, until;
+    size_t count;
   };
-  std::deque<Quarantined> quarantine;
-  uint32_t codeCount = kCodeCount;
+  std::deque<Release> releases;
+  uint32_t codeCount = kCodeCount, codesTaken = 0;
   std::unordered_map<uint32_t, AddressUse> addresses;
   size_t slotsInUse = 0;  ///< ENet's, handshakes and goodbyes included; read by the directory
   Bucket logBudget;
@@ -321,12 +324,16 @@ struct RoomServer::Impl : VoiceRelay::Outlet {
   // Rooms.
 
   bool CodeTaken(uint32_t number) const { return takenCodes[number / 64] >> (number % 64) & 1; }
-  void TakeCode(uint32_t number) { takenCodes[number / 64] |= uint64_t{1} << (number % 64); }
+  void TakeCode(uint32_t number) {
+    takenCodes[number / 64] |= uint64_t{1} << (number % 64);
+    ++codesTaken;
+  }
 
   /// A code in use by no room and out of quarantine, or nothing when there is none. Random draws find
   /// one at once while the space is mostly free; past them, one walk over the space settles it.
   std::optional<uint32_t> NewCode() {
     if (takenCodes.empty()) takenCodes.resize((kCodeCount + 63) / 64);
+    if (codesTaken >= codeCount) return std::nullopt;
     for (int draw = 0; draw < kCodeDraws; ++draw) {
       auto number = static_cast<uint32_t>(random() % codeCount);
       if (!CodeTaken(number)) {
@@ -347,12 +354,24 @@ struct RoomServer::Impl : VoiceRelay::Outlet {
     return std::nullopt;
   }
 
+  void Quarantine(uint32_t number, double now) {
+    double until = now + options.codeQuarantine;
+    if (releases.empty() || until - releases.back().from >= 1) releases.push_back({until, until, 0});
+    releases.back().until = until;
+    ++releases.back().count;
+    quarantine.push_back(number);
+  }
+
   /// Codes whose quarantine is over may be handed out again.
   void ReleaseCodes(double now) {
-    while (!quarantine.empty() && quarantine.front().until <= now) {
-      uint32_t number = quarantine.front().number;
-      takenCodes[number / 64] &= ~(uint64_t{1} << (number % 64));
-      quarantine.pop_front();
+    while (!releases.empty() && releases.front().until <= now) {
+      for (size_t i = 0; i < releases.front().count; ++i) {
+        uint32_t number = quarantine.front();
+        takenCodes[number / 64] &= ~(uint64_t{1} << (number % 64));
+        --codesTaken;
+        quarantine.pop_front();
+      }
+      releases.pop_front();
     }
   }
 
@@ -455,7 +474,7 @@ struct RoomServer::Impl : VoiceRelay::Outlet {
     peer.ready = false;
     if (room.members.empty()) {
       Log(spdlog::level::info, "Room {} closed", room.code);
-      quarantine.push_back({Seconds() + options.codeQuarantine, room.number});
+      Quarantine(room.number, Seconds());
       rooms.erase(room.code);
       return;
     }
