@@ -26,8 +26,8 @@ struct RoomServerOptions {
   double byteRate = 128 * 1024, byteBurst = 256 * 1024;
   int largestStrikes = 8;  ///< malformed or refused messages before a connection is dropped
   /// s before the code of a closed room is handed out again. Players keep the codes of the rooms they were
-  /// kicked from (the lobby refuses those for good) and pass codes to friends, who may come days later:
-  /// a day makes it unlikely that a kept code leads into a stranger's room.
+  /// kicked from (the lobby refuses those for good) and pass codes to friends, who may use them hours
+  /// later: after a day, a kept code is unlikely to lead into a stranger's room.
   double codeQuarantine = 24 * 3600;
   /// Per address: connections, connections that have not yet asked for a room, and rooms made a minute
   /// (as many may be made at once). One household or café shares an address: two full rooms' worth.
