@@ -33,6 +33,11 @@ constexpr char kCodeLetters[] = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";  // no 0/O o
 constexpr int kCodeLength = 5;
 constexpr uint32_t kCodeCount = 32 * 32 * 32 * 32 * 32;
 constexpr int kCodeDraws = 16;  ///< random tries before walking the whole space for a free code
+/// Slots that are kept free against a flood of unfinished handshakes, at most.
+constexpr size_t kFreeSlots = 64;
+/// s that a handshake has before it may be let go to free its slot: a round trip on the slowest link a
+/// player might have.
+constexpr double kHandshakeTime = 0.5;
 
 double Seconds() { return std::chrono::duration<double>(Clock::now().time_since_epoch()).count(); }
 
@@ -122,7 +127,7 @@ struct Peer {
   ENetPeer* enet = nullptr;
   uint32_t address = 0;  ///< IPv4, as ENet holds it; 0 for none
   bool waiting = false;  ///< connected, and neither admitted nor closed yet
-  double connectedAt = 0, budgetAt = 0, heardAt = 0;
+  double connectedAt = 0, budgetAt = 0, heardAt = 0, closedAt = 0;
   double messages = 0, bytes = 0;  ///< what is left of the budget
   int strikes = 0;
   bool closing = false, ready = false;
@@ -179,7 +184,13 @@ struct RoomServer::Impl : VoiceRelay::Outlet {
   std::deque<Release> releases;
   uint32_t codeCount = kCodeCount, codesTaken = 0;
   std::unordered_map<uint32_t, AddressUse> addresses;
-  size_t slotsInUse = 0;  ///< ENet's, handshakes and goodbyes included; read by the directory
+  /// Per ENet slot, when its handshake was first seen under way, and whose it was; a moment of 0 for none.
+  struct Handshake {
+    double since = 0;
+    enet_uint32 connectID = 0;
+  };
+  std::vector<Handshake> handshakes;
+  bool crowded = false;  ///< few slots were free at the last look, so the next comes at the next tick
   Bucket logBudget;
   size_t linesLeftOut = 0;
   uint32_t nextPeer = 1, nextObject = 1;
@@ -257,13 +268,32 @@ struct RoomServer::Impl : VoiceRelay::Outlet {
     peers.erase(found);
   }
 
-  /// ENet's slots that are taken, by handshakes and goodbyes too; without a socket, the connections.
-  size_t CountSlots() const {
-    if (!host) return peers.size();
+  /// A handshake that is never finished (its client went away, or its address was made up) holds a slot
+  /// until ENet gives up on it, seconds later, and a flood of them would leave none for a player. When few
+  /// slots are free, the handshakes that have had their time are let go.
+  void KeepSlotsFree(double now) {
+    if (!host) return;
+    handshakes.resize(host->peerCount);
     size_t taken = 0;
+    for (size_t i = 0; i < host->peerCount; ++i) {
+      ENetPeer& slot = host->peers[i];
+      Handshake& seen = handshakes[i];
+      if (slot.state != ENET_PEER_STATE_DISCONNECTED) ++taken;
+      bool underWay =
+          slot.state >= ENET_PEER_STATE_CONNECTING && slot.state <= ENET_PEER_STATE_CONNECTION_SUCCEEDED;
+      if (!underWay)
+        seen.since = 0;
+      else if (seen.since == 0 || seen.connectID != slot.connectID)
+        seen = {now, slot.connectID};
+    }
+    size_t reserve = std::clamp<size_t>(host->peerCount / 8, 1, kFreeSlots);
+    crowded = host->peerCount - taken < reserve;
+    if (!crowded) return;
     for (size_t i = 0; i < host->peerCount; ++i)
-      if (host->peers[i].state != ENET_PEER_STATE_DISCONNECTED) ++taken;
-    return taken;
+      if (handshakes[i].since != 0 && now - handshakes[i].since > kHandshakeTime) {
+        enet_peer_reset(&host->peers[i]);
+        handshakes[i].since = 0;
+      }
   }
 
   // VoiceRelay::Outlet
@@ -408,6 +438,7 @@ struct RoomServer::Impl : VoiceRelay::Outlet {
     LeaveRoom(peer);
     StopWaiting(peer);
     peer.closing = true;
+    peer.closedAt = Seconds();
     if (peer.enet) enet_peer_disconnect_later(peer.enet, 0);
   }
 
@@ -417,8 +448,6 @@ struct RoomServer::Impl : VoiceRelay::Outlet {
     if (!in.Done() || !sizeOk || m.mode > 5 || m.starttime > 23 || m.deviceid.empty() ||
         m.deviceid.size() > kLongestDeviceId)
       return Refuse(peer, "invalid room settings");
-    // The creator's own slot is one of the room's.
-    slotsInUse = CountSlots();
     if (!HasSpaceLocked(1)) return Refuse(peer, "no space for another room");
     if (peer.address != 0) {
       Bucket& made = addresses[peer.address].rooms;
@@ -740,7 +769,6 @@ struct RoomServer::Impl : VoiceRelay::Outlet {
         // are small and steady, and the next one replaces a lost one anyway.
         enet_peer_throttle_configure(event.peer, ENET_PEER_PACKET_THROTTLE_INTERVAL,
                                      ENET_PEER_PACKET_THROTTLE_SCALE, 0);
-        slotsInUse = CountSlots();
         return;
       }
       case ENET_EVENT_TYPE_RECEIVE: {
@@ -752,7 +780,6 @@ struct RoomServer::Impl : VoiceRelay::Outlet {
       case ENET_EVENT_TYPE_DISCONNECT: {
         auto found = peers.find(static_cast<uint32_t>(reinterpret_cast<uintptr_t>(event.peer->data)));
         if (found != peers.end()) Forget(found);
-        slotsInUse = CountSlots();
         return;
       }
       default:
@@ -761,6 +788,16 @@ struct RoomServer::Impl : VoiceRelay::Outlet {
   }
 
   void Housekeeping(double now) {
+    // A client that is gone never acknowledges its goodbye, and ENet would keep its slot until the peer
+    // time-out; one that is there has had time to.
+    std::vector<uint32_t> unanswered;
+    for (auto& [id, peer] : peers)
+      if (peer.closing && peer.enet && now - peer.closedAt > options.goodbyeTime) unanswered.push_back(id);
+    for (uint32_t id : unanswered) {
+      auto found = peers.find(id);
+      enet_peer_disconnect_now(found->second.enet, 0);
+      Forget(found);
+    }
     for (auto& [id, peer] : peers) {
       if (peer.closing) continue;
       if (peer.room.empty() && now - peer.connectedAt > options.unadmittedTimeout)
@@ -769,6 +806,7 @@ struct RoomServer::Impl : VoiceRelay::Outlet {
         Refuse(peer, "sent nothing for too long");
     }
     ReleaseCodes(now);
+    KeepSlotsFree(now);
     for (auto it = addresses.begin(); it != addresses.end();) {
       AddressUse& use = it->second;
       use.rooms.Fill(now, options.roomsPerAddressPerMinute / 60, options.roomsPerAddressPerMinute);
@@ -777,12 +815,14 @@ struct RoomServer::Impl : VoiceRelay::Outlet {
     }
     logBudget.Fill(now, options.logRate, options.logBurst);
     if (logBudget.left >= 1) ReportLeftOut();
-    slotsInUse = CountSlots();
   }
 
-  /// Room for one more room of the largest size, besides `alreadyIn` of its players who hold a slot.
+  /// Room for one more room of the largest size, besides `alreadyIn` of its players who are connected
+  /// already (a creator is one of its room's). Every connection that the server has taken in counts, one
+  /// without a room or saying goodbye too; a handshake under way does not, since it is let go when slots
+  /// run short.
   bool HasSpaceLocked(size_t alreadyIn = 0) const {
-    return slotsInUse - std::min(alreadyIn, slotsInUse) + kLargestRoom <= options.largestPeerCount;
+    return peers.size() - std::min(alreadyIn, peers.size()) + kLargestRoom <= options.largestPeerCount;
   }
 
   static RoomInfo InfoOf(const Room& room) {
@@ -848,6 +888,7 @@ void RoomServer::Poll(int timeoutMs) {
   }
   if (now < impl->nextFlush) return;
   impl->nextFlush = now + impl->options.tick;
+  if (impl->crowded) impl->KeepSlotsFree(now);
   for (auto& [id, peer] : impl->peers) impl->FlushPeer(peer);
   enet_host_flush(impl->host);
 }
@@ -896,7 +937,6 @@ bool RoomServer::HasSpace() const {
 uint32_t RoomServer::AddLocalPeer(uint32_t address) {
   std::lock_guard lock(impl->mutex);
   Peer* peer = impl->Connect(address, nullptr, Seconds());
-  impl->slotsInUse = impl->CountSlots();
   return peer ? peer->id : 0;
 }
 
@@ -917,7 +957,6 @@ void RoomServer::RemoveLocalPeer(uint32_t id) {
   auto found = impl->peers.find(id);
   if (found == impl->peers.end() || found->second.enet) return;
   impl->Forget(found);
-  impl->slotsInUse = impl->CountSlots();
 }
 
 void RoomServer::FlushLocal() {

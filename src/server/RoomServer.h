@@ -36,8 +36,9 @@ struct RoomServerOptions {
   /// Lines a second that clients can cause the log to take, and how many it may save up; the lines left
   /// out are counted in the next one, so that nobody can fill the disk.
   double logRate = 5, logBurst = 100;
-  /// s at most that stopping waits for the clients to acknowledge that it is going: on a poor link, long
-  /// enough for a lost goodbye to be sent again, since a client that misses it waits for its time-out.
+  /// s at most that stopping, or ending one connection, waits for the client to acknowledge it: on a poor
+  /// link, long enough for a lost goodbye to be sent again, since a client that misses it waits for its
+  /// time-out. A client that is gone would otherwise hold its slot for the 30 s peer time-out.
   double goodbyeTime = 2;
   /// What the messages of one tick cause goes out together: a room's traffic in a few datagrams per
   /// player instead of one per message.

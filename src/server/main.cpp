@@ -78,8 +78,9 @@ int main(int argc, char** argv) {
   app.add_option("--log-burst", rooms.logBurst, "Such log lines that may be saved up")
       ->capture_default_str()
       ->check(CLI::PositiveNumber);
-  app.add_option("--goodbye-time", rooms.goodbyeTime,
-                 "Seconds at most that stopping waits for clients to acknowledge it")
+  app.add_option(
+         "--goodbye-time", rooms.goodbyeTime,
+         "Seconds at most that stopping or ending a connection waits for the client to acknowledge it")
       ->capture_default_str()
       ->check(CLI::NonNegativeNumber);
   app.add_option("--tick", rooms.tick, "Seconds between the rooms' sends")

@@ -651,19 +651,33 @@ TEST(RoomCapacity, HasSpaceCountsConnectionsThatNeverJoinAsACreateDoes) {
   EXPECT_EQ(rooms.Create(rooms.Connect()), "");
 }
 
-TEST(RoomCapacity, HasSpaceCountsAHandshakeThatNeverFinished) {
-  RoomServer server({.port = 0, .largestPeerCount = 12});
+TEST(RoomCapacity, HandshakesThatNeverFinishLeaveASlotForAPlayer) {
+  ServerOptions options;
+  options.directoryPort = 0;
+  options.roomPort = 0;
+  options.rooms.largestPeerCount = 100;
+  options.rooms.connectionsPerAddress = 200;
+  Server server(options);
   ASSERT_TRUE(server.Start());
-  ENetHost* half = enet_host_create(nullptr, 1, NetProtocol::kChannels, 0, 0);
-  ASSERT_TRUE(half);
-  ENetAddress address{};
-  enet_address_set_host_ip(&address, "127.0.0.1");
-  address.port = server.Port();
-  enet_host_connect(half, &address, NetProtocol::kChannels, NetProtocol::kProtocolVersion);
-  enet_host_flush(half);  // the request goes out, and its answer is never taken in
-  for (int i = 0; i < 30; ++i) server.Poll(10);
-  EXPECT_FALSE(server.HasSpace()) << "a slot of the twelve is held";
-  enet_host_destroy(half);
+  server.RunInBackground();
+  // More handshakes than slots, whose answers are never taken in.
+  ENetAddress from{};
+  enet_address_set_host_ip(&from, "127.0.0.2");
+  ENetHost* flood = enet_host_create(&from, 150, NetProtocol::kChannels, 0, 0);
+  ASSERT_TRUE(flood);
+  ENetAddress to{};
+  enet_address_set_host_ip(&to, "127.0.0.1");
+  to.port = server.RoomPort();
+  for (int i = 0; i < 150; ++i)
+    enet_host_connect(flood, &to, NetProtocol::kChannels, NetProtocol::kProtocolVersion);
+  enet_host_flush(flood);
+  Settle(0.3);
+  EXPECT_TRUE(server.Rooms().HasSpace()) << "handshakes do not count";
+  RoomClient player(server.RoomPort());
+  ASSERT_TRUE(player.Connected());
+  EXPECT_TRUE(player.CreateRoom());
+  server.Stop();
+  enet_host_destroy(flood);
 }
 
 TEST(RoomAddresses, ConnectionsOverTheSocketBeyondTheCapAreNotTakenIn) {
@@ -695,6 +709,25 @@ TEST(RoomAddresses, ConnectionsOverTheSocketBeyondTheCapAreNotTakenIn) {
   EXPECT_EQ(connected[1], 1);
   enet_host_destroy(crowd);
   enet_host_destroy(neighbour);
+}
+
+TEST(RoomCapacity, AGoneClientsUnansweredGoodbyeFreesItsSlotSoon) {
+  ServerOptions options;
+  options.directoryPort = 0;
+  options.roomPort = 0;
+  options.rooms.largestPeerCount = 12;
+  options.rooms.goodbyeTime = 0.3;
+  Server server(options);
+  ASSERT_TRUE(server.Start());
+  server.RunInBackground();
+  RoomClient gone(server.RoomPort());
+  ASSERT_TRUE(gone.Connected());
+  gone.Send(CreateRoomMessage{.deviceid = "device", .maxPlayers = 5});  // refused, and never pumped again
+  Settle(0.2);
+  EXPECT_FALSE(server.Rooms().HasSpace()) << "its slot is held while the goodbye may still be answered";
+  Settle(0.5);
+  EXPECT_TRUE(server.Rooms().HasSpace());
+  server.Stop();
 }
 
 /// A pose body: time, flags, position, rotation, then children of a position and rotation each.
