@@ -2,6 +2,7 @@
 
 #include "content/Catalogue.h"
 #include "content/art/Illustrations.h"
+#include "content/garage/PartPrices.h"
 #include "content/map/ZoneScenes.h"
 #include "content/scenes/Scenes.h"
 #include "content/screens/ServiceScreens.h"
@@ -18,6 +19,7 @@ void InstallGame() {
   // Reading all authored data now turns a fault in it into a failure to start.
   SayAll("");
   TheMap();
+  LoadPartPrices();
 
   Options::Get();
   InstallCatalogue();

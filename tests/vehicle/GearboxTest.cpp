@@ -35,7 +35,8 @@ class GearboxTest : public EngineTest {
     RunUntil([&] {
       if (gearbox->MarchaAtual() > gear) return true;
       gear = gearbox->MarchaAtual();
-      rpm = truck->Speed() / truck->wheels.back()->radius * kRpmPerRadian * truck->transmission.RatioOf(gear);
+      rpm = truck->Speed() / truck->wheels.back()->settings.radius * kRpmPerRadian *
+            truck->transmission.RatioOf(gear);
       return false;
     });
     return rpm;

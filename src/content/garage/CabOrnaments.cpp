@@ -16,9 +16,9 @@ constexpr Color kSkin = Color::Hex(0xB9825A), kAlien = Color::Hex(0x7CCB5B), kLe
 
 /// Stands `build`, made with its foot at the origin facing ahead, on the dash at `across` (0 by the driver's
 /// door, 1 by the passenger's), turned towards the cab.
-void OnDash(Fitter& fitter, const CabShape& cab, const std::string& name, float price, float across,
+void OnDash(Fitter& fitter, const CabShape& cab, const std::string& name, float across,
             const Parts::Build& build) {
-  fitter.Sell(name, price, [&](Kit kit) {
+  fitter.Sell(name, [&](Kit kit) {
     Vec3 eye = cab.Eye();
     float reach = cab.Waist().halfWidth * 0.72f;
     Vec3 foot(Lerp(-reach, reach, across), eye.y - 0.34f * cab.cockpit, eye.z + 0.76f * cab.cockpit);
@@ -149,34 +149,33 @@ void BuildDog(MeshBuilder& kit) {
 
 void FitCabOrnaments(Fitter& fitter, const TruckRig& rig, const CabShape& cab) {
   fitter.view = kFromBehind;
-  OnDash(fitter, cab, "Lata", 40, 0.02f, BuildCan);
-  OnDash(fitter, cab, "Celular", 900, 0.34f, BuildPhone);
-  OnDash(fitter, cab, "ET Sem Chapéu", 150, 0.6f, [](Kit kit) { BuildAlien(kit, false); });
-  OnDash(fitter, cab, "ET Com Chapéu", 170, 0.67f, [](Kit kit) { BuildAlien(kit, true); });
-  OnDash(fitter, cab, "Cachorrinho", 160, 0.75f, [](Kit kit) {
+  OnDash(fitter, cab, "Lata", 0.02f, BuildCan);
+  OnDash(fitter, cab, "Celular", 0.34f, BuildPhone);
+  OnDash(fitter, cab, "ET Sem Chapéu", 0.6f, [](Kit kit) { BuildAlien(kit, false); });
+  OnDash(fitter, cab, "ET Com Chapéu", 0.67f, [](Kit kit) { BuildAlien(kit, true); });
+  OnDash(fitter, cab, "Cachorrinho", 0.75f, [](Kit kit) {
     kit.At(
         {}, {}, [&] { BuildDog(kit); }, Vec3(0.3f));
   });
-  OnDash(fitter, cab, "Carrinho", 120, 0.82f, BuildToyTruck);
-  OnDash(fitter, cab, "Gato", 600, 0.92f,
-         [](Kit kit) { kit.At({}, Euler(0, 70, 0), [&] { BuildCat(kit); }); });
+  OnDash(fitter, cab, "Carrinho", 0.82f, BuildToyTruck);
+  OnDash(fitter, cab, "Gato", 0.92f, [](Kit kit) { kit.At({}, Euler(0, 70, 0), [&] { BuildCat(kit); }); });
 
   // The seat takes one of them at a time, and they look ahead.
   fitter.view = kFromAhead;
   Vec3 seat = rig.cab.passengerSeat->LocalPosition();
-  auto onSeat = [&](const char* name, float price, const Parts::Build& build) {
+  auto onSeat = [&](const char* name, const Parts::Build& build) {
     fitter.Sell(
-        name, price,
+        name,
         [&](Kit kit) {
           kit.At(
               seat, {}, [&] { build(kit); }, Vec3(cab.cockpit));
         },
         "seat");
   };
-  onSeat("Cachorro", 600, BuildDog);
-  onSeat("Carona", 1200, BuildPassenger);
-  onSeat("Mala", 300, [](Kit kit) { kit.At({0, 0, -0.05f}, Euler(-12, 0, 0), [&] { BuildSuitcase(kit); }); });
-  fitter.Sell("Caixa De Som", 1100, [&](Kit kit) {
+  onSeat("Cachorro", BuildDog);
+  onSeat("Carona", BuildPassenger);
+  onSeat("Mala", [](Kit kit) { kit.At({0, 0, -0.05f}, Euler(-12, 0, 0), [&] { BuildSuitcase(kit); }); });
+  fitter.Sell("Caixa De Som", [&](Kit kit) {
     kit.At(
         {0, seat.y, seat.z - 0.05f}, {}, [&] { BuildSpeakerBox(kit); }, Vec3(cab.cockpit));
   });

@@ -1,6 +1,7 @@
 #include "content/garage/Customisation.h"
 
 #include "content/garage/Fittings.h"
+#include "content/garage/PartPrices.h"
 #include "content/garage/WheelParts.h"
 #include "content/online/OnlineVehicles.h"
 #include "garage/parts/CustomTrailer.h"
@@ -16,35 +17,33 @@
 namespace korvo {
 namespace {
 
+// Their prices are in the workshop's price lists; a rim's is for an axle.
 struct RimOffer {
   const char* name;
   RimKind kind;
-  float price;  ///< an axle
 };
-constexpr RimOffer kRims[] = {{"Roda Ferro", RimKind::Steel, 900},
-                              {"Roda Raiada", RimKind::Spoked, 1400},
-                              {"Roda Alcoa", RimKind::Polished, 2600},
-                              {"Roda SpeedLine", RimKind::Alloy, 3200}};
+constexpr RimOffer kRims[] = {{"Roda Ferro", RimKind::Steel},
+                              {"Roda Raiada", RimKind::Spoked},
+                              {"Roda Alcoa", RimKind::Polished},
+                              {"Roda SpeedLine", RimKind::Alloy}};
 
 struct HubcapOffer {
   const char* name;
   Slot1 style;
-  float price;
 };
-constexpr HubcapOffer kHubcaps[] = {{"Normal", Slot1::Normal, 0},
-                                    {"Americana", Slot1::Americana, 450},
-                                    {"Argentina", Slot1::Argentina, 380},
-                                    {"Belga", Slot1::Belga, 520}};
+constexpr HubcapOffer kHubcaps[] = {{"Normal", Slot1::Normal},
+                                    {"Americana", Slot1::Americana},
+                                    {"Argentina", Slot1::Argentina},
+                                    {"Belga", Slot1::Belga}};
 
 struct StanceOffer {
   const char *name, *icon;
-  float price;
   float frontRise, rearRise;  ///< m, on wheels of the standard size
 };
-constexpr StanceOffer kStances[] = {{"Médio", "minus", 0, 0, 0},
-                                    {"Rebaixado", "arrow-down-bold", 2500, -0.07f, -0.06f},
-                                    {"Alucinado", "arrow-up-bold", 3000, 0.1f, 0.09f},
-                                    {"Arqueado", "trending-up", 3500, -0.06f, 0.1f}};
+constexpr StanceOffer kStances[] = {{"Médio", "minus", 0, 0},
+                                    {"Rebaixado", "arrow-down-bold", -0.07f, -0.06f},
+                                    {"Alucinado", "arrow-up-bold", 0.1f, 0.09f},
+                                    {"Arqueado", "trending-up", -0.06f, 0.1f}};
 
 /// A light vehicle keeps the wheels it comes with, which can only be painted.
 void OfferWheels(CustomVehicle& custom, const AxleRig& axle, RimKind fitted, int number) {
@@ -60,13 +59,15 @@ void OfferWheels(CustomVehicle& custom, const AxleRig& axle, RimKind fitted, int
     return;
   }
   for (const RimOffer& rim : kRims)
-    rims.insert(rim.kind == fitted ? rims.begin() : rims.end(), {{.price = rim.price},
+    rims.insert(rim.kind == fitted ? rims.begin() : rims.end(), {{.price = PartPrice("rims", rim.name)},
                                                                  rim.name,
                                                                  WheelPicture(rim.kind, axle.design.dual),
                                                                  static_cast<Slot0>(rim.kind)});
   for (const HubcapOffer& cap : kHubcaps)
-    hubcaps.push_back(
-        {{.price = cap.price}, cap.name, WheelPicture(RimKind::Steel, false, cap.style), cap.style});
+    hubcaps.push_back({{.price = PartPrice("hubcaps", cap.name)},
+                       cap.name,
+                       WheelPicture(RimKind::Steel, false, cap.style),
+                       cap.style});
 }
 
 bool Offered(const StanceOffer& stance, bool towed) {
@@ -85,7 +86,7 @@ void OfferStances(CustomVehicle& custom, const std::vector<AxleRig>& axles, bool
     PresetSuspension& preset = custom.presets.emplace_back();
     preset.namePreset = stance.name;
     preset.suspIcon = Font::Icon(stance.icon);
-    preset.price = stance.price;
+    preset.price = PartPrice("stances", stance.name);
     for (size_t index = 0; index < axles.size(); ++index) {
       const AxleRig& axle = axles[index];
       float rise = RiseOf(stance, axles, index, towed);
@@ -159,7 +160,8 @@ void WireCustomisation(const BuiltTruck& truck) {
   custom.exhausts = fittings.exhausts;
   custom.tanks = fittings.tanks;
   custom.steers = fittings.steers;
-  custom.turbine = {{.price = 1600}, "Pente Na Turbina", Font::Icon("fan")};
+  custom.turbine = {
+      {.price = PartPrice("whistle", "Pente Na Turbina")}, "Pente Na Turbina", Font::Icon("fan")};
   AddSkin(root, design.id, SkinCustom::Tipo::Cabine, truck.rig.cabPaint, true);
   AddSkin(root, design.id, SkinCustom::Tipo::Carroceria, truck.rig.bodyPaint, design.IsLight());
   root.Add<CustomSounds>();

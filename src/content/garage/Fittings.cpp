@@ -1,5 +1,6 @@
 #include "content/garage/Fittings.h"
 
+#include "content/garage/PartPrices.h"
 #include "content/garage/WheelParts.h"
 #include "content/modelling/Materials.h"
 #include "content/modelling/Painter.h"
@@ -37,20 +38,18 @@ Accessories& Fitter::List(const std::string& name, float price, Object& part, co
   return accessory;
 }
 
-Accessories& Fitter::Sell(const std::string& name, float price, const Parts::Build& build,
-                          const std::string& group) {
-  return List(name, price, Hang(name, build).Owner(), group);
+Accessories& Fitter::Sell(const std::string& name, const Parts::Build& build, const std::string& group) {
+  return List(name, PartPrice(prices, name), Hang(name, build).Owner(), group);
 }
 
-void Fitter::SellWithPicture(const std::string& name, const std::string& header, float price,
-                             const Parts::Build& build) {
-  fittings.pictures.push_back({header, Sell(name, price, build).active[0]->Get<MeshRenderer>()});
+void Fitter::SellWithPicture(const std::string& name, const std::string& header, const Parts::Build& build) {
+  fittings.pictures.push_back({header, Sell(name, build).active[0]->Get<MeshRenderer>()});
 }
 
-void Fitter::SellForWheels(const std::string& name, float price, Slot2 style) {
+void Fitter::SellForWheels(const std::string& name, Slot2 style) {
   Object& token = frame.AddChild(name);
   token.SetActive(false);
-  List(name, price, token, {}).accIcon =
+  List(name, PartPrice(prices, name), token, {}).accIcon =
       WheelPicture(RimKind::Steel, style == Slot2::Rodoar, Slot1::None, style);
   fittings.wheelExtras.push_back({&token, style});
 }

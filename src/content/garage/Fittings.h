@@ -37,7 +37,9 @@ Fittings FitTrailer(const TrailerDesign& design, const TrailerRig& rig);
 /// Adds accessories to one frame of a vehicle.
 class Fitter {
  public:
-  Fitter(const std::string& owner, Object& frame) : parts("fittings " + owner), frame(frame) {}
+  /// `prices` is the list of the workshop's prices that the accessories are sold at.
+  Fitter(const std::string& owner, Object& frame, std::string prices)
+      : parts("fittings " + owner), frame(frame), prices(std::move(prices)) {}
 
   Fittings fittings;
   Parts parts;
@@ -47,12 +49,10 @@ class Fitter {
   MeshRenderer& Hang(const std::string& name, const Parts::Build& build, Object* parent = nullptr) const;
   SpritePtr PictureOf(const Object& part) const;
   /// Without a group it excludes nothing.
-  Accessories& Sell(const std::string& name, float price, const Parts::Build& build,
-                    const std::string& group = {});
+  Accessories& Sell(const std::string& name, const Parts::Build& build, const std::string& group = {});
   /// The first material that `build` uses is the picture's.
-  void SellWithPicture(const std::string& name, const std::string& header, float price,
-                       const Parts::Build& build);
-  void SellForWheels(const std::string& name, float price, Slot2 style);
+  void SellWithPicture(const std::string& name, const std::string& header, const Parts::Build& build);
+  void SellForWheels(const std::string& name, Slot2 style);
   /// The part that a vehicle comes with, and that returns when the rest of its group is taken off.
   void Include(const std::string& name, Object& part, const std::string& group);
 
@@ -60,6 +60,7 @@ class Fitter {
   Accessories& List(const std::string& name, float price, Object& part, const std::string& group);
 
   Object& frame;
+  std::string prices;
 };
 
 struct CabShape;

@@ -17,9 +17,9 @@ using Kit = MeshBuilder&;
 void FitMudFlaps(Fitter& fitter, Object& standard) {
   Vec3 hinge = standard.LocalPosition();
   fitter.Include("Lameiro Normal", standard, "flaps");
-  auto sell = [&](const char* name, float price, Color color, float outerDrop, float innerDrop) {
+  auto sell = [&](const char* name, Color color, float outerDrop, float innerDrop) {
     fitter.Sell(
-        name, price,
+        name,
         [&](Kit kit) {
           kit.At(hinge, {}, [&] {
             kit.Mirrored([&] {
@@ -32,15 +32,15 @@ void FitMudFlaps(Fitter& fitter, Object& standard) {
         },
         "flaps");
   };
-  sell("Lameiro Curto", 300, Palette::kBlue, 0.2f, 0.2f);
-  sell("Lameiro Cortado", 420, Palette::kRed, 0.42f, 0.14f);
-  sell("Lameiro Longo", 520, Palette::kWhitewash, 0.46f, 0.46f);
+  sell("Lameiro Curto", Palette::kBlue, 0.2f, 0.2f);
+  sell("Lameiro Cortado", Palette::kRed, 0.42f, 0.14f);
+  sell("Lameiro Longo", Palette::kWhitewash, 0.46f, 0.46f);
 }
 
 void FitLanterns(Fitter& fitter, Vec3 hinge) {
-  auto sell = [&](const char* name, float price, const std::vector<Color>& lenses, bool round) {
+  auto sell = [&](const char* name, const std::vector<Color>& lenses, bool round) {
     fitter.Sell(
-        name, price,
+        name,
         [&](Kit kit) {
           kit.Mirrored([&] {
             Vec3 center = hinge + Vec3(0.8f, 0.16f, -0.06f);
@@ -57,10 +57,10 @@ void FitLanterns(Fitter& fitter, Vec3 hinge) {
         "lanterns");
   };
   const Color red = Color::Hex(0xD8261C), amber = Palette::kAmber, clear = Color::Grey(0.9f);
-  sell("Lantena Guerrilha", 680, {red, red, red, red, amber}, true);
-  sell("Lantena MB", 560, {clear, red, amber}, false);
-  sell("Lantena Nemo", 740, {amber, clear, amber, clear, amber}, false);
-  sell("Lantena Rondan", 620, {clear, red, amber}, true);
+  sell("Lantena Guerrilha", {red, red, red, red, amber}, true);
+  sell("Lantena MB", {clear, red, amber}, false);
+  sell("Lantena Nemo", {amber, clear, amber, clear, amber}, false);
+  sell("Lantena Rondan", {clear, red, amber}, true);
 }
 
 /// One water tank on the right, with its straps and its tap on the outer side.
@@ -95,7 +95,7 @@ void FitWaterTanks(Fitter& fitter, float bayFront, float bayBack) {
   Vec3 center(kHeavyReach - 0.5f, kBottom + 0.25f, front - kLength / 2);
   for (bool round : {true, false}) {
     fitter.Sell(
-        round ? "Tanque Redondo" : "Tanque Quadrado", round ? 900 : 1100,
+        round ? "Tanque Redondo" : "Tanque Quadrado",
         [&](Kit kit) { kit.Mirrored([&] { BuildWaterTank(kit, center, kLength, round); }); }, "tanks");
   }
 }
@@ -104,12 +104,12 @@ void FitWaterTanks(Fitter& fitter, float bayFront, float bayBack) {
 
 Fittings FitTrailer(const TrailerDesign& design, const TrailerRig& rig) {
   const TrailerUnitRig& unit = rig.units.back();
-  Fitter fitter(design.id, *unit.frame);
+  Fitter fitter(design.id, *unit.frame, "trailerAccessories");
   Vec3 hinge = unit.mudFlap->LocalPosition();
   float bayFront = -kLegsBehindKingpin - 0.3f, bayBack = 0.75f - unit.axles.front().design.offset;
 
   fitter.view = kFromTheRight;
-  fitter.Sell("Barra Lateral", 1400, [&](Kit kit) {
+  fitter.Sell("Barra Lateral", [&](Kit kit) {
     kit.Mirrored([&] {
       float x = kHeavyReach + 0.04f;
       kit.Use(Materials::Chrome(), kBrightwork)
@@ -122,12 +122,12 @@ Fittings FitTrailer(const TrailerDesign& design, const TrailerRig& rig) {
         BuildBulb(kit, {x + 0.04f, 0.48f, z}, 0.035f, Palette::kAmber);
     });
   });
-  fitter.SellWithPicture("Bandeira", "Bandeira Externa", 260,
+  fitter.SellWithPicture("Bandeira", "Bandeira Externa",
                          [&](Kit kit) { BuildFlagPole(kit, hinge + Vec3(1.18f, 0.1f, -0.08f), 2.2f); });
-  fitter.SellForWheels("Rodoar", 1100, Slot2::Rodoar);
+  fitter.SellForWheels("Rodoar", Slot2::Rodoar);
 
   fitter.view = kFromBehind;
-  fitter.SellWithPicture("Prancha", "Prancha", 540, [&](Kit kit) {
+  fitter.SellWithPicture("Prancha", "Prancha", [&](Kit kit) {
     Vec3 center = hinge + Vec3(0, 0.95f, -0.1f);
     Sticker(kit.Use(SignFace("MANTENHA DISTÂNCIA", Palette::kAmber, Palette::kCharcoal)),
             center - kForward * 0.03f, -kForward, {2, 0.26f}, {0, 0, 1, 1});
@@ -135,7 +135,7 @@ Fittings FitTrailer(const TrailerDesign& design, const TrailerRig& rig) {
       kit.Beam(hinge + Vec3(0.3f, 0.1f, 0), center + Vec3(0.3f, 0, 0.03f), Vec2(0.04f));
     });
   });
-  fitter.Sell("Foguinho", 350, [&](Kit kit) {
+  fitter.Sell("Foguinho", [&](Kit kit) {
     Vec3 foot = hinge + Vec3(1.2f, 0.1f, 0.02f), tip = foot + Vec3(0.22f, 0.3f, 0);
     kit.Mirrored([&] {
       kit.Use(Materials::Matte(), kRubber).Cylinder(foot, tip, 0.02f, 0.016f, 5);

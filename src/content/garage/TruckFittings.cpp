@@ -1,5 +1,6 @@
 // What the workshop sells for a truck, placed by the measurements of its cab.
 #include "content/garage/Fittings.h"
+#include "content/garage/PartPrices.h"
 #include "content/modelling/Materials.h"
 #include "content/modelling/Painter.h"
 #include "content/modelling/Palette.h"
@@ -32,7 +33,7 @@ void FitRoof(Fitter& fitter, const TruckDesign& design, const CabShape& cab) {
   const RoofSpot crown = RoofOf(design, cab);
   float roof = crown.y, side = cab.body.LevelAt(cab.header).halfWidth,
         middle = (crown.front + crown.back) / 2;
-  fitter.Sell("Antena PX", 280, [&](Kit kit) {
+  fitter.Sell("Antena PX", [&](Kit kit) {
     Vec3 foot = cab.body.At({Shell::kCornerEnd, cab.header + 0.04f}, 0.03f);
     kit.Mirrored([&] {
       Chrome(kit).Cylinder(foot, foot + kUp * 0.22f, 0.03f, 0.022f, 6);
@@ -40,7 +41,7 @@ void FitRoof(Fitter& fitter, const TruckDesign& design, const CabShape& cab) {
           .Tube({foot, foot + Vec3(0, 0.7f, 0.04f), foot + Vec3(0, 1.2f, 0.2f)}, 0.012f, 4);
     });
   });
-  fitter.Sell("Buzinas", 650, [&](Kit kit) {
+  fitter.Sell("Buzinas", [&](Kit kit) {
     Chrome(kit).Mirrored([&] {
       Vec3 back(side * 0.68f, roof + 0.08f, crown.front - 0.3f);
       kit.At(back, Euler(90, 0, 0), [&] {
@@ -58,7 +59,7 @@ void FitRoof(Fitter& fitter, const TruckDesign& design, const CabShape& cab) {
   });
   if (cab.Light()) return;
   fitter.Sell(
-      "Climatizador", 2400,
+      "Climatizador",
       [&](Kit kit) {
         kit.Use(Materials::Glossy(), Palette::kWhitewash)
             .ExtrudeSide({{middle + 0.42f, roof - 0.06f},
@@ -73,7 +74,7 @@ void FitRoof(Fitter& fitter, const TruckDesign& design, const CabShape& cab) {
       "roof");
   if (design.cab != CabKind::Highroof && !HasDeflector(design, cab)) {
     fitter.Sell(
-        "Defletor Alto", 1900,
+        "Defletor Alto",
         [&](Kit kit) {
           float back = cab.Back() + 0.1f;
           auto ring = [&](float z, float width, float height) {
@@ -89,7 +90,7 @@ void FitRoof(Fitter& fitter, const TruckDesign& design, const CabShape& cab) {
         },
         "roof");
   }
-  fitter.Sell("Defletor Lateral", 1200, [&](Kit kit) {
+  fitter.Sell("Defletor Lateral", [&](Kit kit) {
     float z = cab.Back(), low = cab.belt - 0.5f, top = cab.header + 0.1f;
     kit.Use(Materials::Glossy(), design.cabLivery.stripe).Mirrored([&] {
       kit.ExtrudeSide({{z + 0.2f, low}, {z + 0.2f, top}, {z - 0.2f, top}, {z - 0.2f, low + 0.25f}},
@@ -102,7 +103,7 @@ void FitFront(Fitter& fitter, const CabShape& cab) {
   const Bumper& bumper = cab.bumper;
   float z = bumper.front + 0.08f, reach = bumper.halfWidth;
   fitter.Sell(
-      "Parachoque", 2800,
+      "Parachoque",
       [&](Kit kit) {
         float top = cab.grilles.front().top + 0.03f, x = reach * 0.52f;
         Chrome(kit).Mirrored([&] {
@@ -120,7 +121,7 @@ void FitFront(Fitter& fitter, const CabShape& cab) {
       },
       "bumper");
   fitter.Sell(
-      "Bigodinho", 900,
+      "Bigodinho",
       [&](Kit kit) {
         float y = bumper.bottom - 0.05f;
         Chrome(kit).Mirrored([&] {
@@ -132,7 +133,7 @@ void FitFront(Fitter& fitter, const CabShape& cab) {
         });
       },
       "bumper");
-  fitter.Sell("Foguinho", 350, [&](Kit kit) {
+  fitter.Sell("Foguinho", [&](Kit kit) {
     Vec3 foot(reach - 0.04f, bumper.top - 0.03f, bumper.front - 0.18f),
         tip = foot + Vec3(0.08f, 0.8f * cab.cockpit, 0.04f);
     kit.Mirrored([&] {
@@ -141,7 +142,7 @@ void FitFront(Fitter& fitter, const CabShape& cab) {
     });
   });
   for (float way : {1.f, -1.f}) {
-    fitter.Sell(way > 0 ? "Corujinha Direita" : "Corujinha Esquerda", 220, [&](Kit kit) {
+    fitter.Sell(way > 0 ? "Corujinha Direita" : "Corujinha Esquerda", [&](Kit kit) {
       BuildBulb(kit, cab.body.At({way * 3.5f, cab.header + 0.08f}, 0.05f) + kUp * 0.06f, 0.065f,
                 Color::Hex(0x58C8FF));
     });
@@ -163,7 +164,7 @@ void FitMudFlaps(Fitter& fitter, const CabShape& cab) {
     };
   };
   fitter.Include("Lameiro Dianteiro", fitter.Hang("Lameiro Dianteiro", flaps(0.6f, false)).Owner(), "flaps");
-  fitter.Sell("Lameiro Cortado", 380, flaps(0.3f, true), "flaps");
+  fitter.Sell("Lameiro Cortado", flaps(0.3f, true), "flaps");
 }
 
 /// Chrome along the chassis, from behind the front wheels to ahead of the rear ones.
@@ -171,7 +172,7 @@ void FitSideBar(Fitter& fitter, const TruckRig& rig, const CabShape& cab) {
   float front = -cab.wheelRadius * 1.35f,
         back = rig.axles[1].object->LocalPosition().z + cab.wheelRadius * 1.35f;
   float x = cab.wheelReach - 0.03f, y = cab.wheelRadius * 0.62f;
-  fitter.Sell("Barra Lateral", 1400, [&](Kit kit) {
+  fitter.Sell("Barra Lateral", [&](Kit kit) {
     kit.Mirrored([&] {
       Chrome(kit).Tube({{x - 0.25f, y + 0.12f, front},
                         {x, y, front - 0.12f},
@@ -188,7 +189,7 @@ void FitSigns(Fitter& fitter, const TruckDesign& design, const CabShape& cab) {
   const Shell& body = cab.body;
   const Vec4 whole(0, 0, 1, 1);
   float band = 0.13f * cab.cockpit;
-  fitter.SellWithPicture("Letreiro Parasol", "Letreiro Parassol", 750, [&](Kit kit) {
+  fitter.SellWithPicture("Letreiro Parasol", "Letreiro Parassol", [&](Kit kit) {
     Vec2 size(body.LevelAt(cab.header).halfWidth * 1.7f, band * 1.6f);
     MeshBuilder& face = kit.Use(SignFace("REI DA ESTRADA", Palette::kCharcoal, Palette::kAmber));
     if (cab.Light()) {
@@ -209,23 +210,23 @@ void FitSigns(Fitter& fitter, const TruckDesign& design, const CabShape& cab) {
         });
   });
   // These lie on the glass and face outwards only, so they never block the driver's view.
-  fitter.SellWithPicture("Letreiro Interno Cima", "Letreiro Interno Cima", 320, [&](Kit kit) {
+  fitter.SellWithPicture("Letreiro Interno Cima", "Letreiro Interno Cima", [&](Kit kit) {
     body.Patch(kit.Use(SignFace("FÉ NA ESTRADA", Palette::kBlue, kWhite)),
                {-1.5f, 1.5f, cab.header - 2 * band, cab.header - band}, 0.012f, whole);
   });
-  fitter.SellWithPicture("Letreiro Interno Baixo", "Letreiro Interno Baixo", 320, [&](Kit kit) {
+  fitter.SellWithPicture("Letreiro Interno Baixo", "Letreiro Interno Baixo", [&](Kit kit) {
     body.Patch(kit.Use(SignFace("SAUDADE DE CASA", Palette::kRed, kWhite)),
                {-1.5f, 1.5f, cab.belt + 0.05f, cab.belt + 0.05f + band}, 0.012f, whole);
   });
-  fitter.SellWithPicture("Bandeira Interna", "Bandeira Interna", 180, [&](Kit kit) {
+  fitter.SellWithPicture("Bandeira Interna", "Bandeira Interna", [&](Kit kit) {
     Vec3 eye = cab.Eye();
     TwoFaced(kit.Use(FlagCloth()), {-eye.x, cab.header - 0.2f, body.LevelAt(cab.header).front - 0.12f},
              kForward, Vec2(0.4f, 0.28f) * cab.cockpit);
   });
-  fitter.SellWithPicture("Bandeira Externa", "Bandeira Externa", 260, [&](Kit kit) {
+  fitter.SellWithPicture("Bandeira Externa", "Bandeira Externa", [&](Kit kit) {
     BuildFlagPole(kit, body.At({7, cab.header}, 0.02f), cab.Roof() - cab.header + 0.65f);
   });
-  fitter.SellWithPicture("Prancha", "Prancha", 540, [&](Kit kit) {
+  fitter.SellWithPicture("Prancha", "Prancha", [&](Kit kit) {
     const RoofSpot roof = RoofOf(design, cab);
     Vec3 center(0, roof.y + 0.2f, roof.front + 0.12f);
     Vec2 size(body.LevelAt(cab.header).halfWidth * 1.15f, 0.22f);
@@ -241,7 +242,7 @@ void FitSigns(Fitter& fitter, const TruckDesign& design, const CabShape& cab) {
 void FitHighInnerSign(Fitter& fitter, const CabShape& cab) {
   const Shell& body = cab.body;
   float band = 0.13f * cab.cockpit;
-  fitter.Sell("Latreiro Interno Alto", 320, [&](Kit kit) {
+  fitter.Sell("Latreiro Interno Alto", [&](Kit kit) {
     body.Patch(kit.Use(SignFace("DEUS NO COMANDO", Palette::kCharcoal, Palette::kAmber)),
                {-1.2f, 1.2f, cab.header - band * 0.9f, cab.header - 0.01f}, 0.014f, {0, 0, 1, 1});
   });
@@ -268,7 +269,7 @@ void FitRunningSign(Fitter& fitter, const CabShape& cab) {
   Vec3 glass = cab.body.At({0, cab.belt + 0.27f * cab.cockpit});
   Vec3 center = glass + Vec3(0, 0, -0.16f * cab.cockpit);
   Vec2 size = Vec2(0.62f, 0.09f) * cab.cockpit;
-  Accessories& accessory = fitter.Sell("Letreiro Animado", 1300, [&](Kit kit) {
+  Accessories& accessory = fitter.Sell("Letreiro Animado", [&](Kit kit) {
     kit.Use(Materials::Matte(), kPlastic)
         .Box(center - Vec3(0, 0, 0.018f), {size + 0.025f, 0.03f}, 0.006f)
         .Beam(center - Vec3(0, size.y / 2, 0.02f), {0, cab.belt - 0.04f, center.z - 0.04f}, Vec2(0.03f));
@@ -319,8 +320,8 @@ void FitWindowStickers(Fitter& fitter, const CabShape& cab) {
 
 void FitInterior(Fitter& fitter, const TruckRig& rig, const CabShape& cab) {
   fitter.view = kFromBehind;
-  auto onDash = [&](const char* name, float price, Vec3 fromEye, Vec3 size, Color screen) {
-    fitter.Sell(name, price, [&](Kit kit) {
+  auto onDash = [&](const char* name, Vec3 fromEye, Vec3 size, Color screen) {
+    fitter.Sell(name, [&](Kit kit) {
       kit.At(
           cab.Eye() + fromEye * cab.cockpit, Euler(0, 20, 0),
           [&] {
@@ -334,8 +335,8 @@ void FitInterior(Fitter& fitter, const TruckRig& rig, const CabShape& cab) {
           Vec3(cab.cockpit));
     });
   };
-  onDash("GPS", 480, {0.4f, -0.24f, 0.78f}, {0.17f, 0.11f, 0.025f}, Color::Hex(0x4F9E6A));
-  onDash("Radio PX", 700, {0.64f, -0.26f, 0.74f}, {0.19f, 0.06f, 0.14f}, Palette::kAmber);
+  onDash("GPS", {0.4f, -0.24f, 0.78f}, {0.17f, 0.11f, 0.025f}, Color::Hex(0x4F9E6A));
+  onDash("Radio PX", {0.64f, -0.26f, 0.74f}, {0.19f, 0.06f, 0.14f}, Palette::kAmber);
 
   Object& standard = rig.cab.steeringWheel->Child(0);
   MeshRenderer& sport = fitter.Hang(
@@ -352,7 +353,10 @@ void FitInterior(Fitter& fitter, const TruckRig& rig, const CabShape& cab) {
       rig.cab.steeringWheel);
   sport.castShadows = false;
   fitter.fittings.steers = {{{}, "Normal", fitter.PictureOf(standard), {standard}},
-                            {{.price = 950}, "Esporte", fitter.PictureOf(sport.Owner()), {sport.Owner()}}};
+                            {{.price = PartPrice("steeringWheels", "Esporte")},
+                             "Esporte",
+                             fitter.PictureOf(sport.Owner()),
+                             {sport.Owner()}}};
 }
 
 void FitExhausts(Fitter& fitter, const TruckDesign& design, const TruckRig& rig, const CabShape& cab) {
@@ -363,7 +367,9 @@ void FitExhausts(Fitter& fitter, const TruckDesign& design, const TruckRig& rig,
                         fitter.PictureOf(object),
                         {object}});
   };
-  auto sell = [&](float price, float radius, const std::vector<Vec3>& path) {
+  // Past the one it comes with, a truck's exhausts cost what their place in the list does.
+  const char* prices = cab.Light() ? "lightTruckExhausts" : "truckExhausts";
+  auto sell = [&](float radius, const std::vector<Vec3>& path) {
     list(fitter
              .Hang("Exhaust " + std::to_string(exhausts.size()),
                    [&](Kit kit) {
@@ -375,47 +381,47 @@ void FitExhausts(Fitter& fitter, const TruckDesign& design, const TruckRig& rig,
                      });
                    })
              .Owner(),
-         price);
+         PartPrice(prices, "Cano " + std::to_string(exhausts.size() + 1)));
   };
   list(*rig.exhaust, 0);
   float side = cab.Waist().halfWidth, z = cab.Back() - 0.12f, top = cab.Roof(), x = side - 0.02f;
   if (cab.Light()) {
     float y = cab.wheelRadius * 0.85f;
-    sell(700, 0.05f, {{0.5f, y, 0.6f - design.tail}, {0.55f, y, -0.2f - design.tail}});
-    return sell(1100, 0.045f,
-                {{side - 0.2f, y, -0.6f},
-                 {side + 0.03f, y, -0.75f},
-                 {side + 0.03f, y, cab.Back()},
-                 {side + 0.12f, y, cab.Back() - 0.15f}});
+    sell(0.05f, {{0.5f, y, 0.6f - design.tail}, {0.55f, y, -0.2f - design.tail}});
+    return sell(0.045f, {{side - 0.2f, y, -0.6f},
+                         {side + 0.03f, y, -0.75f},
+                         {side + 0.03f, y, cab.Back()},
+                         {side + 0.12f, y, cab.Back() - 0.15f}});
   }
-  sell(1500, 0.09f,
+  sell(0.09f,
        {{0.5f, 1, z}, {x - 0.1f, 1.05f, z}, {x, 1.25f, z}, {x, top + 0.4f, z}, {x, top + 0.5f, z - 0.02f}});
-  sell(2200, 0.105f,
-       {{0.5f, 1, z},
-        {x - 0.1f, 1.05f, z},
-        {x, 1.25f, z},
-        {x, top + 0.1f, z},
-        {x + 0.08f, top + 0.35f, z},
-        {x + 0.3f, top + 0.52f, z}});
-  sell(1200, 0.07f,
-       {{0.6f, 0.5f, -0.75f},
-        {side, 0.36f, -0.85f},
-        {side + 0.03f, 0.34f, -2.1f},
-        {side + 0.16f, 0.34f, -2.35f}});
+  sell(0.105f, {{0.5f, 1, z},
+                {x - 0.1f, 1.05f, z},
+                {x, 1.25f, z},
+                {x, top + 0.1f, z},
+                {x + 0.08f, top + 0.35f, z},
+                {x + 0.3f, top + 0.52f, z}});
+  sell(0.07f, {{0.6f, 0.5f, -0.75f},
+               {side, 0.36f, -0.85f},
+               {side + 0.03f, 0.34f, -2.1f},
+               {side + 0.16f, 0.34f, -2.35f}});
 }
 
 void FitTanks(Fitter& fitter, const TruckDesign& design, const TruckRig& rig, bool comesRound) {
   auto name = [](bool round) { return round ? "Tanque Redondo" : "Tanque Quadrado"; };
   Object& other = fitter.Hang("Tanks", [&](Kit kit) { BuildSaddleTanks(kit, design, !comesRound); }).Owner();
   fitter.fittings.tanks = {{{}, name(comesRound), fitter.PictureOf(*rig.tanks), {rig.tanks}},
-                           {{.price = 1800}, name(!comesRound), fitter.PictureOf(other), {other}}};
+                           {{.price = PartPrice("tanks", name(!comesRound))},
+                            name(!comesRound),
+                            fitter.PictureOf(other),
+                            {other}}};
 }
 
 }  // namespace
 
 Fittings FitTruck(const TruckDesign& design, const TruckRig& rig) {
   const CabShape& cab = ShapeOf(design.cab);
-  Fitter fitter(design.id, *rig.frame);
+  Fitter fitter(design.id, *rig.frame, "truckAccessories");
   FitRoof(fitter, design, cab);
   FitFront(fitter, cab);
   FitMudFlaps(fitter, cab);
@@ -427,8 +433,8 @@ Fittings FitTruck(const TruckDesign& design, const TruckRig& rig) {
   FitExhausts(fitter, design, rig, cab);
   if (!design.IsLight()) {
     FitTanks(fitter, design, rig, cab.bonnet.has_value());
-    fitter.SellForWheels("Rodoar", 850, Slot2::Rodoar);
-    fitter.SellForWheels("Tampas Rodas", 600, Slot2::Tampa);
+    fitter.SellForWheels("Rodoar", Slot2::Rodoar);
+    fitter.SellForWheels("Tampas Rodas", Slot2::Tampa);
   }
   FitInterior(fitter, rig, cab);
   FitCabOrnaments(fitter, rig, cab);

@@ -1,7 +1,6 @@
 #include "platform/audio/AudioSystem.h"
 
 #include "platform/audio/Voice.h"
-#include "platform/engine/Engine.h"
 #include "platform/render/Camera.h"
 
 namespace korvo {
@@ -29,6 +28,7 @@ Hearing Hear(const AudioSource& source, const Camera* listener) {
 
 class AudioSystem : public System {
  public:
+  explicit AudioSystem(const EngineOptions& options) : window(options.window) {}
   ~AudioSystem() override {
     recording.reset();
     Speaker::Close();
@@ -36,7 +36,7 @@ class AudioSystem : public System {
 
   void Finish() override {
     // Opening the device can be slow, so it waits until the first picture is up.
-    if (Engine::Options().window && Time::FrameCount() == 2) Speaker::Open();
+    if (window && Time::FrameCount() == 2) Speaker::Open();
 
     const Camera* listener = Camera::Main();
     float dt = Time::RealDelta();
@@ -52,11 +52,16 @@ class AudioSystem : public System {
       std::ranges::copy(Speaker::Record(RoundToInt(dt * Speaker::kRecordingRate)),
                         std::back_inserter(*recording));
   }
+
+ private:
+  const bool window;
 };
 
 }  // namespace
 
-std::unique_ptr<System> MakeAudioSystem() { return std::make_unique<AudioSystem>(); }
+std::unique_ptr<System> MakeAudioSystem(const EngineOptions& options) {
+  return std::make_unique<AudioSystem>(options);
+}
 
 void StartRecording() {
   Speaker::OpenRecorder();

@@ -8,7 +8,7 @@
 
 namespace korvo {
 
-std::unique_ptr<System> MakeAudioSystem();
+std::unique_ptr<System> MakeAudioSystem(const EngineOptions& options);
 
 /// For tests without a window: mixes into memory from now on.
 void StartRecording();

@@ -23,7 +23,7 @@ void AddAxle(Vehicle& vehicle, const AxleLayout& layout) {
   for (auto [name, side] : {std::pair("WheelL", -0.5f), std::pair("WheelR", 0.5f)}) {
     Object& mount = axle.AddChild(name, {side * layout.track, layout.radius, 0});
     Wheel& wheel = mount.Add<Wheel>();
-    wheel.radius = layout.radius;
+    wheel.settings.radius = layout.radius;
     wheel.group = group;
     wheel.visual = mount.AddChild("Visual");
     vehicle.wheels.emplace_back(wheel);
@@ -71,9 +71,9 @@ void AddLegs(Trailer& trailer, const TrailerLayout& layout) {
                      (layout.couplingPoint.z + layout.centerOfMass.z) / 2);
   for (float x : {-kLegSpread, kLegSpread}) {
     Wheel& leg = trailer.Owner().AddChild("Leg", {x, kLegRadius, z}).Add<Wheel>();
-    leg.radius = kLegRadius;
-    leg.sag = kLegSag;
-    leg.dampingRatio = 1;
+    leg.settings.radius = kLegRadius;
+    leg.settings.sag = kLegSag;
+    leg.settings.dampingRatio = 1;
     trailer.legs.emplace_back(leg);
   }
 }
@@ -91,7 +91,7 @@ Vehicle& BuildTruck(Object& root, const TruckLayout& layout) {
       WheelGroup& group = truck.groups[wheel->group];
       if (!group.steered) continue;
       group.handbrakeCoefficient = 0;
-      wheel->corneringStiffness = kSteeredStiffness;
+      wheel->settings.corneringStiffness = kSteeredStiffness;
     }
     truck.fuel = root.Add<FuelTank>();
     truck.fuel->capacity = layout.fuelCapacity;

@@ -48,7 +48,7 @@ void Chassis::FindStations() {
   auto add = [&](Wheel* wheel, bool leg, bool inUse) {
     if (!wheel) return;
     if (!inUse || !wheel->Live()) return wheel->Rest();
-    stations.push_back({wheel, Local(wheel->Owner()) - kUp * wheel->radius, leg, leg});
+    stations.push_back({wheel, Local(wheel->Owner()) - kUp * wheel->settings.radius, leg, leg});
   };
   for (Wheel* wheel : vehicle.wheels) add(wheel, false, true);
   if (Trailer* trailer = vehicle.trailer) {
@@ -132,8 +132,8 @@ void Chassis::Brake() {
     float coefficient = parked ? 1 : vehicle.groups.at(wheel.group).handbrakeCoefficient;
     float service = brakes.pressure * brakes.deceleration / Physics::kGravity;
     float parking = (parked ? 1 : brakes.handbrake) * coefficient * kParkingHold;
-    wheel.brakeTorque += std::max(service, parking) * wheel.ratedLoad * wheel.radius + brakes.acting.service +
-                         brakes.acting.parking * coefficient;
+    wheel.brakeTorque += std::max(service, parking) * wheel.ratedLoad * wheel.settings.radius +
+                         brakes.acting.service + brakes.acting.parking * coefficient;
   }
 }
 

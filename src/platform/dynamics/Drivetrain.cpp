@@ -140,10 +140,10 @@ float Drivetrain::Slip(Vehicle& vehicle, float engineTorque) {
   if (bite > 0) {
     float capacity = settings.peakTorque * kClutchCapacity * Engagement(vehicle);
     for (const Output& output : outputs)
-      capacity = std::min(capacity, kUsableGrip * output.wheel->Grip() * output.wheel->radius /
+      capacity = std::min(capacity, kUsableGrip * output.wheel->Grip() * output.wheel->settings.radius /
                                         (std::abs(ratio) * kEfficiency * output.share));
     // The torque that would make both sides meet within this step.
-    float load = vehicle.body->mass * std::pow(outputs.front().wheel->radius / ratio, 2.f);
+    float load = vehicle.body->mass * std::pow(outputs.front().wheel->settings.radius / ratio, 2.f);
     float gap = engine.speed - std::min(shaft, settings.limiterRpm * kOverRev / kRpmPerRadian);
     float closing = (gap * settings.inertia / kStep + engineTorque) * load / (load + settings.inertia);
     passed = Clamp(closing, -capacity, capacity);

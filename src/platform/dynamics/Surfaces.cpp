@@ -9,8 +9,8 @@ constexpr float kDustSpeed = 2;      ///< m/s, below which nothing is raised
 constexpr float kMostDustRate = 14;  ///< puffs a second from one wheel
 
 ParticleEmitter& AddEmitter(Wheel& wheel) {
-  Object& object =
-      wheel.Owner().AddChild("Dust", {0, -0.6f * wheel.radius, -wheel.radius}, Euler(-60, 180, 0));
+  Object& object = wheel.Owner().AddChild("Dust", {0, -0.6f * wheel.settings.radius, -wheel.settings.radius},
+                                          Euler(-60, 180, 0));
   auto& emitter = object.Add<ParticleEmitter>();
   emitter.settings = {.lifetime = 1.6f,
                       .speed = 1.2f,
@@ -45,7 +45,7 @@ void WheelDust::OnFrame() {
   for (size_t i = 0; i < std::min(wheels.size(), std::size(emitters)); ++i) {
     Wheel& wheel = *wheels[wheels.size() - 1 - i];
     const Surface& surface = SurfacePreset::Of(wheel.Surface());
-    float speed = std::abs(wheel.Spin()) * wheel.radius + wheel.SlipSpeed();
+    float speed = std::abs(wheel.Spin()) * wheel.settings.radius + wheel.SlipSpeed();
     if (!preset.emitParticles || preset.itsRaining || !wheel.Grounded() || surface.dustRate == 0 ||
         speed < kDustSpeed) {
       if (emitters[i]) emitters[i]->Stop();

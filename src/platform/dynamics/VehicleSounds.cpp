@@ -88,7 +88,7 @@ void VehicleSounds::PlayRoad() {
   float rolling = 0, sliding = 0;
   for (const Wheel* wheel : Host().wheels) {
     if (!wheel || !wheel->Grounded()) continue;
-    float speed = std::abs(wheel->Spin()) * wheel->radius;
+    float speed = std::abs(wheel->Spin()) * wheel->settings.radius;
     bool paved = wheel->Surface() == Ground::Asphalt;
     rolling = std::max(rolling, Clamp01(speed / kCruisingSpeed * (paved ? 1 : 2)));
     // A gripping tyre slips by about a tenth of its speed.

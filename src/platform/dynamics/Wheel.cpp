@@ -41,7 +41,7 @@ void Wheel::OnFrame() {
     drop = Clamp(Dot(Owner().Position() - hub, normal), extension - kMostChange, extension + kMostChange);
   }
   turned = std::fmod(turned + spin * kRadToDeg * Time::Delta(), 360.f);
-  visual->SetLocalPosition(kUp * -std::max(drop, -bumpTravel - 2 * kBumpOnset));
+  visual->SetLocalPosition(kUp * -std::max(drop, -settings.bumpTravel - 2 * kBumpOnset));
   visual->SetLocalRotation(Euler(turned, steerAngle, 0));
 }
 
@@ -56,26 +56,28 @@ void Wheel::Rest() {
 void Wheel::Sense(Body& body) {
   bool wasGrounded = firstRestraint >= 0;
   load = wasGrounded ? body.RestraintForce(firstRestraint) : 0;
-  if (wasGrounded && !holding) spin -= body.RestraintForce(firstRestraint + 2) * radius * kStep / Inertia();
+  if (wasGrounded && !holding)
+    spin -= body.RestraintForce(firstRestraint + 2) * settings.radius * kStep / Inertia();
   FindGround();
 
   Vec3 moving = body.VelocityAt(hub);
   Vec2 before = std::exchange(velocity, {Dot(moving, side), Dot(moving, heading)});
-  if ((holding && grounded) || std::abs(velocity.y - before.y) > kSpeedJump) spin = velocity.y / radius;
+  if ((holding && grounded) || std::abs(velocity.y - before.y) > kSpeedJump)
+    spin = velocity.y / settings.radius;
   flex = holding && wasGrounded ? flex + velocity * kStep : Vec2();
-  slip = grounded ? Vec2(velocity.x, velocity.y - spin * radius) : Vec2();
-  holding = grounded && std::max(std::abs(velocity.y), std::abs(spin * radius)) < kHoldSpeed;
+  slip = grounded ? Vec2(velocity.x, velocity.y - spin * settings.radius) : Vec2();
+  holding = grounded && std::max(std::abs(velocity.y), std::abs(spin * settings.radius)) < kHoldSpeed;
 }
 
 void Wheel::FindGround() {
   Vec3 mount = Owner().Position(), up = Owner().Up();
   Vec3 forward = Owner().Rotation() * (AngleAxis(steerAngle, kUp) * kForward);
-  float droop = sag * lowered;
+  float droop = settings.sag * lowered;
   // The hit's distance is made the extension that it would give.
   auto cast = [&](Vec3 from, float headroom) {
-    auto found =
-        Physics::Raycast(from + up * headroom, -up, headroom + radius + droop, {.sceneryOnly = true});
-    if (found) found->distance -= headroom + radius;
+    auto found = Physics::Raycast(from + up * headroom, -up, headroom + settings.radius + droop,
+                                  {.sceneryOnly = true});
+    if (found) found->distance -= headroom + settings.radius;
     return found;
   };
   auto hit = cast(mount, kRayHeadroom);
@@ -95,7 +97,7 @@ void Wheel::FindGround() {
 
 void Wheel::Act(Body& body) {
   float brake = std::max(std::exchange(brakeTorque, 0), 0.f) +
-                SurfacePreset::Of(ground).rollingResistance * load * radius;
+                SurfacePreset::Of(ground).rollingResistance * load * settings.radius;
   firstRestraint = -1;
   if (!grounded) return SpinFreely(brake);
   firstRestraint = Support(body);
@@ -103,11 +105,11 @@ void Wheel::Act(Body& body) {
 }
 
 int Wheel::Support(Body& body) const {
-  float rate = ratedLoad / sag;
-  float damper = 2 * dampingRatio * std::sqrt(rate * ratedLoad / Physics::kGravity);
-  float bump = std::max(0.f, -extension - bumpTravel);
+  float rate = ratedLoad / settings.sag;
+  float damper = 2 * settings.dampingRatio * std::sqrt(rate * ratedLoad / Physics::kGravity);
+  float bump = std::max(0.f, -extension - settings.bumpTravel);
   float onBump = Clamp01(bump / kBumpOnset);
-  float force = rate * (sag * lowered - extension + kBumpRate * bump);
+  float force = rate * (settings.sag * lowered - extension + kBumpRate * bump);
   // The spring's change over the step acts as further damping.
   float damping = damper * (1 + kBumpDamping * onBump) + rate * (1 + kBumpRate * onBump) * kStep;
   float speed = std::min(force / damping, Lerp(kFastestRebound, kFastestBumpRebound, onBump));
@@ -125,17 +127,17 @@ void Wheel::Hold(Body& body, float brake) {
     body.Restrain({hub, direction, -rate * bent / damping, damping, least, most});
   };
   // Rolling lays down fresh, unbent tread.
-  flex.x *= std::exp(-std::abs(velocity.y) * kStep / (corneringStiffness * kFlexAtRatedLoad));
+  flex.x *= std::exp(-std::abs(velocity.y) * kStep / (settings.corneringStiffness * kFlexAtRatedLoad));
   restrain(side, flex.x, -grip, grip);
-  restrain(heading, flex.y, (driveTorque - brake) / radius, (driveTorque + brake) / radius);
+  restrain(heading, flex.y, (driveTorque - brake) / settings.radius, (driveTorque + brake) / settings.radius);
 }
 
 void Wheel::Roll(Body& body, float brake) {
   float grip = std::max(Grip(), 1e-3f);
   // Force for each m/s of slip: linear at first, levelling off at the grip, which both directions share.
   float carried = ratedLoad * std::pow(load / ratedLoad, 0.75f);
-  Vec2 damping =
-      Vec2(corneringStiffness, kSlipStiffness) * (carried / std::max(std::abs(velocity.y), kHoldSpeed));
+  Vec2 damping = Vec2(settings.corneringStiffness, kSlipStiffness) *
+                 (carried / std::max(std::abs(velocity.y), kHoldSpeed));
   float demand = std::max(Length(slip * damping) / grip, 1e-3f);
   damping *= std::tanh(demand) / demand;
 
@@ -143,13 +145,13 @@ void Wheel::Roll(Body& body, float brake) {
     SpinFreely(brake);
   } else {
     float way = Sign(velocity.y);
-    brake = Clamp(kAntiLockShare * grip * radius + driveTorque * way, 0, brake);
+    brake = Clamp(kAntiLockShare * grip * settings.radius + driveTorque * way, 0, brake);
     spin += (driveTorque - brake * way) * kStep / Inertia();
   }
   // The wheel yields to the tyre's force, so its inertia is in series with the tread. Sense takes that back.
-  float yielding = radius * radius * kStep / Inertia();
+  float yielding = settings.radius * settings.radius * kStep / Inertia();
   body.Restrain({hub, side, 0, damping.x, -grip, grip});
-  body.Restrain({hub, heading, spin * radius, damping.y / (1 + damping.y * yielding), -grip, grip});
+  body.Restrain({hub, heading, spin * settings.radius, damping.y / (1 + damping.y * yielding), -grip, grip});
 }
 
 void Wheel::SpinFreely(float brake) {
@@ -157,13 +159,13 @@ void Wheel::SpinFreely(float brake) {
 }
 
 float Wheel::Grip() const {
-  return load * friction * SurfacePreset::Of(ground).grip *
+  return load * settings.friction * SurfacePreset::Of(ground).grip *
          (1 - kLoadSensitivity * Clamp(load / ratedLoad - 1, -1, 3));
 }
 
 float Wheel::Inertia() const {
   constexpr float kRimMass = 200;  ///< kg for each square metre of radius, as if all at the tread
-  return kRimMass * radius * radius * radius * radius + driveInertia;
+  return kRimMass * settings.radius * settings.radius * settings.radius * settings.radius + driveInertia;
 }
 
 }  // namespace korvo

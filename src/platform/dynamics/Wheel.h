@@ -7,20 +7,24 @@
 
 namespace korvo {
 
-class Wheel : public Component {
- public:
-  float radius = 0.52f;  ///< m
-  int group = 0;         ///< index into the vehicle's groups
-  /// A child of the mount that is moved, steered and spun about its X axis.
-  Ref<Object> visual;
-  /// N m on top of the vehicle's own brakes, during the next step only.
-  float brakeTorque = 0;
-
+/// A wheel's fixed character: its size, its spring and its tyre. Its running state is in Wheel.
+struct WheelSettings {
+  float radius = 0.52f;           ///< m
   float sag = 0.08f;              ///< m that the spring gives under its load at rest; more is softer
   float bumpTravel = 0.1f;        ///< m above rest, where the bump stop begins
   float dampingRatio = 0.26f;     ///< share of critical
   float friction = 0.9f;          ///< on dry asphalt
   float corneringStiffness = 10;  ///< sideways force over load, per radian of slip
+};
+
+class Wheel : public Component {
+ public:
+  WheelSettings settings;
+  int group = 0;  ///< index into the vehicle's groups
+  /// A child of the mount that is moved, steered and spun about its X axis.
+  Ref<Object> visual;
+  /// N m on top of the vehicle's own brakes, during the next step only.
+  float brakeTorque = 0;
 
   /// Degrees, positive to the right.
   float SteerAngle() const { return steerAngle; }

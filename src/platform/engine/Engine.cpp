@@ -19,6 +19,7 @@
 #include "platform/scene/SceneQueue.h"
 #include "platform/scene/Scheduler.h"
 #include "platform/scene/Stage.h"
+#include "platform/services/Device.h"
 #include "platform/services/Notifications.h"
 #include "platform/storage/Config.h"
 #include "platform/storage/Files.h"
@@ -53,17 +54,17 @@ std::vector<std::unique_ptr<System>> MakeSystems() {
   systems.push_back(MakeRenderSystem(currentOptions));
 
   // What the player did.
-  systems.push_back(MakeInputSystem());
-  systems.push_back(ui::MakeScreenSystem());
+  systems.push_back(MakeInputSystem(currentOptions));
+  systems.push_back(ui::MakeScreenSystem(currentOptions));
 
   // The simulation.
   systems.push_back(MakePhysicsSystem());
 
   // Sound and the outside world.
-  systems.push_back(MakeAudioSystem());
-  systems.push_back(Web::MakeSystem());
+  systems.push_back(MakeAudioSystem(currentOptions));
+  systems.push_back(Web::MakeSystem(currentOptions));
   systems.push_back(Net::MakeSystem());
-  systems.push_back(Voice::MakeSystem());
+  systems.push_back(Voice::MakeSystem(currentOptions));
   systems.push_back(Notifications::MakeSystem());
 
   return systems;
@@ -80,6 +81,7 @@ Engine::Engine(EngineOptions options) {
   Clock::Reset(!currentOptions.window);
   Random::Shared() = Random(currentOptions.seed ? *currentOptions.seed : FreshSeed());
   Files::UseDataFolder(currentOptions.dataDir);
+  Device::UseDesktop(currentOptions.window);
   Config::Load();
   systems = MakeSystems();
   Store::Open(Files::DataFolder() + "/settings.db");

@@ -8,7 +8,6 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
-#include "platform/engine/Engine.h"
 #include "platform/input/ControllerHub.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/Keys.h"
@@ -145,7 +144,7 @@ void ForgetLastFrame(State& state) {
 
 class InputSystem : public System {
  public:
-  InputSystem() {
+  explicit InputSystem(const EngineOptions& options) : window(options.window) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (window && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
@@ -170,12 +169,14 @@ class InputSystem : public System {
   }
 
  private:
-  const bool window = Engine::Options().window;
+  const bool window;
 };
 
 }  // namespace
 
-std::unique_ptr<System> MakeInputSystem() { return std::make_unique<InputSystem>(); }
+std::unique_ptr<System> MakeInputSystem(const EngineOptions& options) {
+  return std::make_unique<InputSystem>(options);
+}
 
 namespace Input {
 

@@ -8,7 +8,7 @@
 
 namespace korvo {
 
-std::unique_ptr<System> MakeInputSystem();
+std::unique_ptr<System> MakeInputSystem(const EngineOptions& options);
 
 namespace Input {
 

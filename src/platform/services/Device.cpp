@@ -9,10 +9,16 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Text.h"
-#include "platform/engine/Engine.h"
 #include "platform/storage/Store.h"
 
 namespace korvo::Device {
+namespace {
+
+bool desktop = false;
+
+}  // namespace
+
+void UseDesktop(bool present) { desktop = present; }
 
 std::string Id() {
   constexpr char kKey[] = "deviceUniqueIdentifier";
@@ -39,7 +45,7 @@ bool OpenLink(const std::string& url) {
 }
 
 bool Launch(const std::vector<std::string>& command) {
-  if (!Engine::Options().window) return false;
+  if (!desktop) return false;
   std::vector<char*> arguments;
   arguments.reserve(command.size());
   for (const std::string& word : command) arguments.push_back(const_cast<char*>(word.c_str()));

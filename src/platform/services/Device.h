@@ -15,7 +15,9 @@ std::string HardwareId();
 std::string Language();
 /// Opens an HTTP or HTTPS address in the browser; anything else is refused.
 bool OpenLink(const std::string& url);
-/// Starts a program with these arguments, without a shell. Nothing is started in a game without a window.
+/// Whether there is a desktop to start programs on: the engine tells it, with a window there is.
+void UseDesktop(bool present);
+/// Starts a program with these arguments, without a shell. Nothing is started without a desktop.
 bool Launch(const std::vector<std::string>& command);
 
 }  // namespace korvo::Device

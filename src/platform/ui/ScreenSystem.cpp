@@ -1,6 +1,5 @@
 #include "platform/ui/ScreenSystem.h"
 
-#include "platform/engine/Engine.h"
 #include "platform/input/InputSystem.h"
 #include "platform/ui/Drawing.h"
 #include "platform/ui/Navigation.h"
@@ -28,7 +27,7 @@ void Deliver(const InputEvent& event) {
 
 class ScreenSystem : public System {
  public:
-  ScreenSystem() {
+  explicit ScreenSystem(const EngineOptions& options) : window(options.window) {
     Overlay::source = [this](Overlay& overlay, float sharpness) { DrawScreens(overlay, atlas, sharpness); };
   }
   ~ScreenSystem() override {
@@ -61,12 +60,14 @@ class ScreenSystem : public System {
   }
 
  private:
-  const bool window = Engine::Options().window;
+  const bool window;
   Atlas atlas;
 };
 
 }  // namespace
 
-std::unique_ptr<System> MakeScreenSystem() { return std::make_unique<ScreenSystem>(); }
+std::unique_ptr<System> MakeScreenSystem(const EngineOptions& options) {
+  return std::make_unique<ScreenSystem>(options);
+}
 
 }  // namespace korvo::ui

@@ -7,6 +7,6 @@
 
 namespace korvo::ui {
 
-std::unique_ptr<System> MakeScreenSystem();
+std::unique_ptr<System> MakeScreenSystem(const EngineOptions& options);
 
 }  // namespace korvo::ui

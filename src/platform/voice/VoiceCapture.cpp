@@ -9,7 +9,6 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Math.h"
-#include "platform/engine/Engine.h"
 #include "platform/net/wire/VoiceProtocol.h"
 #include "platform/storage/Config.h"
 
@@ -97,10 +96,10 @@ std::unique_ptr<VoiceCapture> VoiceCapture::Open(const std::string& choice) {
   return std::make_unique<SilentCapture>();
 }
 
-std::unique_ptr<VoiceCapture> VoiceCapture::OpenConfigured() {
+std::unique_ptr<VoiceCapture> VoiceCapture::OpenConfigured(bool window) {
   std::string choice = Config::Text("voiceInput");
   if (const char* variable = std::getenv("KORVO_VOICE_INPUT"); variable && *variable) choice = variable;
-  if (choice == "microphone" && !Engine::Options().window) choice = "none";
+  if (choice == "microphone" && !window) choice = "none";
   return Open(choice);
 }
 

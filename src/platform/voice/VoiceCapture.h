@@ -23,8 +23,8 @@ class VoiceCapture {
 
   /// By a choice written as above; anything else is none.
   static std::unique_ptr<VoiceCapture> Open(const std::string& choice);
-  /// By the config key and the variable.
-  static std::unique_ptr<VoiceCapture> OpenConfigured();
+  /// By the config key and the variable; the microphone only in a game with a window.
+  static std::unique_ptr<VoiceCapture> OpenConfigured(bool window);
 };
 
 }  // namespace korvo

@@ -122,8 +122,9 @@ struct VoiceClient::Codec {
 
 VoiceClient* VoiceClient::Shared() { return shared; }
 
-VoiceClient::VoiceClient(std::unique_ptr<VoiceTransport> transport, std::unique_ptr<VoiceCapture> capture)
-    : transport(std::move(transport)), capture(std::move(capture)) {
+VoiceClient::VoiceClient(std::unique_ptr<VoiceTransport> transport, std::unique_ptr<VoiceCapture> capture,
+                         bool window)
+    : transport(std::move(transport)), capture(std::move(capture)), window(window) {
   initializing = VoiceCall::Failed("not initialised");
 }
 
@@ -304,7 +305,7 @@ void VoiceClient::Update(float seconds) {
   if (!initialized && !initializing.Done()) {
     // The sound input opens with the session, not with the game: settings made until then count, and
     // a player who never goes online never has the microphone opened.
-    if (!capture) capture = VoiceCapture::OpenConfigured();
+    if (!capture) capture = VoiceCapture::OpenConfigured(window);
     codec = std::make_unique<Codec>();
     transport->Listen([this](uint16_t id, NetReader& body) { Receive(id, body); },
                       [this] {
@@ -378,7 +379,9 @@ namespace {
 
 class VoiceSystem : public System {
  public:
-  VoiceSystem() : client(RoomVoiceTransport(), nullptr) { shared = &client; }
+  explicit VoiceSystem(const EngineOptions& options) : client(RoomVoiceTransport(), nullptr, options.window) {
+    shared = &client;
+  }
   ~VoiceSystem() override { shared = nullptr; }
 
   void AfterSteps() override { client.Update(Time::RealDelta()); }
@@ -389,7 +392,9 @@ class VoiceSystem : public System {
 
 }  // namespace
 
-std::unique_ptr<System> MakeSystem() { return std::make_unique<VoiceSystem>(); }
+std::unique_ptr<System> MakeSystem(const EngineOptions& options) {
+  return std::make_unique<VoiceSystem>(options);
+}
 
 }  // namespace Voice
 }  // namespace korvo

@@ -119,8 +119,9 @@ class VoiceClient {
   static VoiceClient* Shared();
 
   /// Without a `capture`, the configured one (VoiceCapture::OpenConfigured) opens when the session is
-  /// initialised.
-  VoiceClient(std::unique_ptr<VoiceTransport> transport, std::unique_ptr<VoiceCapture> capture);
+  /// initialised; a microphone only in a game with a `window`.
+  VoiceClient(std::unique_ptr<VoiceTransport> transport, std::unique_ptr<VoiceCapture> capture,
+              bool window = false);
   ~VoiceClient();
   /// For tests and tools: another way to the relay, given before Initialize.
   void UseTransport(std::unique_ptr<VoiceTransport> replacement);
@@ -180,6 +181,7 @@ class VoiceClient {
 
   std::unique_ptr<VoiceTransport> transport;
   std::unique_ptr<VoiceCapture> capture;
+  bool window;  ///< whether the configured capture may be the microphone
   struct Codec;
   std::unique_ptr<Codec> codec;
   VoiceCall initializing;
@@ -192,7 +194,7 @@ class VoiceClient {
 };
 
 namespace Voice {
-std::unique_ptr<System> MakeSystem();
+std::unique_ptr<System> MakeSystem(const EngineOptions& options);
 }
 
 }  // namespace korvo

@@ -8,7 +8,6 @@
 
 #include "platform/core/Event.h"
 #include "platform/core/Jobs.h"
-#include "platform/engine/Engine.h"
 
 namespace korvo::Web {
 namespace {
@@ -73,7 +72,7 @@ class WebSystem : public System {
  public:
   static inline WebSystem* current = nullptr;
 
-  WebSystem() { current = this; }
+  explicit WebSystem(const EngineOptions& options) : window(options.window) { current = this; }
   ~WebSystem() override {
     for (Pending& request : pending) Drop(request);
     current = nullptr;
@@ -111,7 +110,7 @@ class WebSystem : public System {
 
   void Pump() {
     // Simulated time would otherwise run away from the network.
-    if (!Engine::Options().window) curl_multi_poll(multi.get(), nullptr, 0, 20, nullptr);
+    if (!window) curl_multi_poll(multi.get(), nullptr, 0, 20, nullptr);
     int count = 0;
     curl_multi_perform(multi.get(), &count);
     while (CURLMsg* message = curl_multi_info_read(multi.get(), &count))
@@ -119,6 +118,7 @@ class WebSystem : public System {
         if (request.transfer->Handle() == message->easy_handle) request.result = message->data.result;
   }
 
+  const bool window;
   std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi{curl_multi_init(), &curl_multi_cleanup};
   std::list<Pending> pending;
 };
@@ -168,6 +168,8 @@ Reply GetNow(const std::string& url, const Options& options) {
   return transfer.Finish(curl_easy_perform(transfer.Handle()));
 }
 
-std::unique_ptr<System> MakeSystem() { return std::make_unique<WebSystem>(); }
+std::unique_ptr<System> MakeSystem(const EngineOptions& options) {
+  return std::make_unique<WebSystem>(options);
+}
 
 }  // namespace korvo::Web

@@ -57,6 +57,6 @@ Request GetPicture(const std::string& url, const Living* owner, std::function<vo
 /// Blocks; for authoring only.
 Reply GetNow(const std::string& url, const Options& options = {});
 
-std::unique_ptr<System> MakeSystem();
+std::unique_ptr<System> MakeSystem(const EngineOptions& options);
 
 }  // namespace korvo::Web

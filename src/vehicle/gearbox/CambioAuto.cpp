@@ -91,8 +91,8 @@ float CambioAuto::MeasureWheelRpm() const {
   float velocity = mVeiculo->ForwardVelocity(), sum = 0;
   int count = 0;
   for (const Wheel* wheel : mVeiculo->wheels) {
-    if (!wheel || wheel->radius < 0.01f) continue;
-    sum += velocity / wheel->radius;
+    if (!wheel || wheel->settings.radius < 0.01f) continue;
+    sum += velocity / wheel->settings.radius;
     ++count;
   }
   if (count > 0) return sum / count * RAD_S_PARA_RPM;

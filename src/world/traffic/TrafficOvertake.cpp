@@ -12,6 +12,7 @@ using enum TrafficOvertake::State;
 const char* NameOf(TrafficOvertake::State state) {
   constexpr const char* kNames[] = {"Following", "Waiting",  "Backing",      "PullingOut", "Passing",
                                     "Returning", "Aborting", "LaneChanging", "Cooldown"};
+  static_assert(std::size(kNames) == static_cast<size_t>(Cooldown) + 1, "a name for every state");
   return kNames[static_cast<int>(state)];
 }
 

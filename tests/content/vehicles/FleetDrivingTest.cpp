@@ -139,7 +139,8 @@ TEST_F(FleetDriving, TheStarterTruckChangesUpAtTheFullThrottlePoint) {
           ++shifts;
         }
         gear = now;
-        rpm = truck.Speed() / truck.wheels.back()->radius * kRpmPerRadian * truck.transmission.RatioOf(gear);
+        rpm = truck.Speed() / truck.wheels.back()->settings.radius * kRpmPerRadian *
+              truck.transmission.RatioOf(gear);
         return false;
       },
       20);

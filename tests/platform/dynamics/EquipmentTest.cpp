@@ -57,7 +57,7 @@ TEST_F(EquipmentTest, TheUsersClutchCanStallTheEngineAndPullAway) {
   EXPECT_NEAR(Peak(3, [&] { return truck->engine.Rpm(); }), 2250, 80);
   truck->input.clutch = 1;
   RunFor(5);
-  float wheelRpm = truck->ForwardVelocity() / truck->wheels[2]->radius * kRpmPerRadian;
+  float wheelRpm = truck->ForwardVelocity() / truck->wheels[2]->settings.radius * kRpmPerRadian;
   EXPECT_NEAR(truck->engine.Rpm(), wheelRpm * truck->transmission.RatioOf(3), 30);
   EXPECT_EQ(events, "start stop start ");
 }
@@ -117,7 +117,7 @@ TEST_F(EquipmentTest, MountsSetTheRideHeightAndLiftAnAxleWhateverTheLoad) {
   for (Wheel* wheel : truck->wheels) {
     bool lifted = wheel->group == 2;
     EXPECT_EQ(wheel->Grounded(), !lifted);
-    EXPECT_NEAR(wheel->visual->Position().y - wheel->radius, lifted ? 0.15f : 0, 0.005f);
+    EXPECT_NEAR(wheel->visual->Position().y - wheel->settings.radius, lifted ? 0.15f : 0, 0.005f);
   }
 }
 

@@ -11,6 +11,8 @@ namespace {
 // The sheet holds a side view of each species, followed by the parts that near models are made of.
 enum Cell { kLeaves = kSpeciesCount, kFrond, kBark, kGrass };
 constexpr int kCellSide = 256, kCellsAcross = 4;
+// Every species and part has a cell of the sheet.
+static_assert(kGrass < kCellsAcross * kCellsAcross);
 
 struct Lobe {
   Vec3 center;

@@ -20,6 +20,7 @@ enum class Species {
   Cactus
 };
 inline constexpr int kSpeciesCount = 11;
+static_assert(static_cast<int>(Species::Cactus) + 1 == kSpeciesCount, "Cactus is the last species");
 
 enum class Crop { Pasture, Soy, RipeSoy, Ploughed, Cane, Maize, Coffee, Wood, Plantation, Rocks, Suburb };
 
