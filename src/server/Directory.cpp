@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <string_view>
@@ -59,7 +60,10 @@ struct Directory::Impl {
     return std::chrono::duration_cast<Clock::duration>(
         std::chrono::duration<double>(options.limits.headSeconds));
   }
-  Answer Route(MHD_Connection* connection, std::string_view method, const std::string& path) const;
+  /// The answer to a head that breaks a limit or brings a body, or nothing for one that may be routed.
+  std::optional<Answer> Refusal(MHD_Connection* connection, std::string_view method,
+                                const std::string& path) const;
+  Answer Route(const std::string& path) const;
   Answer Rooms(const std::string& path) const;
   Answer Picture(const std::string& path) const;
   void Loop();
@@ -146,8 +150,8 @@ Answer Directory::Impl::Picture(const std::string& path) const {
   return {200, std::string((std::istreambuf_iterator<char>(in)), {}), type};
 }
 
-Answer Directory::Impl::Route(MHD_Connection* connection, std::string_view method,
-                              const std::string& path) const {
+std::optional<Answer> Directory::Impl::Refusal(MHD_Connection* connection, std::string_view method,
+                                               const std::string& path) const {
   // The head as received: the request line and each header line with its separator and line end.
   struct Count {
     size_t headers = 0, bytes = 0;
@@ -163,16 +167,19 @@ Answer Directory::Impl::Route(MHD_Connection* connection, std::string_view metho
       &count);
   if (count.headers > static_cast<size_t>(options.limits.headers) ||
       count.bytes > static_cast<size_t>(options.limits.headerBytes))
-    return {MHD_HTTP_REQUEST_HEADER_FIELDS_TOO_LARGE};
-  // Every path is read-only, so no request may bring a body; one that does is answered before any of it is
-  // read, and its connection closed.
+    return Answer{MHD_HTTP_REQUEST_HEADER_FIELDS_TOO_LARGE};
+  // Every path is read-only, so no request may bring a body.
   if (method != MHD_HTTP_METHOD_GET && method != MHD_HTTP_METHOD_HEAD)
-    return {MHD_HTTP_METHOD_NOT_ALLOWED, {}, nullptr, true};
+    return Answer{MHD_HTTP_METHOD_NOT_ALLOWED, {}, nullptr, true};
   const char* length =
       MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_CONTENT_LENGTH);
   if ((length && std::string_view(length) != "0") ||
       MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_TRANSFER_ENCODING))
-    return {MHD_HTTP_CONTENT_TOO_LARGE};
+    return Answer{MHD_HTTP_CONTENT_TOO_LARGE};
+  return std::nullopt;
+}
+
+Answer Directory::Impl::Route(const std::string& path) const {
   std::string decoded = DecodePath(path);
   if (decoded.starts_with("/images/") && decoded.size() > 8) return Picture(decoded.substr(8));
   return Rooms(decoded);
@@ -215,11 +222,19 @@ bool Directory::Start() {
   if (getaddrinfo(d.options.bindAddress.c_str(), port.c_str(), &hints, &found) != 0 || !found) return false;
   std::unique_ptr<addrinfo, decltype(&freeaddrinfo)> address(found, &freeaddrinfo);
 
+  // Called once the head is in, and again once the body is: answering at the first call answers before any of
+  // the body is read, and has the library close the connection after the answer.
   auto onRequest = [](void* cls, MHD_Connection* connection, const char* url, const char* method, const char*,
-                      const char*, size_t*, void**) {
+                      const char*, size_t*, void** request) {
     Impl& d = *static_cast<Impl*>(cls);
-    d.headDue[connection] = Clock::time_point::max();
-    Answer answer = d.Route(connection, method, url);
+    std::optional<Answer> refusal;
+    if (!*request) {
+      d.headDue[connection] = Clock::time_point::max();
+      *request = &d;
+      refusal = d.Refusal(connection, method, url);
+      if (!refusal) return MHD_YES;
+    }
+    Answer answer = refusal ? *refusal : d.Route(url);
     MHD_Response* response =
         MHD_create_response_from_buffer(answer.body.size(), answer.body.data(), MHD_RESPMEM_MUST_COPY);
     if (!response) return MHD_NO;

@@ -65,6 +65,18 @@ TEST_F(DirectoryLimitsTest, CutsOffAHeadThatIsNotInByTheDeadlineHoweverBusyItsSe
   EXPECT_EQ(HttpGet(port, "/room/list/99").body, "[]");
 }
 
+TEST_F(DirectoryLimitsTest, GivesAKeptConnectionTheSameTimeForItsNextHead) {
+  Start({.headSeconds = 0.5});
+  TcpClient kept("127.0.0.1", port);
+  ASSERT_TRUE(kept.Send("GET /room/list/99 HTTP/1.1\r\nHost: a\r\n\r\n"));
+  std::string answer = kept.ReadToClose(0.2);
+  EXPECT_TRUE(answer.starts_with("HTTP/1.1 200") && answer.ends_with("\r\n\r\n[]")) << answer;
+  Clock::time_point answered = Clock::now();
+  while (!kept.ClosedByServer() && Since(answered) < 3) std::this_thread::sleep_for(20ms);
+  EXPECT_GT(Since(answered), 0.2);
+  EXPECT_LT(Since(answered), 0.9);
+}
+
 TEST_F(DirectoryLimitsTest, RefusesHeadsOverTheirCaps) {
   Start();  // 50 header lines, 8192 bytes
   const std::string line = "GET /room/list/99 HTTP/1.1\r\nHost: a\r\nConnection: close\r\n";
