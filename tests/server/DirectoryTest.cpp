@@ -118,6 +118,7 @@ TEST_F(DirectoryLimitsTest, AnswersARequestWithABodyBeforeReadingIt) {
 TEST_F(DirectoryLimitsTest, CapsConnectionsFromOneAddress) {
   Start({.connectionsPerAddress = 4});
   std::vector<std::unique_ptr<TcpClient>> held;
+  held.reserve(4);
   for (int i = 0; i < 4; ++i) held.push_back(std::make_unique<TcpClient>("127.0.0.7", port));
   std::this_thread::sleep_for(100ms);
   for (auto& client : held) EXPECT_FALSE(client->ClosedByServer());
@@ -131,6 +132,7 @@ TEST_F(DirectoryLimitsTest, CapsConnectionsFromOneAddress) {
 TEST_F(DirectoryLimitsTest, LetsConnectionsOverTheTotalWaitTheirTurn) {
   Start({.connections = 4});
   std::vector<std::unique_ptr<TcpClient>> held;
+  held.reserve(4);
   for (int i = 0; i < 4; ++i)
     held.push_back(std::make_unique<TcpClient>("127.0.0." + std::to_string(20 + i), port));
   std::this_thread::sleep_for(100ms);
@@ -148,6 +150,7 @@ TEST_F(DirectoryLimitsTest, Serves300ClientsAtOnce) {
   // As from players behind thirty addresses, ten at a time each.
   std::vector<HttpAnswer> answers(300);
   std::vector<std::thread> clients;
+  clients.reserve(answers.size());
   for (size_t i = 0; i < answers.size(); ++i)
     clients.emplace_back([&, i] {
       answers[i] = HttpGet(port, i % 2 ? "/room/list/99" : "/room/create/99", 5,

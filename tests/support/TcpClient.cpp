@@ -55,10 +55,10 @@ bool TcpClient::Send(std::string_view bytes, double seconds) {
     ssize_t sent = send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
     if (sent > 0) {
       bytes.remove_prefix(static_cast<size_t>(sent));
-    } else if (sent < 0 && errno != EAGAIN && errno != EINTR) {
-      Shut();
-    } else if (double left = seconds - Since(start); left <= 0 || !Wait(socket, POLLOUT, left)) {
-      Shut();
+    } else {
+      bool failed = sent < 0 && errno != EAGAIN && errno != EINTR;
+      double left = seconds - Since(start);
+      if (failed || left <= 0 || !Wait(socket, POLLOUT, left)) Shut();
     }
   }
   return Open();
