@@ -191,20 +191,32 @@ void DirectoryClient(uint16_t port, const std::atomic<bool>& stop, Outcome& outc
   }
 }
 
-/// Asks where to create a room, creates one and has a friend join it, over and over.
+/// A player as one plays: asks twice a second where to create a room while a friend joins the player's room
+/// and leaves again, and makes a new room every 7 s, once the attack is under way; fewer rooms a minute than
+/// a household may make.
 void WellBehavedPlayer(uint16_t port, const std::atomic<bool>& stop, Outcome& outcome) {
+  std::unique_ptr<RoomClient> owner;
+  Clock::time_point nextRoom = Clock::now() + 1s;
   for (int round = 0; !stop; ++round) {
     HttpAnswer offer = HttpGet(port - 1, "/room/create/99", kDirectoryWait);
     outcome.Asked(offer);
     outcome.Tried(offer.status == 200 && offer.body != "null");
-    RoomClient owner(port);
-    bool created = owner.CreateRoom(4, false, fmt::format("player-{}", round));
-    outcome.Tried(created);
-    if (created) {
-      RoomClient guest(port);
-      outcome.Tried(guest.JoinRoom(owner.code, fmt::format("friend-{}", round)));
+    if (Clock::now() >= nextRoom) {
+      owner.reset();
+      owner = std::make_unique<RoomClient>(port);
+      if (!owner->CreateRoom(4, false, fmt::format("player-{}", round))) owner.reset();
+      outcome.Tried(owner != nullptr);
+      nextRoom += 7s;
     }
-    SleepUnless(stop, 300ms);
+    if (owner) {
+      RoomClient guest(port);
+      outcome.Tried(guest.JoinRoom(owner->code, fmt::format("friend-{}", round)));
+    }
+    SleepUnless(stop, 500ms);
+    if (owner) {
+      owner->Pump(0);
+      owner->received.clear();
+    }
   }
 }
 
@@ -260,11 +272,11 @@ void RequestBody(uint16_t port, const std::atomic<bool>& stop, uint32_t address)
 }
 
 // Attack 3: connections that create a private room and leave at once, sixteen at a time from an address,
-// which is given up for the next after 50 rooms or when the server turns it away.
+// which is given up for the next after 50 rooms or once the server has turned away twice as many connections.
 void RoomChurn(uint16_t port, const std::atomic<bool>& stop, std::atomic<uint32_t>& nextAddress,
                std::atomic<uint64_t>& rooms) {
   constexpr size_t kSlots = 16;
-  constexpr int kRoomsPerAddress = 50, kTurnedAway = 4;
+  constexpr int kRoomsPerAddress = 50, kTurnedAway = 2 * kSlots;
   while (!stop) {
     RoomCrowd crowd(Attacker(nextAddress++), port, kSlots);
     int made = 0, turnedAway = 0;
