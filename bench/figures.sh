@@ -116,7 +116,7 @@ for attack in 1 2 3 4 5; do
   figure "$name slowest directory answer" "$(value slowest_directory_ms) ms" "at most 1000 ms" \
     "$(within "$(value slowest_directory_ms)" 1000)"
   figure "$name server's peak memory" "$(value peak_mb) MB" "under 200 MB" "$(below "$(value peak_mb)" 200)"
-  figure "$name creates and joins refused" "$(value refused) of $(value tries)" "none" "$(within "$(value refused)" 0)"
+  figure "$name /room/create, creates and joins refused" "$(value refused) of $(value tries)" "none" "$(within "$(value refused)" 0)"
   if ((attack == 3)); then
     figure "$name rooms made" "$(value rooms) in $(value seconds) s" "more than $million" \
       "$(atLeast "$(value rooms)" $((million + 1)))"
