@@ -61,8 +61,12 @@ class ServerUnderTest {
   ~ServerUnderTest() {
     if (pid <= 0) return;
     kill(pid, SIGTERM);
-    for (int i = 0; i < 250 && waitpid(pid, nullptr, WNOHANG) == 0; ++i) std::this_thread::sleep_for(20ms);
-    if (kill(pid, 0) == 0) {
+    bool ended = false;
+    for (int i = 0; i < 250 && !ended; ++i) {
+      ended = waitpid(pid, nullptr, WNOHANG) == pid;
+      if (!ended) std::this_thread::sleep_for(20ms);
+    }
+    if (!ended) {  // still ours to end: it has not been reaped
       kill(pid, SIGKILL);
       waitpid(pid, nullptr, 0);
     }
