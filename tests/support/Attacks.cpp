@@ -276,7 +276,8 @@ void RequestBody(uint16_t port, const std::atomic<bool>& stop, uint32_t address)
 }
 
 // Attack 3: connections that create a private room and leave at once, sixteen at a time from an address,
-// which is given up for the next after 50 rooms or once the server has turned away twice as many connections.
+// which is given up for the next after 50 rooms or once the server has turned away twice as many connections,
+// when the connections left have finished.
 void RoomChurn(uint16_t port, const std::atomic<bool>& stop, std::atomic<uint32_t>& nextAddress,
                std::atomic<uint64_t>& rooms) {
   constexpr size_t kSlots = 16;
@@ -284,8 +285,18 @@ void RoomChurn(uint16_t port, const std::atomic<bool>& stop, std::atomic<uint32_
   while (!stop) {
     RoomCrowd crowd(Attacker(nextAddress++), port, kSlots);
     int made = 0, turnedAway = 0;
-    while (!stop && crowd.Bound() && made < kRoomsPerAddress && turnedAway < kTurnedAway) {
+    // Once the address is done with, its connections are let finish rather than left half open.
+    Clock::time_point giveUp = Clock::time_point::max();
+    auto busy = [&] {
       for (size_t slot = 0; slot < kSlots; ++slot)
+        if (crowd.Busy(slot)) return true;
+      return false;
+    };
+    while (!stop && crowd.Bound() &&
+           (giveUp == Clock::time_point::max() || (busy() && Clock::now() < giveUp))) {
+      if (giveUp == Clock::time_point::max() && (made >= kRoomsPerAddress || turnedAway >= kTurnedAway))
+        giveUp = Clock::now() + 2s;
+      for (size_t slot = 0; slot < kSlots && giveUp == Clock::time_point::max(); ++slot)
         if (!crowd.Busy(slot)) crowd.Connect(slot);
       crowd.Service(
           [&](size_t slot, RoomCrowd::Event event, const std::vector<RoomClient::Message>& messages) {
