@@ -97,6 +97,35 @@ else
     "MISSED (the rounds did not finish)"
 fi
 
+# Five attacks on a room server of its own, each for a minute beside a probe room of two players sending each other
+# poses, a directory client and a player who keeps creating and joining rooms; the third goes on until it has made
+# more than a million rooms.
+below() { number "$1" && awk -v value="$1" -v limit="$2" 'BEGIN { exit !(value < limit) }' && echo ok || echo MISSED; }
+attack_seconds=60 million=1000000
+[[ -n ${KORVO_BENCH_QUICK:-} ]] && attack_seconds=10 million=0
+attack_names=("" "idle sockets and slow heads" "header flood and bodies" "rooms made and closed" \
+  "idle connections and squatters" "NaN and 1e30 poses")
+for attack in 1 2 3 4 5; do
+  rooms=()
+  ((attack == 3 && million > 0)) && rooms=(--rooms "$million")
+  line=$(build/korvo-attack --attack "$attack" --seconds "$attack_seconds" "${rooms[@]}" || true)
+  echo "attack $attack: ${line:-no figures}" >&2
+  value() { sed -nE "s/(^|.* )$1=([^ ]+).*/\2/p" <<<"$line"; }
+  name="attack $attack, ${attack_names[attack]}:"
+  figure "$name probe room's pose p99" "$(value pose_p99_ms) ms" "at most 60 ms" "$(within "$(value pose_p99_ms)" 60)"
+  figure "$name slowest directory answer" "$(value slowest_directory_ms) ms" "at most 1000 ms" \
+    "$(within "$(value slowest_directory_ms)" 1000)"
+  figure "$name server's peak memory" "$(value peak_mb) MB" "under 200 MB" "$(below "$(value peak_mb)" 200)"
+  figure "$name /room/create, creates and joins refused" "$(value refused) of $(value tries)" "none" "$(within "$(value refused)" 0)"
+  if ((attack == 3)); then
+    figure "$name rooms made" "$(value rooms) in $(value seconds) s" "more than $million" \
+      "$(atLeast "$(value rooms)" $((million + 1)))"
+  elif ((attack == 5)); then
+    figure "$name poses and loop states out of reason received" "$(value bad_arrivals)" "none" \
+      "$(within "$(value bad_arrivals)" 0)"
+  fi
+done
+
 echo
 echo "On $(nproc) cores (the window runs on $cores of them), $(awk '/MemTotal/ { printf "%.0f GB", $2 / 1048576 }' /proc/meminfo), ${driver:-an unknown driver}:"
 printf '%s\n' "${figures[@]}"

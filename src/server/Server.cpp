@@ -26,7 +26,8 @@ bool Server::Start() {
                        .port = options.directoryPort,
                        .publicAddress = address,
                        .roomPort = options.publicPort ? options.publicPort : rooms.Port(),
-                       .imagesFolder = options.imagesFolder},
+                       .imagesFolder = options.imagesFolder,
+                       .limits = options.http},
       rooms);
   if (!directory->Start()) {
     spdlog::error("Cannot open TCP port {} on {}", options.directoryPort, options.bindAddress);

@@ -21,6 +21,7 @@ struct ServerOptions {
   /// port, a relay); 0 means the bound one.
   uint16_t publicPort = 0;
   std::string imagesFolder = "images";
+  HttpLimits http;
   RoomServerOptions rooms;
 };
 

@@ -86,6 +86,25 @@ int main(int argc, char** argv) {
   app.add_option("--tick", rooms.tick, "Seconds between the rooms' sends")
       ->capture_default_str()
       ->check(CLI::PositiveNumber);
+  korvo::HttpLimits& http = options.http;
+  app.add_option("--http-head-seconds", http.headSeconds,
+                 "Seconds a directory client has to send a request's whole head; a slower one is cut off")
+      ->capture_default_str()
+      ->check(CLI::PositiveNumber);
+  app.add_option("--http-header-bytes", http.headerBytes, "Most bytes in a directory request's head")
+      ->capture_default_str()
+      ->check(CLI::Range(256, 1 << 20));
+  app.add_option("--http-headers", http.headers, "Most header lines in a directory request")
+      ->capture_default_str()
+      ->check(CLI::Range(1, 10000));
+  app.add_option("--http-connections", http.connections,
+                 "Most directory connections open at once; more wait to be accepted")
+      ->capture_default_str()
+      ->check(CLI::Range(1, 100000));
+  app.add_option("--http-connections-per-address", http.connectionsPerAddress,
+                 "Most directory connections open at once from one address; more are closed")
+      ->capture_default_str()
+      ->check(CLI::Range(1, 100000));
   bool verbose = false;
   app.add_flag("--verbose", verbose, "Log refused messages too");
   CLI11_PARSE(app, argc, argv);

@@ -31,11 +31,28 @@ RoomClient::~RoomClient() {
   enet_host_destroy(host);
 }
 
-void RoomClient::Send(uint16_t id, const NetWriter& body, int channel) {
-  NetWriter datagram;
+void AppendMessage(NetWriter& datagram, uint16_t id, const NetWriter& body) {
   datagram.U16(id);
   datagram.VarUint(body.Size());
   datagram.Raw(body.Bytes());
+}
+
+std::vector<RoomClient::Message> ReadMessages(std::span<const uint8_t> datagram, int channel) {
+  std::vector<RoomClient::Message> messages;
+  NetReader batch(datagram);
+  while (batch.Remaining() > 0) {
+    uint16_t id = batch.U16();
+    uint64_t length = batch.VarUint();
+    std::span<const uint8_t> body = batch.Raw(length);
+    if (batch.Failed()) break;
+    messages.push_back({id, {body.begin(), body.end()}, channel});
+  }
+  return messages;
+}
+
+void RoomClient::Send(uint16_t id, const NetWriter& body, int channel) {
+  NetWriter datagram;
+  AppendMessage(datagram, id, body);
   SendDatagram(datagram.Bytes(), channel);
 }
 
@@ -59,14 +76,8 @@ void RoomClient::Pump(double seconds) {
         connected = false;
         peer = nullptr;
       } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
-        NetReader batch({event.packet->data, event.packet->dataLength});
-        while (batch.Remaining() > 0) {
-          uint16_t id = batch.U16();
-          uint64_t length = batch.VarUint();
-          std::span<const uint8_t> body = batch.Raw(length);
-          if (batch.Failed()) break;
-          received.push_back({id, {body.begin(), body.end()}, event.channelID});
-        }
+        for (Message& message : ReadMessages({event.packet->data, event.packet->dataLength}, event.channelID))
+          received.push_back(std::move(message));
         enet_packet_destroy(event.packet);
       }
     }

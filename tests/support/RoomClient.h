@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,11 @@ class RoomClient {
   bool connected = false;
   std::function<void(RoomClient&)> whenConnected;
 };
+
+/// Adds one message to a datagram as the room's wire frames it: its id, its length and its body.
+void AppendMessage(NetWriter& datagram, uint16_t id, const NetWriter& body);
+/// The messages of one received datagram, in order, up to the first that does not fit.
+std::vector<RoomClient::Message> ReadMessages(std::span<const uint8_t> datagram, int channel);
 
 /// What a Spawn message says.
 struct SpawnedObject {
