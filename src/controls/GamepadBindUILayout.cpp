@@ -1,6 +1,7 @@
 // How the binding screen is built. Sizes are units of a 1920x1080 canvas.
 #include "controls/GamepadBindUI.h"
 #include "platform/core/Text.h"
+#include "platform/ui/Building.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Shapes.h"
 
@@ -31,7 +32,7 @@ void Track(ui::Rect& rect) {
 }
 
 void Wish(Object& object, int axis, float min, float preferred, float flexible = 0) {
-  auto& hints = object.GetOrAdd<ui::LayoutHints>();
+  auto& hints = ui::HintsOf(object);
   hints.min[axis] = min;
   hints.preferred[axis] = preferred;
   hints.flexible[axis] = flexible;
@@ -101,10 +102,7 @@ void GamepadBindUI::BuildHeaderAndFooter(Object& window) {
 }
 
 void GamepadBindUI::PrepararContainer(ui::Rect& container) {
-  container.Place({0.5f, 1}, {0, container.position.y}, {0, container.size.y});
-  container.anchorMin.x = 0;
-  container.anchorMax.x = 1;
-  Object& object = container.Owner();
+  Object& object = ui::Band(container.Owner(), 1, -container.position.y, container.size.y);
   ui::Stack& column =
       object.Get<ui::Stack>() ? *object.Get<ui::Stack>() : object.Add<ui::Stack>(Direction::Column);
   column.spacing = 12;
@@ -198,28 +196,19 @@ void GamepadBindUI::Alternador(const std::string& name, bool GamepadInput::*sett
 Object& GamepadBindUI::Row(const std::string& name, const std::string& caption) {
   Object& row = Bloco(name, conteudo->Owner(), corLinha).Owner();
   Height(row, alturaLinha);
-  auto& stack = row.Add<ui::Stack>(Direction::Row, 20);
-  stack.padding = {24, 24, 12, 12};
-  stack.align = ui::Align::Left;
-  stack.expandHeight = true;
+  ui::RowStack(row, 20, {24, 24, 12, 12}).expandHeight = true;
   Width(Texto("Nome", row, caption, fonteLabel, ui::Align::Left).Owner(), 200, 420, 1);
   return row;
 }
 
 ui::Image& GamepadBindUI::Bloco(std::string name, Object& parent, Color color) const {
-  auto& image = ui::AddRect(parent, std::move(name)).Owner().Add<ui::Image>();
-  image.sprite = spriteCantos ? spriteCantos : ui::RoundedRect(12);
-  image.color = color;
-  return image;
+  return ui::Paint(ui::Child(parent, std::move(name)), color,
+                   spriteCantos ? spriteCantos : ui::RoundedRect(12));
 }
 
 ui::Label& GamepadBindUI::Texto(std::string name, Object& parent, std::string text, float size,
                                 ui::Align align) const {
-  auto& label = ui::AddRect(parent, std::move(name)).Owner().Add<ui::Label>();
-  label.text = std::move(text);
-  label.fontSize = size;
-  label.color = corTexto;
-  label.align = align;
+  ui::Label& label = ui::Write(ui::Child(parent, std::move(name)), std::move(text), size, corTexto, align);
   label.wrap = false;
   return label;
 }
@@ -241,9 +230,6 @@ ui::Image& GamepadBindUI::Botao(const std::string& text, Object& parent, Color c
   return block;
 }
 
-void GamepadBindUI::Gradiente(ui::Image& image) const {
-  image.color = kWhite;
-  image.gradient = ui::Gradient{corGradiente1, corGradiente2};
-}
+void GamepadBindUI::Gradiente(ui::Image& image) const { ui::Shade(image, corGradiente1, corGradiente2); }
 
 }  // namespace korvo

@@ -1,63 +1,48 @@
 #include "music/MusicPlayer.h"
 #include "music/MusicPlayerIcones.h"
 #include "music/MusicPlayerUI.h"
-#include "platform/ui/ScrollView.h"
+#include "platform/ui/Building.h"
 
 namespace korvo {
 namespace {
 
 using ui::Align;
 
-ui::Rect& RectOf(const Object& object) { return *object.Get<ui::Rect>(); }
-ui::LayoutHints& LE(Object& object) { return object.GetOrAdd<ui::LayoutHints>(); }
-Object& Novo(std::string name, Object& parent) { return ui::AddRect(parent, std::move(name)).Owner(); }
+using ui::Band;
+using ui::RectOf;
+
+ui::LayoutHints& LE(Object& object) { return ui::HintsOf(object); }
+Object& Novo(std::string name, Object& parent) { return ui::Child(parent, std::move(name)); }
 Object& Esticar(Object& object, float left = 0, float bottom = 0, float right = 0, float top = 0) {
-  return RectOf(object).Stretch(left, bottom, right, top).Owner();
+  return ui::Stretched(object, left, bottom, right, top);
 }
 
-/// A band across its parent, `inset` in from the sides and `away` from the edge at `level` (0 bottom, 1 top).
-Object& Band(Object& object, float level, float away, float height, float inset) {
-  ui::Rect& rect =
-      RectOf(object).Place({0.5f, level}, {0, level > 0.5f ? -away : away}, {-2 * inset, height});
-  rect.anchorMin.x = 0;
-  rect.anchorMax.x = 1;
-  return object;
-}
-
-/// A negative number leaves that direction to the content.
+/// A negative number leaves that direction to the content; a size given is kept.
 Object& Tamanho(Object& object, float width, float height) {
-  LE(object).min = LE(object).preferred = {width, height};
+  ui::FixSize(object, {width, height});
   if (width >= 0) LE(object).flexible.x = 0;
   if (height >= 0) LE(object).flexible.y = 0;
   return object;
 }
 Object& Altura(Object& object, float height) { return Tamanho(object, -1, height); }
 
-void Flex(Object& object) {
-  LE(object).min.x = LE(object).preferred.x = 0;
-  LE(object).flexible.x = 1;
-}
+/// It may be narrower than its content, too.
+void Flex(Object& object) { LE(ui::Flexible(object)).min.x = 0; }
 
 ui::Stack& HLayout(Object& object, float spacing, bool fullHeight = false) {
-  auto& row = object.Add<ui::Stack>(ui::Stack::Direction::Row, spacing);
-  row.align = Align::Left;
+  ui::Stack& row = ui::RowStack(object, spacing);
   row.expandHeight = fullHeight;
   return row;
 }
 
 ui::Stack& VLayout(Object& object, float spacing, float margin = 0, Align align = Align::Top) {
-  auto& column = object.Add<ui::Stack>(ui::Stack::Direction::Column, spacing);
+  ui::Stack& column = ui::ColumnStack(object, spacing, ui::Padding::All(margin));
   column.align = align;
-  column.padding = ui::Padding::All(margin);
-  column.expandWidth = true;
   return column;
 }
 
 ui::Image& Img(Object& object, Color color, SpritePtr sprite = nullptr) {
-  auto& image = object.Add<ui::Image>();
-  image.color = color;
-  image.sprite = std::move(sprite);
-  return image;
+  return ui::Paint(object, color, std::move(sprite));
 }
 
 ui::Image& Icone(Object& object, SpritePtr sprite, Color color) {
@@ -70,17 +55,14 @@ ui::Image& Icone(Object& object, SpritePtr sprite, Color color) {
 
 /// One line, without tags: the names of songs come from file names.
 ui::Label& Txt(Object& object, float size, Color color, Align align = Align::Center) {
-  auto& label = object.Add<ui::Label>();
-  label.fontSize = size;
-  label.color = color;
-  label.align = align;
+  ui::Label& label = ui::Write(object, {}, size, color, align);
   label.wrap = label.richText = false;
   return label;
 }
 
 template <class T>
 T& Cores(T& control) {
-  control.tints = {.hovered = kWhite, .pressed = Color::Grey(0.75f), .disabled = Color::Grey(0.55f, 0.5f)};
+  control.tints = ui::PressTints(0.5f);
   return control;
 }
 
@@ -104,8 +86,7 @@ ui::Image& MusicPlayerUI::Rounded(Object& object, Color color) const {
 
 void MusicPlayerUI::Gradiente(ui::Image& image) const {
   if (!usarGradiente) return;
-  image.color = kWhite;
-  image.gradient = {corGradiente1, corGradiente2};
+  ui::Shade(image, corGradiente1, corGradiente2);
 }
 
 ui::Button& MusicPlayerUI::Btn(Object& parent, const char* name, Color color, float width,
@@ -239,13 +220,8 @@ void MusicPlayerUI::ConstruirLista(Object& body) {
   Object& area = Esticar(Novo("Lista", body), Espaco, 0, 0, 0);
   RectOf(area).anchorMin.x = 0.45f;
   Rounded(area, corLista);
-  Object& viewport = Esticar(Novo("Viewport", area), Espaco, Espaco, Espaco, Espaco);
-  viewport.Add<ui::Mask>();
-  lista = VLayout(Band(Novo("Content", viewport), 1, 0, 0, 0), Espaco).Owner();
-  lista->Add<ui::FitContent>();
-  auto& scroll = area.Add<ui::ScrollView>();
-  scroll.content = RectOf(*lista);
-  scroll.wheelStep = 40;
+  lista = ui::ScrollingColumn(area, Espaco, Espaco, {}, 40);
+  lista->Get<ui::Stack>()->align = Align::Top;
 
   vazio = Esticar(Novo("Vazio", area));
   VLayout(*vazio, Margem, Margem, Align::Center).expandWidth = false;

@@ -6,15 +6,10 @@
 namespace korvo {
 namespace {
 
-constexpr ui::StateTints kTints{
-    .hovered = kWhite, .pressed = Color::Grey(0.75f), .disabled = Color::Grey(0.55f, 0.6f)};
+constexpr ui::StateTints kTints = ui::PressTints(0.6f);
 constexpr float kWheelStep = 40;
 
-/// A negative number leaves that direction to the content.
-void FixSize(Object& object, Vec2 size) {
-  auto& hints = object.GetOrAdd<ui::LayoutHints>();
-  hints.min = hints.preferred = size;
-}
+using ui::FixSize;
 
 }  // namespace
 
@@ -27,28 +22,17 @@ std::string PanelKit::Figures(const std::vector<std::string>& figures) {
 }
 
 Object& PanelKit::Esticar(Object& r, float esq, float baixo, float dir, float cima) {
-  return r.Get<ui::Rect>()->Stretch(esq, baixo, dir, cima).Owner();
+  return ui::Stretched(r, esq, baixo, dir, cima);
 }
 
-Object& PanelKit::Topo(Object& r, float y, float altura) {
-  ui::Rect& rect = r.Get<ui::Rect>()->Place({0.5f, 1}, {0, -y}, {0, altura});
-  rect.anchorMin.x = 0;
-  rect.anchorMax.x = 1;
-  return r;
-}
+Object& PanelKit::Topo(Object& r, float y, float altura) { return ui::Band(r, 1, y, altura); }
 
 ui::Stack& PanelKit::HLayout(Object& r, float espaco, ui::Padding padding) {
-  auto& row = r.Add<ui::Stack>(ui::Stack::Direction::Row, espaco);
-  row.align = ui::Align::Left;
-  row.padding = padding;
-  return row;
+  return ui::RowStack(r, espaco, padding);
 }
 
 ui::Stack& PanelKit::VLayout(Object& r, float espaco, ui::Padding padding) {
-  auto& column = r.Add<ui::Stack>(ui::Stack::Direction::Column, espaco);
-  column.expandWidth = true;
-  column.padding = padding;
-  return column;
+  return ui::ColumnStack(r, espaco, padding);
 }
 
 Object& PanelKit::Linha(Object& pai, float espaco, ui::Padding padding) {
@@ -62,23 +46,11 @@ Object& PanelKit::Coluna(Object& pai, float espaco) {
   return column;
 }
 
-void PanelKit::Flex(Object& c, float peso) {
-  auto& hints = c.GetOrAdd<ui::LayoutHints>();
-  hints.flexible.x = peso;
-  hints.preferred.x = 0;  // a long text wraps instead of squeezing its neighbours
-}
+void PanelKit::Flex(Object& c, float peso) { ui::Flexible(c, peso); }
 
 Object& PanelKit::Scroll(Object& area) {
-  area.Add<ui::Image>().color = kClear;
-  Object& viewport = Esticar(Novo("Viewport", area));
-  viewport.Add<ui::Mask>();
-  Object& content = Topo(Novo("Content", viewport), 0, 0);
-  VLayout(content, 16, ui::Padding::All(8));
-  content.Add<ui::FitContent>();
-  auto& view = area.Add<ui::ScrollView>();
-  view.content = content.Get<ui::Rect>();
-  view.wheelStep = kWheelStep;
-  return content;
+  ui::Paint(area, kClear);
+  return ui::ScrollingColumn(area, 0, 16, ui::Padding::All(8), kWheelStep);
 }
 
 void PanelKit::Limpar(Object& t) {
@@ -97,11 +69,7 @@ Object& PanelKit::Card(Object& list) const {
 
 ui::Label& PanelKit::Txt(Object& pai, std::string texto, float tamanho, Color cor, ui::Align alinhamento,
                          Weight estilo) {
-  auto& label = Novo("Txt", pai).Add<ui::Label>();
-  label.text = std::move(texto);
-  label.fontSize = tamanho;
-  label.color = cor;
-  label.align = alinhamento;
+  ui::Label& label = ui::Write(Novo("Txt", pai), std::move(texto), tamanho, cor, alinhamento);
   label.bold = estilo == Weight::Bold;
   return label;
 }
@@ -125,10 +93,7 @@ ui::Label& PanelKit::FittedCaption(Object& pai, std::string texto, float smalles
 }
 
 ui::Image& PanelKit::Img(Object& r, Color cor, bool arredondado) const {
-  auto& image = r.Add<ui::Image>();
-  image.color = cor;
-  if (arredondado) image.sprite = spriteArredondado;
-  return image;
+  return ui::Paint(r, cor, arredondado ? spriteArredondado : nullptr);
 }
 
 void PanelKit::Icone(Object& pai, SpritePtr sprite, Vec2 size, Color fundo) const {

@@ -1,6 +1,7 @@
 // The look of the drivers' panel and the pieces that it is built from. Sizes are canvas units.
 #pragma once
 
+#include "platform/ui/Building.h"
 #include "platform/ui/TextField.h"
 
 namespace korvo {
@@ -33,7 +34,7 @@ class PanelKit {
   static std::string Figures(const std::vector<std::string>& figures);
 
   // Structure.
-  static Object& Novo(std::string nome, Object& pai) { return ui::AddRect(pai, std::move(nome)).Owner(); }
+  static Object& Novo(std::string nome, Object& pai) { return ui::Child(pai, std::move(nome)); }
   static Object& Esticar(Object& r, float esq = 0, float baixo = 0, float dir = 0, float cima = 0);
   /// A strip across the parent, `y` below its top.
   static Object& Topo(Object& r, float y, float altura);
