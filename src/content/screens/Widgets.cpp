@@ -1,5 +1,6 @@
 #include "content/screens/Widgets.h"
 
+#include "platform/ui/Building.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Shapes.h"
@@ -9,7 +10,7 @@ namespace {
 
 using Direction = ui::Stack::Direction;
 
-Object& Child(Object& parent, std::string name) { return ui::AddRect(parent, std::move(name)).Owner(); }
+using ui::Child;
 
 ui::Rect& AddScrollThumb(Object& view, bool horizontal) {
   Object& track = Child(view, "Track");
@@ -47,15 +48,11 @@ Object& Backdrop(Object& parent, std::string name, Color color) {
 }
 
 Object& Row(Object& parent, float spacing, std::string name) {
-  Object& row = Child(parent, std::move(name));
-  row.Add<ui::Stack>(Direction::Row, spacing).align = ui::Align::Left;
-  return row;
+  return ui::RowStack(Child(parent, std::move(name)), spacing).Owner();
 }
 
 Object& Column(Object& parent, float spacing, std::string name) {
-  Object& column = Child(parent, std::move(name));
-  column.Add<ui::Stack>(Direction::Column, spacing).expandWidth = true;
-  return column;
+  return ui::ColumnStack(Child(parent, std::move(name)), spacing).Owner();
 }
 
 Object& Panel(Object& parent, std::string name, float padding, Color color) {
@@ -171,10 +168,7 @@ ui::Image& Icon(Object& parent, std::string_view icon, float size, Color color) 
 }
 
 ui::Image& Round(Object& object, Color color, int radius) {
-  auto& image = object.Add<ui::Image>();
-  image.sprite = ui::RoundedRect(radius);
-  image.color = color;
-  return image;
+  return ui::Paint(object, color, ui::RoundedRect(radius));
 }
 
 }  // namespace korvo::Widgets
