@@ -378,6 +378,7 @@ void RoomsSideBySide(benchmark::State& state) {
     sched_getaffinity(0, sizeof before, &before);
     sched_setaffinity(0, sizeof others, &others);
     std::vector<const RunningServer*> measured;
+    measured.reserve(servers.size());
     for (auto& server : servers) measured.push_back(server.get());
     LoadRooms(state, ports, kRooms, measured);
     sched_setaffinity(0, sizeof before, &before);
