@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "server/Server.h"
+#include "support/RoomClient.h"
 #include "support/TcpClient.h"
 #include "support/TempFolder.h"
 
@@ -84,12 +85,11 @@ TEST(Signatures, MatchOnlyTheSameBodyUnderTheSameSecret) {
 class ReportingTest : public testing::Test {
  protected:
   static constexpr const char* kSecret = "a secret of the directory";
-  void SetUp() override {
-    server = std::make_unique<Server>(ServerOptions{.role = ServerRole::Directory,
-                                                    .secret = kSecret,
-                                                    .directoryPort = 0,
-                                                    .roomPort = 0,
-                                                    .imagesFolder = images.Path()});
+  void SetUp() override { Start(ServerRole::Directory); }
+  void Start(ServerRole role) {
+    if (server) server->Stop();
+    server = std::make_unique<Server>(ServerOptions{
+        .role = role, .secret = kSecret, .directoryPort = 0, .roomPort = 0, .imagesFolder = images.Path()});
     ASSERT_TRUE(server->Start());
     server->RunInBackground();
     http = std::make_unique<httplib::Client>("127.0.0.1", server->DirectoryPort());
@@ -167,6 +167,20 @@ TEST_F(ReportingTest, ListensOnlyToSignedFreshSmallReports) {
   EXPECT_EQ(Get("/room/list/99"), "[]") << "a refused report was listened to";
   EXPECT_EQ(Report(report).first, 200);
   EXPECT_NE(Get("/room/list/99"), "[]");
+}
+
+TEST_F(ReportingTest, AProcessWithRoomsOfItsOwnKeepsTheFirstSlotAndListsItsRoomsFirst) {
+  Start(ServerRole::Both);
+  RoomClient local(server->RoomPort());
+  ASSERT_TRUE(local.CreateRoom());
+  EXPECT_EQ(Report(ReportOf(5104, -1, {{"AAAAA", 3, 8, 2, 21, 638000000000000000, true, true}})),
+            std::pair(200, 1));
+  EXPECT_EQ(Report(ReportOf(5105, 0)).first, 409) << "the process's own slot claimed";
+  nlohmann::json list = nlohmann::json::parse(Get("/room/list/99"));
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_EQ(list[0][0], local.code);
+  EXPECT_EQ(list[0][2], server->RoomPort());
+  EXPECT_EQ(list[1][0], "AAAAA");
 }
 
 TEST(Reporting, ADirectoryWithoutASecretTakesNoReport) {
