@@ -284,7 +284,11 @@ bool Directory::Start() {
       *request = &d;
       refusal = d.Refusal(connection, method, url);
       if (!refusal) {
-        if (report) d.bodies[connection].clear();
+        if (report) {
+          // A report's body is held to the head's time as well, so that a trickle cannot hold the connection.
+          d.bodies[connection].clear();
+          d.headDue[connection] = Clock::now() + d.HeadTime();
+        }
         return MHD_YES;
       }
     } else if (report && *uploadSize > 0) {

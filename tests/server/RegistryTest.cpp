@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "server/Server.h"
 #include "support/RoomClient.h"
@@ -86,10 +87,14 @@ class ReportingTest : public testing::Test {
  protected:
   static constexpr const char* kSecret = "a secret of the directory";
   void SetUp() override { Start(ServerRole::Directory); }
-  void Start(ServerRole role) {
+  void Start(ServerRole role, HttpLimits limits = {}) {
     if (server) server->Stop();
-    server = std::make_unique<Server>(ServerOptions{
-        .role = role, .secret = kSecret, .directoryPort = 0, .roomPort = 0, .imagesFolder = images.Path()});
+    server = std::make_unique<Server>(ServerOptions{.role = role,
+                                                    .secret = kSecret,
+                                                    .directoryPort = 0,
+                                                    .roomPort = 0,
+                                                    .imagesFolder = images.Path(),
+                                                    .http = limits});
     ASSERT_TRUE(server->Start());
     server->RunInBackground();
     http = std::make_unique<httplib::Client>("127.0.0.1", server->DirectoryPort());
@@ -167,6 +172,19 @@ TEST_F(ReportingTest, ListensOnlyToSignedFreshSmallReports) {
   EXPECT_EQ(Get("/room/list/99"), "[]") << "a refused report was listened to";
   EXPECT_EQ(Report(report).first, 200);
   EXPECT_NE(Get("/room/list/99"), "[]");
+}
+
+TEST_F(ReportingTest, CutsOffAReportWhoseBodyIsNotInByTheHeadsDeadline) {
+  Start(ServerRole::Directory, {.headSeconds = 0.5});
+  TcpClient slow("127.0.0.1", server->DirectoryPort());
+  ASSERT_TRUE(slow.Send("POST /server/report HTTP/1.1\r\nHost: a\r\nContent-Length: 60000\r\n\r\n"));
+  Clock::time_point start = Clock::now();
+  while (!slow.ClosedByServer() && Clock::now() - start < 3s) {
+    slow.Send("{");  // a byte every 0.1 s: never silent, never done
+    std::this_thread::sleep_for(100ms);
+  }
+  EXPECT_GT(Clock::now() - start, 400ms);
+  EXPECT_LT(Clock::now() - start, 900ms);
 }
 
 TEST_F(ReportingTest, AProcessWithRoomsOfItsOwnKeepsTheFirstSlotAndListsItsRoomsFirst) {
