@@ -1,13 +1,17 @@
-// Full rooms against one room-server process on loopback: every player sends its truck's loop state 20
-// times a second, its trailer's 10 times, and the poses of truck, trailer and walker 20 times, as the game
-// does. Reports how late the loop states reach the room's other players, and the server's memory and CPU.
+// Full rooms against one room-server process on loopback, and against 1 to 8 room processes side by side,
+// each on a core of its own: every player sends its truck's loop state 20 times a second, its trailer's 10
+// times, and the poses of truck, trailer and walker 20 times, as the game does. Reports how late the loop
+// states reach the room's other players, and the servers' memory and CPU.
 #include <benchmark/benchmark.h>
 #include <enet/enet.h>
 #include <fmt/core.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sched.h>
+
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <fstream>
@@ -32,10 +36,18 @@ double Since(Clock::time_point start) { return std::chrono::duration<double>(Clo
 class RunningServer {
  public:
   // Every player comes from loopback, so the limits on one address are lifted.
-  explicit RunningServer(uint16_t port)
-      : pid(ServerProcess::Start(port, "/nonexistent", "/dev/null",
-                                 {"--connections-per-address", "1500", "--unadmitted-per-address", "1500",
-                                  "--rooms-per-address-per-minute", "1000"})) {
+  explicit RunningServer(uint16_t port, std::vector<std::string> settings = {}, int core = -1)
+      : pid(ServerProcess::Start(port, "/nonexistent", "/dev/null", [&] {
+          settings.insert(settings.end(), {"--connections-per-address", "1500", "--unadmitted-per-address",
+                                           "1500", "--rooms-per-address-per-minute", "1000"});
+          return settings;
+        }())) {
+    if (pid > 0 && core >= 0) {
+      cpu_set_t cores;
+      CPU_ZERO(&cores);
+      CPU_SET(core, &cores);
+      sched_setaffinity(pid, sizeof cores, &cores);
+    }
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
   }
   ~RunningServer() {
@@ -233,84 +245,95 @@ class Swarm {
   uint64_t sent = 0, poses = 0, dropped = 0;
 };
 
-void FullRooms(benchmark::State& state) {
-  static bool started = enet_initialize() == 0;
-  if (!started) return state.SkipWithError("no network");
-  int rooms = static_cast<int>(state.range(0));
+/// Runs `rooms` full rooms on each of the servers at `ports`, four threads of players to a server, and
+/// reports what they measured.
+void LoadRooms(benchmark::State& state, const std::vector<uint16_t>& ports, int rooms,
+               const std::vector<const RunningServer*>& servers) {
   constexpr int kThreads = 4;
   constexpr double kWarmUp = 2, kMeasure = 5;
-  uint16_t port = static_cast<uint16_t>(30000 + getpid() % 20000);
-
-  // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores): the benchmark library's loop
-  for (auto _ : state) {
-    RunningServer server(port);
-    if (server.pid <= 0) return state.SkipWithError("cannot start korvo-server");
-    Clock::time_point start = Clock::now();
-    std::vector<std::unique_ptr<Swarm>> swarms;
+  Clock::time_point start = Clock::now();
+  std::vector<std::unique_ptr<Swarm>> swarms;
+  for (uint16_t port : ports)
     for (int t = 0; t < kThreads; ++t) {
       int share = rooms / kThreads + (t < rooms % kThreads ? 1 : 0);
       if (share > 0) swarms.push_back(std::make_unique<Swarm>(port, share, start));
     }
-    std::atomic<int> spawned{0};
-    std::atomic<bool> measuring{false}, done{false};
-    std::vector<std::thread> threads;
-    threads.reserve(swarms.size());
-    for (auto& swarm : swarms)
-      threads.emplace_back([&, s = swarm.get()] {
-        bool ready = false;
-        while (!done) {
-          s->Receive(measuring);
-          if (!ready) {
-            s->Setup();
-            if (s->AllSpawned()) {
-              ready = true;
-              ++spawned;
-            }
-          } else if (spawned == static_cast<int>(swarms.size())) {
-            s->Traffic(measuring);
+  std::atomic<int> spawned{0};
+  std::atomic<bool> measuring{false}, done{false};
+  std::vector<std::thread> threads;
+  threads.reserve(swarms.size());
+  for (auto& swarm : swarms)
+    threads.emplace_back([&, s = swarm.get()] {
+      bool ready = false;
+      while (!done) {
+        s->Receive(measuring);
+        if (!ready) {
+          s->Setup();
+          if (s->AllSpawned()) {
+            ready = true;
+            ++spawned;
           }
-          enet_host_flush(s->host);
-          std::this_thread::sleep_for(std::chrono::microseconds(500));
+        } else if (spawned == static_cast<int>(swarms.size())) {
+          s->Traffic(measuring);
         }
-      });
-    double setupBegan = Since(start);
-    while (spawned < static_cast<int>(swarms.size()) && Since(start) < 60)
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    double setup = Since(start) - setupBegan;
-    std::this_thread::sleep_for(std::chrono::duration<double>(kWarmUp));
-    double cpuBefore = server.Cpu();
-    measuring = true;
-    std::this_thread::sleep_for(std::chrono::duration<double>(kMeasure));
-    measuring = false;
-    double cpu = (server.Cpu() - cpuBefore) / kMeasure;
-    double rss = server.ResidentMb();
-    done = true;
-    for (std::thread& t : threads) t.join();
+        enet_host_flush(s->host);
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+      }
+    });
+  double setupBegan = Since(start);
+  while (spawned < static_cast<int>(swarms.size()) && Since(start) < 60)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  double setup = Since(start) - setupBegan;
+  std::this_thread::sleep_for(std::chrono::duration<double>(kWarmUp));
+  auto cpuOf = [&] {
+    double total = 0;
+    for (const RunningServer* server : servers) total += server->Cpu();
+    return total;
+  };
+  double cpuBefore = cpuOf();
+  measuring = true;
+  std::this_thread::sleep_for(std::chrono::duration<double>(kMeasure));
+  measuring = false;
+  double cpu = (cpuOf() - cpuBefore) / kMeasure;
+  double rss = 0;
+  for (const RunningServer* server : servers) rss = std::max(rss, server->ResidentMb());
+  done = true;
+  for (std::thread& t : threads) t.join();
 
-    std::vector<float> latencies;
-    uint64_t sent = 0, poses = 0, dropped = 0;
-    for (auto& swarm : swarms) {
-      latencies.insert(latencies.end(), swarm->latencies.begin(), swarm->latencies.end());
-      sent += swarm->sent;
-      poses += swarm->poses;
-      dropped += swarm->dropped;
-    }
-    std::sort(latencies.begin(), latencies.end());
-    auto at = [&](double share) {
-      return latencies.empty() ? -1.0
-                               : 1000.0 * latencies[static_cast<size_t>(share * (latencies.size() - 1))];
-    };
-    // Each loop state should reach the other eleven of its room.
-    double expected = static_cast<double>(sent) * (kPlayers - 1);
-    state.counters["players"] = rooms * kPlayers;
-    state.counters["setup_s"] = setup;
-    state.counters["p50_ms"] = at(0.5);
-    state.counters["p99_ms"] = at(0.99);
-    state.counters["delivered"] = expected > 0 ? static_cast<double>(latencies.size()) / expected : 0;
-    state.counters["poses_per_s"] = static_cast<double>(poses) / kMeasure;
-    state.counters["server_cpu"] = cpu;
-    state.counters["server_MB"] = rss;
-    state.counters["dropped"] = static_cast<double>(dropped);
+  std::vector<float> latencies;
+  uint64_t sent = 0, poses = 0, dropped = 0;
+  for (auto& swarm : swarms) {
+    latencies.insert(latencies.end(), swarm->latencies.begin(), swarm->latencies.end());
+    sent += swarm->sent;
+    poses += swarm->poses;
+    dropped += swarm->dropped;
+  }
+  std::sort(latencies.begin(), latencies.end());
+  auto at = [&](double share) {
+    return latencies.empty() ? -1.0 : 1000.0 * latencies[static_cast<size_t>(share * (latencies.size() - 1))];
+  };
+  // Each loop state should reach the other eleven of its room.
+  double expected = static_cast<double>(sent) * (kPlayers - 1);
+  state.counters["players"] = static_cast<double>(ports.size()) * rooms * kPlayers;
+  state.counters["setup_s"] = setup;
+  state.counters["p50_ms"] = at(0.5);
+  state.counters["p99_ms"] = at(0.99);
+  state.counters["delivered"] = expected > 0 ? static_cast<double>(latencies.size()) / expected : 0;
+  state.counters["poses_per_s"] = static_cast<double>(poses) / kMeasure;
+  state.counters["server_cpu"] = cpu;  ///< all servers together, in cores
+  state.counters["server_MB"] = rss;   ///< the largest of them
+  state.counters["dropped"] = static_cast<double>(dropped);
+}
+
+void FullRooms(benchmark::State& state) {
+  static bool started = enet_initialize() == 0;
+  if (!started) return state.SkipWithError("no network");
+  uint16_t port = static_cast<uint16_t>(30000 + getpid() % 20000);
+  // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores): the benchmark library's loop
+  for (auto _ : state) {
+    RunningServer server(port);
+    if (server.pid <= 0) return state.SkipWithError("cannot start korvo-server");
+    LoadRooms(state, {port}, static_cast<int>(state.range(0)), {&server});
   }
 }
 BENCHMARK(FullRooms)
@@ -318,6 +341,56 @@ BENCHMARK(FullRooms)
     ->Arg(25)
     ->Arg(50)
     ->Arg(100)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
+
+/// A directory and N room processes reporting to it, each on a core of its own (the first N), each with 100
+/// full rooms (1,200 players) as FullRooms has them. The players' threads run on the other cores.
+void RoomsSideBySide(benchmark::State& state) {
+  static bool started = enet_initialize() == 0;
+  if (!started) return state.SkipWithError("no network");
+  int processes = static_cast<int>(state.range(0));
+  int cores = static_cast<int>(std::thread::hardware_concurrency());
+  if (cores < processes + 2) return state.SkipWithError("too few cores");
+  constexpr int kRooms = 100;
+  uint16_t base = static_cast<uint16_t>(30000 + getpid() % 20000);
+  std::string secret = fmt::format("/tmp/korvo-bench-secret-{}", getpid());
+  std::ofstream(secret) << "the secret of the benchmark's directory and rooms\n";
+  // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores): the benchmark library's loop
+  for (auto _ : state) {
+    RunningServer directory(base, {"--role", "directory", "--secret-file", secret});
+    std::string address = fmt::format("http://127.0.0.1:{}", base - 1);
+    std::vector<std::unique_ptr<RunningServer>> servers;
+    std::vector<uint16_t> ports;
+    for (int i = 0; i < processes; ++i) {
+      ports.push_back(static_cast<uint16_t>(base + 1 + i));
+      servers.push_back(std::make_unique<RunningServer>(
+          ports.back(),
+          std::vector<std::string>{"--role", "rooms", "--secret-file", secret, "--directory", address}, i));
+      if (servers.back()->pid <= 0) return state.SkipWithError("cannot start korvo-server");
+    }
+    // The players keep off the servers' cores.
+    cpu_set_t others;
+    CPU_ZERO(&others);
+    for (int core = processes; core < cores; ++core) CPU_SET(core, &others);
+    cpu_set_t before;
+    sched_getaffinity(0, sizeof before, &before);
+    sched_setaffinity(0, sizeof others, &others);
+    std::vector<const RunningServer*> measured;
+    measured.reserve(servers.size());
+    for (auto& server : servers) measured.push_back(server.get());
+    LoadRooms(state, ports, kRooms, measured);
+    sched_setaffinity(0, sizeof before, &before);
+    state.counters["processes"] = processes;
+  }
+  std::remove(secret.c_str());
+}
+BENCHMARK(RoomsSideBySide)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Arg(8)
     ->Iterations(1)
     ->Unit(benchmark::kSecond)
     ->UseRealTime();

@@ -11,4 +11,4 @@ pkg_check_modules(PlatformLibraries REQUIRED IMPORTED_TARGET
   sdl2 epoxy bullet-float64 openal opus sndfile freetype2 harfbuzz libpng libjpeg sqlite3 libcurl libenet)
 
 # The room server's: no display or sound library.
-pkg_check_modules(ServerLibraries REQUIRED IMPORTED_TARGET libenet libmicrohttpd)
+pkg_check_modules(ServerLibraries REQUIRED IMPORTED_TARGET libenet libmicrohttpd libcurl libcrypto)

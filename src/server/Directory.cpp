@@ -19,6 +19,7 @@
 #include <thread>
 #include <unordered_map>
 
+#include "server/Registry.h"
 #include "server/RoomServer.h"
 
 namespace korvo {
@@ -28,12 +29,14 @@ namespace fs = std::filesystem;
 namespace {
 
 using Clock = std::chrono::steady_clock;
+constexpr int64_t kReportLifetimeMs = 30'000;
 
 struct Answer {
   unsigned status = 200;
   std::string body;
   const char* type = nullptr;  ///< no Content-Type when null
   bool allow = false;          ///< says which methods are known
+  std::string signature;       ///< of the body, for a room server's report
 };
 
 Answer Json(const nlohmann::json& body) {
@@ -46,9 +49,14 @@ size_t KeepEscapes(void*, MHD_Connection*, char* text) { return std::strlen(text
 }  // namespace
 
 struct Directory::Impl {
-  Impl(DirectoryOptions o, const RoomServer& r) : options(std::move(o)), rooms(r) {}
+  Impl(DirectoryOptions o, const RoomServer* r) : options(std::move(o)), rooms(r) {
+    if (rooms && !options.secret.empty()) registry.KeepFirstSlot();
+  }
   DirectoryOptions options;
-  const RoomServer& rooms;
+  const RoomServer* rooms;
+  RoomRegistry registry;
+  /// The bodies of reports coming in. Only the loop's thread touches it.
+  std::unordered_map<MHD_Connection*, std::string> bodies;
   MHD_Daemon* daemon = nullptr;
   std::thread thread;
   std::atomic<bool> stopping{false};
@@ -63,8 +71,9 @@ struct Directory::Impl {
   /// The answer to a head that breaks a limit or brings a body, or nothing for one that may be routed.
   std::optional<Answer> Refusal(MHD_Connection* connection, std::string_view method,
                                 const std::string& path) const;
-  Answer Route(const std::string& path) const;
-  Answer Rooms(const std::string& path) const;
+  Answer Route(const std::string& path);
+  Answer Rooms(const std::string& path);
+  Answer Report(MHD_Connection* connection, const std::string& body);
   Answer Picture(const std::string& path) const;
   void Loop();
   /// Cuts off every connection whose head is late; the library then closes it as it would any dropped one.
@@ -111,32 +120,62 @@ std::string DecodePath(const std::string& path) {
   return out;
 }
 
-Answer Directory::Impl::Rooms(const std::string& path) const {
+Answer Directory::Impl::Rooms(const std::string& path) {
   static const std::regex list(R"(/room/list/([^/]*))"), create(R"(/room/create/([^/]*))"),
       byCode(R"(/room/bycode/([^/]*)/(.*))");
   auto isBuild = [](const std::string& text) { return text == std::to_string(kDirectoryBuild); };
+  // This process's rooms first, then those of every room server heard from lately.
+  std::vector<LiveServer> servers;
+  if (rooms) servers.push_back({options.publicAddress, options.roomPort, 0, rooms->Snapshot()});
+  if (!options.secret.empty())
+    for (LiveServer& server : registry.Live(Clock::now())) servers.push_back(std::move(server));
   std::smatch match;
   if (std::regex_match(path, match, list)) {
     nlohmann::json rows = nlohmann::json::array();
     if (isBuild(match[1]))
-      for (const RoomInfo& room : rooms.PublicRooms())
-        rows.push_back({room.code, options.publicAddress, options.roomPort, room.users, room.maxusers,
-                        room.mode, room.createdat, room.starttime, room.lockedtime});
+      for (const LiveServer& server : servers)
+        for (const RoomInfo& room : server.rooms.rooms)
+          if (room.everyone)
+            rows.push_back({room.code, server.address, server.port, room.users, room.maxusers, room.mode,
+                            room.createdat, room.starttime, room.lockedtime});
     return Json(rows);
   }
   if (std::regex_match(path, match, create)) {
-    // Nothing is made here: the room is born with the client's create message.
-    if (isBuild(match[1]) && rooms.HasSpace()) return Json({options.publicAddress, options.roomPort});
+    // Nothing is made here: the room is born with the client's create message, on the server with the
+    // most room left.
+    const LiveServer* best = nullptr;
+    for (const LiveServer& server : servers)
+      if (server.rooms.free > 0 && (!best || server.rooms.free > best->rooms.free)) best = &server;
+    if (isBuild(match[1]) && best) return Json({best->address, best->port});
     return Json(nullptr);
   }
   if (std::regex_match(path, match, byCode)) {
-    std::optional<RoomInfo> room;
-    if (isBuild(match[1]) && !match[2].str().empty()) room = rooms.RoomByCode(match[2]);
-    if (!room) return Json(nullptr);
-    return Json({room->code, options.publicAddress, options.roomPort, room->createdat, room->starttime,
-                 room->lockedtime});
+    if (isBuild(match[1]) && !match[2].str().empty())
+      for (const LiveServer& server : servers)
+        for (const RoomInfo& room : server.rooms.rooms)
+          if (room.code == match[2])
+            return Json(
+                {room.code, server.address, server.port, room.createdat, room.starttime, room.lockedtime});
+    return Json(nullptr);
   }
   return {MHD_HTTP_NOT_FOUND};
+}
+
+Answer Directory::Impl::Report(MHD_Connection* connection, const std::string& body) {
+  const char* signature = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, kSignatureHeader);
+  if (!signature || !SignatureMatches(options.secret, body, signature)) return {MHD_HTTP_FORBIDDEN};
+  std::optional<ServerReport> report = ParseReport(body);
+  if (!report) return {MHD_HTTP_BAD_REQUEST};
+  // A signed report copied off the wire can be played back only this long after it was sent.
+  int64_t now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                    std::chrono::system_clock::now().time_since_epoch())
+                    .count();
+  if (std::abs(now - report->sent) > kReportLifetimeMs) return {MHD_HTTP_FORBIDDEN};
+  std::optional<int> slot = registry.Take(std::move(*report), Clock::now());
+  if (!slot) return {MHD_HTTP_CONFLICT};
+  Answer answer{200, nlohmann::json{{"slot", *slot}, {"sent", now}}.dump(), "application/json"};
+  answer.signature = Signature(options.secret, answer.body);
+  return answer;
 }
 
 Answer Directory::Impl::Picture(const std::string& path) const {
@@ -168,18 +207,29 @@ std::optional<Answer> Directory::Impl::Refusal(MHD_Connection* connection, std::
   if (count.headers > static_cast<size_t>(options.limits.headers) ||
       count.bytes > static_cast<size_t>(options.limits.headerBytes))
     return Answer{MHD_HTTP_REQUEST_HEADER_FIELDS_TOO_LARGE};
-  // Every path is read-only, so no request may bring a body.
-  if (method != MHD_HTTP_METHOD_GET && method != MHD_HTTP_METHOD_HEAD)
-    return Answer{MHD_HTTP_METHOD_NOT_ALLOWED, {}, nullptr, true};
   const char* length =
       MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_CONTENT_LENGTH);
+  // Room servers' reports are the one body taken, when there are room servers to listen to: of a length
+  // given beforehand and small, so that no more is read than a report needs.
+  if (method == MHD_HTTP_METHOD_POST && path == kReportPath && !options.secret.empty()) {
+    char* end = nullptr;
+    unsigned long long size = length ? std::strtoull(length, &end, 10) : 0;
+    if (!length || *end != '\0' || end == length) return Answer{MHD_HTTP_LENGTH_REQUIRED};
+    if (size > kLargestReport ||
+        MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_TRANSFER_ENCODING))
+      return Answer{MHD_HTTP_CONTENT_TOO_LARGE};
+    return std::nullopt;
+  }
+  // Every other path is read-only, so no other request may bring a body.
+  if (method != MHD_HTTP_METHOD_GET && method != MHD_HTTP_METHOD_HEAD)
+    return Answer{MHD_HTTP_METHOD_NOT_ALLOWED, {}, nullptr, true};
   if ((length && std::string_view(length) != "0") ||
       MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_TRANSFER_ENCODING))
     return Answer{MHD_HTTP_CONTENT_TOO_LARGE};
   return std::nullopt;
 }
 
-Answer Directory::Impl::Route(const std::string& path) const {
+Answer Directory::Impl::Route(const std::string& path) {
   std::string decoded = DecodePath(path);
   if (decoded.starts_with("/images/") && decoded.size() > 8) return Picture(decoded.substr(8));
   return Rooms(decoded);
@@ -207,7 +257,7 @@ void Directory::Impl::Loop() {
   }
 }
 
-Directory::Directory(DirectoryOptions options, const RoomServer& rooms)
+Directory::Directory(DirectoryOptions options, const RoomServer* rooms)
     : impl(std::make_unique<Impl>(std::move(options), rooms)) {}
 
 Directory::~Directory() { Stop(); }
@@ -225,21 +275,38 @@ bool Directory::Start() {
   // Called once the head is in, and again once the body is: answering at the first call answers before any of
   // the body is read, and has the library close the connection after the answer.
   auto onRequest = [](void* cls, MHD_Connection* connection, const char* url, const char* method, const char*,
-                      const char*, size_t*, void** request) {
+                      const char* upload, size_t* uploadSize, void** request) {
     Impl& d = *static_cast<Impl*>(cls);
     std::optional<Answer> refusal;
+    bool report = std::string_view(method) == MHD_HTTP_METHOD_POST;  // no other POST gets past the head
     if (!*request) {
       d.headDue[connection] = Clock::time_point::max();
       *request = &d;
       refusal = d.Refusal(connection, method, url);
-      if (!refusal) return MHD_YES;
+      if (!refusal) {
+        if (report) {
+          // A report's body is held to the head's time as well, so that a trickle cannot hold the connection.
+          d.bodies[connection].clear();
+          d.headDue[connection] = Clock::now() + d.HeadTime();
+        }
+        return MHD_YES;
+      }
+    } else if (report && *uploadSize > 0) {
+      std::string& body = d.bodies[connection];
+      if (body.size() + *uploadSize > kLargestReport) return MHD_NO;  // more than its length said
+      body.append(upload, *uploadSize);
+      *uploadSize = 0;
+      return MHD_YES;
     }
-    Answer answer = refusal ? *refusal : d.Route(url);
+    Answer answer = refusal ? *refusal : report ? d.Report(connection, d.bodies[connection]) : d.Route(url);
+    d.bodies.erase(connection);
     MHD_Response* response =
         MHD_create_response_from_buffer(answer.body.size(), answer.body.data(), MHD_RESPMEM_MUST_COPY);
     if (!response) return MHD_NO;
     if (answer.type) MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, answer.type);
     if (answer.allow) MHD_add_response_header(response, MHD_HTTP_HEADER_ALLOW, "GET, HEAD");
+    if (!answer.signature.empty())
+      MHD_add_response_header(response, kSignatureHeader, answer.signature.c_str());
     MHD_Result queued = MHD_queue_response(connection, answer.status, response);
     MHD_destroy_response(response);
     return queued;
@@ -253,7 +320,7 @@ bool Directory::Start() {
     if (code == MHD_CONNECTION_NOTIFY_STARTED)
       d.headDue[connection] = Clock::now() + d.HeadTime();
     else
-      d.headDue.erase(connection);
+      d.headDue.erase(connection), d.bodies.erase(connection);
   };
   unsigned silence = static_cast<unsigned>(std::max(1.0, std::ceil(limits.headSeconds)));
   // The head's bytes, the library's own records of it and an answer's head fit in twice the cap; a head that
@@ -281,6 +348,7 @@ void Directory::Stop() {
   MHD_stop_daemon(impl->daemon);
   impl->daemon = nullptr;
   impl->headDue.clear();
+  impl->bodies.clear();
 }
 
 uint16_t Directory::Port() const { return static_cast<uint16_t>(impl->port); }

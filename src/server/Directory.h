@@ -30,13 +30,16 @@ struct DirectoryOptions {
   uint16_t roomPort = 5104;
   std::string imagesFolder;  ///< empty serves no pictures
   HttpLimits limits;
+  /// Shared with the room servers in other processes; empty listens to none.
+  std::string secret;
 };
 
 inline constexpr int kDirectoryBuild = 99;
 
 class Directory {
  public:
-  Directory(DirectoryOptions options, const RoomServer& rooms);
+  /// `rooms` are those of this process, or null for a directory that only lists the servers reporting to it.
+  Directory(DirectoryOptions options, const RoomServer* rooms);
   ~Directory();
   /// Binds and starts answering on a thread of its own; false when the port cannot be had.
   bool Start();

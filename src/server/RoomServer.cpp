@@ -87,8 +87,14 @@ struct NetObj {
   Bytes pose;  ///< the last pose body; empty until one came
 };
 
-/// The code of each room number: five base-32 digits.
+/// The code of each room number: five base-32 digits. The number is first mixed, one to one, so that the
+/// codes of one code slot (every 64th number) share no letter that would tell their server.
 std::string CodeText(uint32_t number) {
+  static_assert(kCodeCount == 1u << 25);
+  constexpr uint32_t kMask = kCodeCount - 1;
+  number = (number * 0x0163B5Du) & kMask;  // odd factors and a shift to the right undo, so no two codes meet
+  number ^= number >> 13;
+  number = (number * 0x00D2A93u) & kMask;
   std::string code;
   for (int i = 0; i < kCodeLength; ++i) code += kCodeLetters[(number >> (5 * i)) & 31];
   return code;
@@ -182,6 +188,8 @@ struct RoomServer::Impl : VoiceRelay::Outlet {
   };
   std::deque<Release> releases;
   uint32_t codeCount = kCodeCount, codesTaken = 0;
+  /// -1 for the whole space, kNoCodes for none; otherwise the number modulo kCodeSlots of every new code
+  int codeSlot = -1;
   std::unordered_map<uint32_t, AddressUse> addresses;
   /// Per ENet slot, when its handshake was first seen under way, and whose it was; a moment of 0 for none.
   struct Handshake {
@@ -362,6 +370,8 @@ struct RoomServer::Impl : VoiceRelay::Outlet {
   /// one at once while the space is mostly free; past them, one walk over the space settles it.
   std::optional<uint32_t> NewCode() {
     if (takenCodes.empty()) takenCodes.resize((kCodeCount + 63) / 64);
+    if (codeSlot == RoomServer::kNoCodes) return std::nullopt;
+    if (codeSlot >= 0) return NewCodeInSlot(static_cast<uint32_t>(codeSlot));
     if (codesTaken >= codeCount) return std::nullopt;
     for (int draw = 0; draw < kCodeDraws; ++draw) {
       auto number = static_cast<uint32_t>(random() % codeCount);
@@ -379,6 +389,30 @@ struct RoomServer::Impl : VoiceRelay::Outlet {
       uint32_t number = word * 64 + static_cast<uint32_t>(std::countr_zero(open));
       TakeCode(number);
       return number;
+    }
+    return std::nullopt;
+  }
+
+  /// The same within one slot: as the slots are as many as a word's bits, the slot's codes are one bit of
+  /// each word.
+  std::optional<uint32_t> NewCodeInSlot(uint32_t slot) {
+    static_assert(RoomServer::kCodeSlots == 64);
+    uint32_t words = (codeCount - slot + 63) / 64;  // the slot's codes below codeCount
+    if (slot >= codeCount || words == 0) return std::nullopt;
+    uint64_t bit = uint64_t{1} << slot;
+    for (int draw = 0; draw < kCodeDraws; ++draw) {
+      auto word = static_cast<uint32_t>(random() % words);
+      if (!(takenCodes[word] & bit)) {
+        TakeCode(word * 64 + slot);
+        return word * 64 + slot;
+      }
+    }
+    uint32_t start = static_cast<uint32_t>(random() % words);
+    for (uint32_t step = 0; step < words; ++step) {
+      uint32_t word = (start + step) % words;
+      if (takenCodes[word] & bit) continue;
+      TakeCode(word * 64 + slot);
+      return word * 64 + slot;
     }
     return std::nullopt;
   }
@@ -968,6 +1002,22 @@ bool RoomServer::LocalPeerOpen(uint32_t id) const {
   std::lock_guard lock(impl->mutex);
   auto found = impl->peers.find(id);
   return found != impl->peers.end() && !found->second.closing;
+}
+
+RoomServer::Report RoomServer::Snapshot() const {
+  std::lock_guard lock(impl->mutex);
+  Report report;
+  report.rooms.reserve(impl->rooms.size());
+  for (const auto& [code, room] : impl->rooms) report.rooms.push_back(Impl::InfoOf(room));
+  report.capacity = static_cast<int>(impl->options.largestPeerCount);
+  if (impl->HasSpaceLocked())
+    report.free = static_cast<int>(impl->options.largestPeerCount - impl->peers.size());
+  return report;
+}
+
+void RoomServer::UseCodeSlot(int slot) {
+  std::lock_guard lock(impl->mutex);
+  impl->codeSlot = slot >= kNoCodes && slot < kCodeSlots ? slot : -1;
 }
 
 void RoomServer::UseFewCodes(uint32_t count) {

@@ -73,6 +73,20 @@ class RoomServer {
   bool HasSpace() const;
   size_t RoomCount() const;
 
+  /// What a directory elsewhere is told of this server: every room, private ones too (found by code only),
+  /// and how many more players it takes.
+  struct Report {
+    std::vector<RoomInfo> rooms;
+    int capacity = 0;  ///< players it holds at most
+    int free = 0;      ///< players it may still take; 0 when another room of the largest size would not fit
+  };
+  Report Snapshot() const;
+  /// Draws new codes only among those whose number leaves `slot` over when divided by kCodeSlots, so that
+  /// servers side by side, each given its own slot by the directory, never hand out the same code. Codes
+  /// already in use stay; -1 draws from the whole space again, and kNoCodes makes no rooms at all.
+  void UseCodeSlot(int slot);
+  static constexpr int kCodeSlots = 64, kNoCodes = -2;
+
   // For the fuzzer, the benchmark and tests: a connection without a socket, fed datagrams directly. What
   // the server sends it is kept until taken. Without a socket, Poll only keeps house.
   /// 0 when the address has no room for another connection; address 0 is never limited.

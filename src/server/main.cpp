@@ -1,10 +1,14 @@
-// korvo-server: the room directory, the rooms, their voice and the pictures, in one process.
+// korvo-server: the room directory, the rooms, their voice and the pictures, in one process; or the directory
+// and the rooms in processes of their own, on as many machines as needed.
 #include <spdlog/spdlog.h>
 #include <CLI/CLI.hpp>
 
 #include <atomic>
 #include <csignal>
+#include <map>
+#include <optional>
 
+#include "server/Registry.h"
 #include "server/Server.h"
 
 namespace {
@@ -18,6 +22,21 @@ int main(int argc, char** argv) {
   CLI::App app{
       "Korvo's room server: the room directory (HTTP), the rooms and their voice (UDP), and a folder "
       "of pictures served at /images/ on the directory's port."};
+  std::map<std::string, korvo::ServerRole> roles{{"both", korvo::ServerRole::Both},
+                                                 {"directory", korvo::ServerRole::Directory},
+                                                 {"rooms", korvo::ServerRole::Rooms}};
+  app.add_option("--role", options.role,
+                 "both: the directory and rooms in this process; directory: only the directory, listing the "
+                 "rooms of the servers that report to it; rooms: only rooms, reporting to --directory")
+      ->transform(CLI::CheckedTransformer(roles, CLI::ignore_case))
+      ->default_str("both");
+  app.add_option("--directory", options.directoryAddress,
+                 "With --role rooms: the directory to report to, as http://HOST:PORT");
+  std::string secretFile;
+  app.add_option("--secret-file", secretFile,
+                 "File whose first line is the secret that the directory and its room servers share "
+                 "(16 bytes at least); needed by --role directory and --role rooms")
+      ->check(CLI::ExistingFile);
   app.add_option("--bind", options.bindAddress, "Address to listen on; 0.0.0.0 for every one")
       ->capture_default_str();
   app.add_option("--public-address", options.publicAddress,
@@ -109,6 +128,25 @@ int main(int argc, char** argv) {
   app.add_flag("--verbose", verbose, "Log refused messages too");
   CLI11_PARSE(app, argc, argv);
   if (verbose) spdlog::set_level(spdlog::level::debug);
+  if (!secretFile.empty()) {
+    std::optional<std::string> secret = korvo::ReadSecret(secretFile);
+    if (!secret) {
+      spdlog::error("The secret file {} holds no line of 16 bytes or more", secretFile);
+      return 1;
+    }
+    options.secret = std::move(*secret);
+  }
+  if (options.role != korvo::ServerRole::Both && options.secret.empty()) {
+    spdlog::error("--role {} needs --secret-file",
+                  options.role == korvo::ServerRole::Rooms ? "rooms" : "directory");
+    return 1;
+  }
+  if (options.role == korvo::ServerRole::Rooms && !options.directoryAddress.starts_with("http://") &&
+      !options.directoryAddress.starts_with("https://")) {
+    spdlog::error("--role rooms needs --directory http://HOST:PORT");
+    return 1;
+  }
+  while (options.directoryAddress.ends_with('/')) options.directoryAddress.pop_back();
 
   std::signal(SIGTERM, OnSignal);
   std::signal(SIGINT, OnSignal);

@@ -14,6 +14,7 @@
 #include <functional>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -600,6 +601,29 @@ TEST(RoomCodes, AClosedRoomsCodeComesBackOnlyAfterItsQuarantine) {
   Settle(0.35);
   rooms.server.Poll(0);
   EXPECT_EQ(rooms.Create(rooms.Connect()), first);
+}
+
+TEST(RoomCodes, ServersOnTheirOwnSlotsNeverShareACodeAndEachRunsOutOnlyOfItsOwn) {
+  // 128 codes: two in each of the 64 slots.
+  LocalRooms first, second, unplaced;
+  first.server.UseFewCodes(128);
+  second.server.UseFewCodes(128);
+  first.server.UseCodeSlot(5);
+  second.server.UseCodeSlot(6);
+  std::set<std::string> codes;
+  for (LocalRooms* rooms : {&first, &second}) {
+    for (int i = 0; i < 2; ++i) {
+      std::string code = rooms->Create(rooms->Connect());
+      ASSERT_FALSE(code.empty());
+      EXPECT_TRUE(codes.insert(code).second) << code << " handed out twice";
+    }
+    EXPECT_EQ(rooms->Create(rooms->Connect()), "") << "a code from outside the server's slot";
+  }
+  // A server that has no slot yet makes no room at all.
+  unplaced.server.UseCodeSlot(RoomServer::kNoCodes);
+  EXPECT_EQ(unplaced.Create(unplaced.Connect()), "");
+  unplaced.server.UseCodeSlot(-1);
+  EXPECT_FALSE(unplaced.Create(unplaced.Connect()).empty());
 }
 
 TEST(RoomAddresses, CapConnectionsWaitersAndRoomsMadeByEachAddress) {

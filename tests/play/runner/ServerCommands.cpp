@@ -11,10 +11,12 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #include "platform/core/Text.h"
 #include "platform/storage/Config.h"
@@ -96,37 +98,37 @@ uint16_t FreePort(int type) {
 }
 
 /// The room server next to this program, on loopback, stopped when the script ends. With faults, its
-/// rooms are reached through a relay that loses, delays and reorders datagrams.
+/// rooms are reached through a relay that loses, delays and reorders datagrams. With `roomServers`, the
+/// directory runs alone and that many room servers, each a process of its own, report to it.
 class RoomServerProcess {
  public:
-  explicit RoomServerProcess(std::optional<LinkFaults> faults) {
-    std::string program = (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "korvo-server");
+  RoomServerProcess(std::optional<LinkFaults> faults, int roomServers) {
     directoryPort = FreePort(SOCK_STREAM);
-    roomPort = FreePort(SOCK_DGRAM);
+    uint16_t roomPort = FreePort(SOCK_DGRAM);
     if (faults) {
       link.emplace(*faults, "127.0.0.1", roomPort);
       link->RunInBackground();
     }
-    std::vector<std::string> words = {program,
-                                      "--bind",
-                                      "127.0.0.1",
-                                      "--directory-port",
-                                      std::to_string(directoryPort),
-                                      "--port",
-                                      std::to_string(roomPort),
-                                      "--images",
-                                      images.Path()};
+    std::vector<std::string> words = {"--bind",           "127.0.0.1",
+                                      "--directory-port", std::to_string(directoryPort),
+                                      "--port",           std::to_string(roomPort),
+                                      "--images",         images.Path()};
     if (link) words.insert(words.end(), {"--public-port", std::to_string(link->Port())});
-    std::vector<char*> arguments;
-    arguments.reserve(words.size());
-    for (std::string& word : words) arguments.push_back(word.data());
-    arguments.push_back(nullptr);
-    if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, arguments.data(), environ) != 0)
-      throw PlayFailure("cannot start " + program);
+    std::string secret = images.Path() + "/.secret";
+    if (roomServers > 0) {
+      std::ofstream(secret) << "the secret of this script's directory and room servers\n";
+      words.insert(words.end(), {"--role", "directory", "--secret-file", secret});
+    }
+    Spawn(words);
+    for (int i = 0; i < roomServers; ++i)
+      Spawn({"--bind", "127.0.0.1", "--port", std::to_string(FreePort(SOCK_DGRAM)), "--role", "rooms",
+             "--secret-file", secret, "--directory", Address()});
 
+    // Ready once a room could be made: with room servers apart, once one has reported.
     httplib::Client client("127.0.0.1", directoryPort);
     for (int tries = 0; tries < 100; ++tries) {
-      if (auto reply = client.Get("/room/list/99"); reply && reply->status == 200) return;
+      if (auto reply = client.Get("/room/create/99"); reply && reply->status == 200 && reply->body != "null")
+        return;
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     Stop();
@@ -136,29 +138,41 @@ class RoomServerProcess {
   ~RoomServerProcess() { Stop(); }
 
   void Stop() {
-    if (pid > 0) {
-      kill(pid, SIGTERM);
-      waitpid(pid, nullptr, 0);
-      pid = 0;
-    }
+    for (pid_t pid : pids) kill(pid, SIGTERM);
+    for (pid_t pid : pids) waitpid(pid, nullptr, 0);
+    pids.clear();
     link.reset();
   }
 
   std::string Address() const { return "http://127.0.0.1:" + std::to_string(directoryPort); }
 
  private:
+  void Spawn(std::vector<std::string> words) {
+    std::string program = (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "korvo-server");
+    words.insert(words.begin(), program);
+    std::vector<char*> arguments;
+    arguments.reserve(words.size() + 1);
+    for (std::string& word : words) arguments.push_back(word.data());
+    arguments.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, arguments.data(), environ) != 0) {
+      Stop();
+      throw PlayFailure("cannot start " + program);
+    }
+    pids.push_back(pid);
+  }
+
   TempFolder images;
   std::optional<LossyLink> link;
-  pid_t pid = 0;
-  uint16_t directoryPort = 0, roomPort = 0;
+  std::vector<pid_t> pids;
+  uint16_t directoryPort = 0;
 };
 
 /// `lossy LOSS DELAY REORDER`: percent of datagrams lost each way, ms each is held (with up to a tenth
 /// more of jitter), and percent held longer still.
-std::optional<LinkFaults> FaultsIn(const std::string& arguments) {
-  if (arguments.empty()) return std::nullopt;
-  std::vector<std::string> words = Text::Split(arguments, ' ');
-  if (words.size() != 4 || words[0] != "lossy") throw PlayFailure("server [stop | lossy LOSS DELAY REORDER]");
+std::optional<LinkFaults> FaultsIn(const std::vector<std::string>& words) {
+  if (words.empty() || words[0] != "lossy") return std::nullopt;
+  if (words.size() != 4) throw PlayFailure("server lossy LOSS DELAY REORDER");
   LinkFaults faults{.loss = NumberIn(words[1]),
                     .delay = static_cast<int>(NumberIn(words[2])),
                     .reorder = NumberIn(words[3])};
@@ -166,8 +180,16 @@ std::optional<LinkFaults> FaultsIn(const std::string& arguments) {
   return faults;
 }
 
+/// `apart N`: the number of room servers that run apart from the directory, or 0 for the one process.
+int RoomServersIn(const std::vector<std::string>& words) {
+  if (words.empty() || words[0] != "apart") return 0;
+  if (words.size() != 2 || NumberIn(words[1]) < 1) throw PlayFailure("server apart N");
+  return static_cast<int>(NumberIn(words[1]));
+}
+
 /// `server` brings a room server up, or, in a peer of a script that did, uses that one; `server stop` ends
-/// it, which every game in its rooms notices. `server lossy ...` puts a poor link in front of its rooms.
+/// it, which every game in its rooms notices. `server lossy ...` puts a poor link in front of its rooms, and
+/// `server apart N` runs the directory and N room servers as processes of their own.
 PlayCommand server(
     "server",
     [](Player&, const std::string& arguments) {
@@ -178,13 +200,18 @@ PlayCommand server(
         process.reset();
         return;
       }
-      std::optional<LinkFaults> faults = FaultsIn(arguments);
+      std::vector<std::string> words =
+          arguments.empty() ? std::vector<std::string>{} : Text::Split(arguments, ' ');
+      std::optional<LinkFaults> faults = FaultsIn(words);
+      int roomServers = RoomServersIn(words);
+      if (!words.empty() && !faults && !roomServers)
+        throw PlayFailure("server [stop | lossy LOSS DELAY REORDER | apart N]");
       std::string address;
       if (const char* shared = std::getenv(kShared); shared && *shared && !process) {
         address = shared;
       } else {
         process.reset();
-        process = std::make_unique<RoomServerProcess>(faults);
+        process = std::make_unique<RoomServerProcess>(faults, roomServers);
         address = process->Address();
         setenv(kShared, address.c_str(), 1);
       }
