@@ -20,6 +20,8 @@
 #include "vehicle/camera/VehicleCameraController.h"
 #include "vehicle/onfoot/SetPlayer.h"
 
+#include <optional>
+
 namespace korvo {
 
 using namespace Widgets;
@@ -35,8 +37,8 @@ constexpr float kOrbitShift = -0.1f;  // lifts the truck clear of the instrument
 constexpr float kCabShift = -0.28f;
 
 /// The cab's view looks lower in the picture than the others, so that the dashboard and the on-board
-/// computer stand clear of the driving screen's controls along the bottom; the minimap and the balance make
-/// way for its left mirror, unless a side panel or the chat needs that room.
+/// computer stand clear of the driving screen's controls along the bottom; the minimap, the balance and the
+/// online bar make way for its left mirror, unless a side panel or the chat needs that room.
 class Framing : public Component {
  public:
   Ref<VehicleCameraController> rig;
@@ -49,16 +51,18 @@ class Framing : public Component {
                Camera::Main() == camera.Get();
     camera->lensShift.y = cab ? kCabShift : kOrbitShift;
     if (!chat) chat = Object::FindByName("UIChat");  // built after the cameras, and only online
+    if (!onlineBar && (onlineBar = Object::FindByName("OnlineBar"))) laidOutForCab.reset();
     cab = cab && !(chat && chat->Active()) &&
           !(sidePanels && std::ranges::any_of(sidePanels->Children(), &Object::ActiveSelf));
     if (cab == std::exchange(laidOutForCab, cab) || !minimap || !balance) return;
     (cab ? HudLayout::kCabMinimap : HudLayout::kMinimap).Apply(*minimap);
     (cab ? HudLayout::kCabMoneyAndClock : HudLayout::kMoneyAndClock).Apply(*balance);
+    if (onlineBar) (cab ? HudLayout::kCabOnlineBar : HudLayout::kOnlineBar).Apply(*onlineBar);
   }
 
  private:
-  Ref<Object> chat;
-  bool laidOutForCab = false;
+  Ref<Object> chat, onlineBar;
+  std::optional<bool> laidOutForCab = false;
 };
 
 /// The overhead view looks straight down from high above; under a roof, such as a toll plaza's, it starts

@@ -27,10 +27,11 @@ inline const Slot kFreightStatus{{0, 1}, {348, -kMargin}, {760, 93}};
 inline const Slot kTopButtons{{1, 1}, {-kMargin, -kMargin}, {764, kButton}};
 inline const Slot kNotices{{0.5f, 1}, {0, -124}, {960, 84}};
 
-// In the cab's view the left mirror stands where those two usually are, so they go down the side, between
-// the mirror and the steering buttons.
+// In the cab's view the left mirror stands where those two and the online bar usually are, so they go down
+// the side, between the mirror and the steering buttons.
 inline const Slot kCabMinimap{{0, 0}, {kMargin, 190}, {300, 300}};
 inline const Slot kCabMoneyAndClock{{0, 0}, {348, 434}, {300, 56}};
+inline const Slot kCabOnlineBar{{0, 0}, {372, 500}, {700, kButton}};
 
 // Online, under the clock: the room's code, the chat and player list buttons, then the voice's three
 // controls; the chat window opens below. The cab radio's panel keeps to the right, clear of the chat.

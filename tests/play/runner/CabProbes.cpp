@@ -63,7 +63,7 @@ Area AreaOf(const ui::Rect& rect) {
   return area;
 }
 
-/// Whether the minimap or the balance hides any of the left mirror from the driving camera.
+/// Whether the minimap, the balance or the online bar hides any of the left mirror from the driving camera.
 double MirrorCovered() {
   const MaterialPtr& glass = Truck().Get<VehicleMirrors>()->LeftMat;
   const MeshRenderer* mirror = nullptr;
@@ -86,7 +86,8 @@ double MirrorCovered() {
   }
   return std::ranges::any_of(Object::FindAll<ui::Rect>(), [&](const ui::Rect* rect) {
     const std::string& name = rect->Owner().name;
-    return (name == "Minimap" || name == "Balance") && rect->Owner().Active() && AreaOf(*rect).Overlaps(seen);
+    return (name == "Minimap" || name == "Balance" || name == "OnlineBar") && rect->Owner().Active() &&
+           AreaOf(*rect).Overlaps(seen);
   });
 }
 
