@@ -31,7 +31,11 @@ double Since(Clock::time_point start) { return std::chrono::duration<double>(Clo
 /// The room server as a child process, so its memory and CPU are its own.
 class RunningServer {
  public:
-  explicit RunningServer(uint16_t port) : pid(ServerProcess::Start(port, "/nonexistent", "/dev/null")) {
+  // Every player comes from loopback, so the limits on one address are lifted.
+  explicit RunningServer(uint16_t port)
+      : pid(ServerProcess::Start(port, "/nonexistent", "/dev/null",
+                                 {"--connections-per-address", "1500", "--unadmitted-per-address", "1500",
+                                  "--rooms-per-address-per-minute", "1000"})) {
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
   }
   ~RunningServer() {

@@ -5,7 +5,9 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
+#include <deque>
 #include <map>
 #include <random>
 #include <set>
@@ -27,8 +29,15 @@ constexpr size_t kLargestReliableBatch = 32 * 1024;
 constexpr size_t kLongestDeviceId = 128;
 constexpr size_t kLongestCode = 64;
 constexpr int kLargestRoom = 12;
-/// Pose body: time, flags, position, rotation, child count, then up to four children.
-constexpr size_t kPoseHead = 4 + 1 + 7 * 4 + 1, kPoseChild = 7 * 4;
+constexpr char kCodeLetters[] = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";  // no 0/O or 1/I to mix up
+constexpr int kCodeLength = 5;
+constexpr uint32_t kCodeCount = 32 * 32 * 32 * 32 * 32;
+constexpr int kCodeDraws = 16;  ///< random tries before walking the whole space for a free code
+/// Slots that are kept free against a flood of unfinished handshakes, at most.
+constexpr size_t kFreeSlots = 64;
+/// s that a handshake has before it may be let go to free its slot: a round trip on the slowest link a
+/// player might have.
+constexpr double kHandshakeTime = 0.5;
 
 double Seconds() { return std::chrono::duration<double>(Clock::now().time_since_epoch()).count(); }
 
@@ -79,8 +88,32 @@ struct NetObj {
   Bytes pose;  ///< the last pose body; empty until one came
 };
 
+/// The code of each room number: five base-32 digits.
+std::string CodeText(uint32_t number) {
+  std::string code;
+  for (int i = 0; i < kCodeLength; ++i) code += kCodeLetters[(number >> (5 * i)) & 31];
+  return code;
+}
+
+/// Spends from a budget that fills at `rate` a second up to `burst`.
+struct Bucket {
+  double left = 0, at = 0;
+  void Fill(double now, double rate, double burst) {
+    left = std::min(burst, left + (now - at) * rate);
+    at = now;
+  }
+};
+
+/// What one address holds of the server. Kept while its room budget fills again after its last
+/// connection went, so that reconnecting does not refill it.
+struct AddressUse {
+  size_t connections = 0, waiting = 0;
+  Bucket rooms;
+};
+
 struct Room {
   std::string code;
+  uint32_t number = 0;  ///< of the code
   CreateRoomMessage settings;
   int64_t createdAt = 0;
   uint32_t owner = 0;
@@ -92,7 +125,9 @@ struct Room {
 struct Peer {
   uint32_t id = 0;
   ENetPeer* enet = nullptr;
-  double connectedAt = 0, budgetAt = 0;
+  uint32_t address = 0;  ///< IPv4, as ENet holds it; 0 for none
+  bool waiting = false;  ///< connected, and neither admitted nor closed yet
+  double connectedAt = 0, budgetAt = 0, heardAt = 0, closedAt = 0;
   double messages = 0, bytes = 0;  ///< what is left of the budget
   int strikes = 0;
   bool closing = false, ready = false;
@@ -137,7 +172,27 @@ struct RoomServer::Impl : VoiceRelay::Outlet {
   mutable std::mutex mutex;  // guards rooms for the directory's thread
   std::map<std::string, Room> rooms;
   std::unordered_map<uint32_t, Peer> peers;
-  std::set<std::string> usedCodes;
+  /// A bit for each code in use or in quarantine.
+  std::vector<uint64_t> takenCodes;
+  /// The quarantined codes in the order they come free, and how many come free together: the closings of
+  /// a second share the moment of the last of them, so that a code in quarantine takes four bytes.
+  std::deque<uint32_t> quarantine;
+  struct Release {
+    double from, until;
+    size_t count;
+  };
+  std::deque<Release> releases;
+  uint32_t codeCount = kCodeCount, codesTaken = 0;
+  std::unordered_map<uint32_t, AddressUse> addresses;
+  /// Per ENet slot, when its handshake was first seen under way, and whose it was; a moment of 0 for none.
+  struct Handshake {
+    double since = 0;
+    enet_uint32 connectID = 0;
+  };
+  std::vector<Handshake> handshakes;
+  bool crowded = false;  ///< few slots were free at the last look, so the next comes at the next tick
+  Bucket logBudget;
+  size_t linesLeftOut = 0;
   uint32_t nextPeer = 1, nextObject = 1;
   double nextFlush = 0, nextHousekeeping = 0;
   uint64_t salt[2] = {};
@@ -147,6 +202,98 @@ struct RoomServer::Impl : VoiceRelay::Outlet {
   explicit Impl(RoomServerOptions o) : options(std::move(o)) {
     salt[0] = random();
     salt[1] = random();
+    logBudget.left = options.logBurst;
+    logBudget.at = Seconds();
+  }
+
+  /// Logs a line that a client's doing causes, within the log's budget.
+  template <class... Args>
+  void Log(spdlog::level::level_enum level, fmt::format_string<Args...> format, Args&&... args) {
+    if (!spdlog::should_log(level)) return;
+    logBudget.Fill(Seconds(), options.logRate, options.logBurst);
+    if (logBudget.left < 1) {
+      ++linesLeftOut;
+      return;
+    }
+    logBudget.left -= 1;
+    ReportLeftOut();
+    spdlog::log(level, format, std::forward<Args>(args)...);
+  }
+  void ReportLeftOut() {
+    if (linesLeftOut == 0) return;
+    spdlog::warn("{} log lines were left out", linesLeftOut);
+    linesLeftOut = 0;
+  }
+
+  // Connections and their addresses.
+
+  /// A new connection, or null when its address holds as many as it may.
+  Peer* Connect(uint32_t address, ENetPeer* enet, double now) {
+    if (address != 0) {
+      auto [entry, fresh] = addresses.try_emplace(address);
+      AddressUse& use = entry->second;
+      if (fresh) use.rooms = {options.roomsPerAddressPerMinute, now};
+      if (use.connections >= options.connectionsPerAddress || use.waiting >= options.unadmittedPerAddress) {
+        Log(spdlog::level::info, "Refused a connection: its address holds {} connections, {} without a room",
+            use.connections, use.waiting);
+        return nullptr;
+      }
+      ++use.connections;
+      ++use.waiting;
+    }
+    uint32_t id = nextPeer++;
+    Peer& peer = peers[id];
+    peer.id = id;
+    peer.enet = enet;
+    peer.address = address;
+    peer.waiting = true;
+    peer.connectedAt = peer.budgetAt = peer.heardAt = now;
+    peer.messages = options.messageBurst;
+    peer.bytes = options.byteBurst;
+    return &peer;
+  }
+
+  /// The peer no longer waits for a room: it was admitted or is being closed.
+  void StopWaiting(Peer& peer) {
+    if (!peer.waiting) return;
+    peer.waiting = false;
+    if (peer.address != 0) --addresses[peer.address].waiting;
+  }
+
+  void Forget(std::unordered_map<uint32_t, Peer>::iterator found) {
+    Peer& peer = found->second;
+    LeaveRoom(peer);
+    StopWaiting(peer);
+    if (peer.address != 0) --addresses[peer.address].connections;
+    peers.erase(found);
+  }
+
+  /// A handshake that is never finished (its client went away, or its address was made up) holds a slot
+  /// until ENet gives up on it, seconds later, and a flood of them would leave none for a player. When few
+  /// slots are free, the handshakes that have had their time are let go.
+  void KeepSlotsFree(double now) {
+    if (!host) return;
+    handshakes.resize(host->peerCount);
+    size_t taken = 0;
+    for (size_t i = 0; i < host->peerCount; ++i) {
+      ENetPeer& slot = host->peers[i];
+      Handshake& seen = handshakes[i];
+      if (slot.state != ENET_PEER_STATE_DISCONNECTED) ++taken;
+      bool underWay =
+          slot.state >= ENET_PEER_STATE_CONNECTING && slot.state <= ENET_PEER_STATE_CONNECTION_SUCCEEDED;
+      if (!underWay)
+        seen.since = 0;
+      else if (seen.since == 0 || seen.connectID != slot.connectID)
+        seen = {now, slot.connectID};
+    }
+    size_t reserve = std::clamp<size_t>(host->peerCount / 8, 1, kFreeSlots);
+    crowded = host->peerCount - taken < reserve;
+    if (!crowded) return;
+    for (size_t i = 0; i < host->peerCount; ++i)
+      if (handshakes[i].since != 0 && now - handshakes[i].since > kHandshakeTime) {
+        enet_peer_reset(&host->peers[i]);
+        handshakes[i].since = 0;
+      }
   }
 
   // VoiceRelay::Outlet
@@ -206,12 +353,55 @@ struct RoomServer::Impl : VoiceRelay::Outlet {
 
   // Rooms.
 
-  std::string NewCode() {
-    static constexpr char kLetters[] = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";  // no 0/O or 1/I to mix up
-    for (;;) {
-      std::string code;
-      for (int i = 0; i < 5; ++i) code += kLetters[random() % (sizeof kLetters - 1)];
-      if (usedCodes.insert(code).second) return code;
+  bool CodeTaken(uint32_t number) const { return takenCodes[number / 64] >> (number % 64) & 1; }
+  void TakeCode(uint32_t number) {
+    takenCodes[number / 64] |= uint64_t{1} << (number % 64);
+    ++codesTaken;
+  }
+
+  /// A code in use by no room and out of quarantine, or nothing when there is none. Random draws find
+  /// one at once while the space is mostly free; past them, one walk over the space settles it.
+  std::optional<uint32_t> NewCode() {
+    if (takenCodes.empty()) takenCodes.resize((kCodeCount + 63) / 64);
+    if (codesTaken >= codeCount) return std::nullopt;
+    for (int draw = 0; draw < kCodeDraws; ++draw) {
+      auto number = static_cast<uint32_t>(random() % codeCount);
+      if (!CodeTaken(number)) {
+        TakeCode(number);
+        return number;
+      }
+    }
+    uint32_t words = (codeCount + 63) / 64, start = static_cast<uint32_t>(random() % words);
+    for (uint32_t step = 0; step < words; ++step) {
+      uint32_t word = (start + step) % words;
+      uint64_t open = ~takenCodes[word];
+      if (uint32_t past = codeCount - word * 64; past < 64) open &= (uint64_t{1} << past) - 1;
+      if (open == 0) continue;
+      uint32_t number = word * 64 + static_cast<uint32_t>(std::countr_zero(open));
+      TakeCode(number);
+      return number;
+    }
+    return std::nullopt;
+  }
+
+  void Quarantine(uint32_t number, double now) {
+    double until = now + options.codeQuarantine;
+    if (releases.empty() || until - releases.back().from >= 1) releases.push_back({until, until, 0});
+    releases.back().until = until;
+    ++releases.back().count;
+    quarantine.push_back(number);
+  }
+
+  /// Codes whose quarantine is over may be handed out again.
+  void ReleaseCodes(double now) {
+    while (!releases.empty() && releases.front().until <= now) {
+      for (size_t i = 0; i < releases.front().count; ++i) {
+        uint32_t number = quarantine.front();
+        takenCodes[number / 64] &= ~(uint64_t{1} << (number % 64));
+        --codesTaken;
+        quarantine.pop_front();
+      }
+      releases.pop_front();
     }
   }
 
@@ -227,6 +417,7 @@ struct RoomServer::Impl : VoiceRelay::Outlet {
   }
 
   void Admit(Peer& peer, Room& room, const std::string& deviceid) {
+    StopWaiting(peer);
     peer.room = room.code;
     peer.deviceid = deviceid;
     peer.userID = NewUserId(room, deviceid);
@@ -236,7 +427,7 @@ struct RoomServer::Impl : VoiceRelay::Outlet {
   }
 
   void Refuse(Peer& peer, const char* why) {
-    spdlog::info("Refused connection {}: {}", peer.id, why);
+    Log(spdlog::level::info, "Refused connection {}: {}", peer.id, why);
     Close(peer, false);
   }
 
@@ -245,7 +436,9 @@ struct RoomServer::Impl : VoiceRelay::Outlet {
     if (peer.closing) return;
     if (deliver) FlushPeer(peer);
     LeaveRoom(peer);
+    StopWaiting(peer);
     peer.closing = true;
+    peer.closedAt = Seconds();
     if (peer.enet) enet_peer_disconnect_later(peer.enet, 0);
   }
 
@@ -255,17 +448,26 @@ struct RoomServer::Impl : VoiceRelay::Outlet {
     if (!in.Done() || !sizeOk || m.mode > 5 || m.starttime > 23 || m.deviceid.empty() ||
         m.deviceid.size() > kLongestDeviceId)
       return Refuse(peer, "invalid room settings");
-    if (!HasSpaceLocked()) return Refuse(peer, "no space for another room");
-    std::string code = NewCode();
+    if (!HasSpaceLocked(1)) return Refuse(peer, "no space for another room");
+    if (peer.address != 0) {
+      Bucket& made = addresses[peer.address].rooms;
+      made.Fill(Seconds(), options.roomsPerAddressPerMinute / 60, options.roomsPerAddressPerMinute);
+      if (made.left < 1) return Refuse(peer, "too many rooms from one address");
+      made.left -= 1;
+    }
+    std::optional<uint32_t> number = NewCode();
+    if (!number) return Refuse(peer, "every room code is in use");
+    std::string code = CodeText(*number);
     Room& room = rooms[code];
     room.code = code;
+    room.number = *number;
     room.settings = m;
     room.createdAt = TicksOfUnixSeconds(
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
             .count());
     room.owner = peer.id;
-    spdlog::info("Room {} opened ({} players, mode {}, {})", code, m.maxPlayers, m.mode,
-                 m.everyone ? "public" : "private");
+    Log(spdlog::level::info, "Room {} opened ({} players, mode {}, {})", code, m.maxPlayers, m.mode,
+        m.everyone ? "public" : "private");
     Admit(peer, room, m.deviceid);
   }
 
@@ -300,7 +502,8 @@ struct RoomServer::Impl : VoiceRelay::Outlet {
     peer.room.clear();
     peer.ready = false;
     if (room.members.empty()) {
-      spdlog::info("Room {} closed", room.code);
+      Log(spdlog::level::info, "Room {} closed", room.code);
+      Quarantine(room.number, Seconds());
       rooms.erase(room.code);
       return;
     }
@@ -403,7 +606,7 @@ struct RoomServer::Impl : VoiceRelay::Outlet {
     for (uint32_t member : room.members) {
       Peer& target = peers.at(member);
       if (target.userID != m.userID || member == peer.id) continue;
-      spdlog::info("Room {}: {} kicked", room.code, target.userID);
+      Log(spdlog::level::info, "Room {}: {} kicked", room.code, target.userID);
       room.kickedDevices.insert(target.deviceid);
       QueueMessage(target, KickedMessage{room.code});
       Close(target, true);  // the kicked message goes before the close
@@ -470,16 +673,15 @@ struct RoomServer::Impl : VoiceRelay::Outlet {
     auto found = room.objects.find(netId);
     const CommandRule* call =
         in.Failed() || found == room.objects.end() ? nullptr : FindCall(LayoutOf(found->second.kind), callId);
-    if (call) spdlog::warn("RPC {} called on server.", call->rpcName);
+    if (call) Log(spdlog::level::warn, "RPC {} called on server.", call->rpcName);
     Strike(peer, "a call sent to the server");
   }
 
   void Pose(Peer& peer, Room& room, NetReader& in) {
     uint32_t netId = static_cast<uint32_t>(in.VarUint());
     std::span<const uint8_t> pose = in.Raw(in.Remaining());
-    if (in.Failed() || pose.size() < kPoseHead) return Strike(peer, "malformed pose");
-    uint8_t children = pose[kPoseHead - 1];
-    if (children > NetProtocol::kLargestPoseChildren || pose.size() != kPoseHead + children * kPoseChild)
+    NetReader check(pose);
+    if (in.Failed() || !NetProtocol::SkipPoseBody(check) || !check.Done())
       return Strike(peer, "malformed pose");
     auto found = room.objects.find(netId);
     if (found == room.objects.end()) return;
@@ -492,9 +694,9 @@ struct RoomServer::Impl : VoiceRelay::Outlet {
   }
 
   void Strike(Peer& peer, const char* why) {
-    spdlog::debug("Connection {}: {}", peer.id, why);
+    Log(spdlog::level::debug, "Connection {}: {}", peer.id, why);
     if (++peer.strikes > options.largestStrikes) {
-      spdlog::warn("Dropped connection {} after repeated bad messages ({})", peer.id, why);
+      Log(spdlog::level::warn, "Dropped connection {} after repeated bad messages ({})", peer.id, why);
       Close(peer, false);
     }
   }
@@ -535,7 +737,7 @@ struct RoomServer::Impl : VoiceRelay::Outlet {
     peer.messages =
         std::min(options.messageBurst, peer.messages + (now - peer.budgetAt) * options.messageRate);
     peer.bytes = std::min(options.byteBurst, peer.bytes + (now - peer.budgetAt) * options.byteRate);
-    peer.budgetAt = now;
+    peer.budgetAt = peer.heardAt = now;
     peer.bytes -= static_cast<double>(datagram.size());
     NetReader batch(datagram);
     while (batch.Remaining() > 0 && !peer.closing) {
@@ -543,7 +745,7 @@ struct RoomServer::Impl : VoiceRelay::Outlet {
       uint64_t length = batch.VarUint();
       if (batch.Failed() || length > batch.Remaining()) return Strike(peer, "malformed datagram");
       if (--peer.messages < 0 || peer.bytes < 0) {
-        spdlog::warn("Dropped connection {} for flooding", peer.id);
+        Log(spdlog::level::warn, "Dropped connection {} for flooding", peer.id);
         return Close(peer, false);
       }
       NetReader in(batch.Raw(static_cast<size_t>(length)));
@@ -554,18 +756,14 @@ struct RoomServer::Impl : VoiceRelay::Outlet {
   void Event(const ENetEvent& event, double now) {
     switch (event.type) {
       case ENET_EVENT_TYPE_CONNECT: {
-        if (event.data != NetProtocol::kProtocolVersion) {
+        Peer* peer = event.data == NetProtocol::kProtocolVersion
+                         ? Connect(event.peer->address.host, event.peer, now)
+                         : nullptr;
+        if (!peer) {
           enet_peer_disconnect_now(event.peer, 0);
           return;
         }
-        uint32_t id = nextPeer++;
-        Peer& peer = peers[id];
-        peer.id = id;
-        peer.enet = event.peer;
-        peer.connectedAt = peer.budgetAt = now;
-        peer.messages = options.messageBurst;
-        peer.bytes = options.byteBurst;
-        event.peer->data = reinterpret_cast<void*>(static_cast<uintptr_t>(id));
+        event.peer->data = reinterpret_cast<void*>(static_cast<uintptr_t>(peer->id));
         enet_peer_timeout(event.peer, 0, NetProtocol::kTimeoutMs, NetProtocol::kTimeoutMs);
         // ENet would drop a share of unreliable datagrams whenever round trips vary; poses and loop states
         // are small and steady, and the next one replaces a lost one anyway.
@@ -581,9 +779,7 @@ struct RoomServer::Impl : VoiceRelay::Outlet {
       }
       case ENET_EVENT_TYPE_DISCONNECT: {
         auto found = peers.find(static_cast<uint32_t>(reinterpret_cast<uintptr_t>(event.peer->data)));
-        if (found == peers.end()) return;
-        LeaveRoom(found->second);
-        peers.erase(found);
+        if (found != peers.end()) Forget(found);
         return;
       }
       default:
@@ -592,12 +788,42 @@ struct RoomServer::Impl : VoiceRelay::Outlet {
   }
 
   void Housekeeping(double now) {
+    // A client that is gone never acknowledges its goodbye, and ENet would keep its slot until the peer
+    // time-out; one that is there has had time to.
+    std::vector<uint32_t> unanswered;
     for (auto& [id, peer] : peers)
-      if (!peer.closing && peer.room.empty() && now - peer.connectedAt > options.unadmittedTimeout)
+      if (peer.closing && peer.enet && now - peer.closedAt > options.goodbyeTime) unanswered.push_back(id);
+    for (uint32_t id : unanswered) {
+      auto found = peers.find(id);
+      enet_peer_disconnect_now(found->second.enet, 0);
+      Forget(found);
+    }
+    for (auto& [id, peer] : peers) {
+      if (peer.closing) continue;
+      if (peer.room.empty() && now - peer.connectedAt > options.unadmittedTimeout)
         Refuse(peer, "never asked for a room");
+      else if (!peer.room.empty() && now - peer.heardAt > options.idleTimeout)
+        Refuse(peer, "sent nothing for too long");
+    }
+    ReleaseCodes(now);
+    KeepSlotsFree(now);
+    for (auto it = addresses.begin(); it != addresses.end();) {
+      AddressUse& use = it->second;
+      use.rooms.Fill(now, options.roomsPerAddressPerMinute / 60, options.roomsPerAddressPerMinute);
+      bool spent = use.connections > 0 || use.rooms.left < options.roomsPerAddressPerMinute;
+      it = spent ? std::next(it) : addresses.erase(it);
+    }
+    logBudget.Fill(now, options.logRate, options.logBurst);
+    if (logBudget.left >= 1) ReportLeftOut();
   }
 
-  bool HasSpaceLocked() const { return peers.size() + kLargestRoom <= options.largestPeerCount; }
+  /// Room for one more room of the largest size, besides `alreadyIn` of its players who are connected
+  /// already (a creator is one of its room's). Every connection that the server has taken in counts, one
+  /// without a room or saying goodbye too; a handshake under way does not, since it is let go when slots
+  /// run short.
+  bool HasSpaceLocked(size_t alreadyIn = 0) const {
+    return peers.size() - std::min(alreadyIn, peers.size()) + kLargestRoom <= options.largestPeerCount;
+  }
 
   static RoomInfo InfoOf(const Room& room) {
     return {room.code,
@@ -625,6 +851,9 @@ bool RoomServer::Start() {
   if (enet_address_set_host_ip(&address, impl->options.bindAddress.c_str()) != 0) return false;
   impl->host = enet_host_create(&address, impl->options.largestPeerCount, NetProtocol::kChannels, 0, 0);
   if (!impl->host) return false;
+  // ENet's own count of an address's slots takes in handshakes and goodbyes, which the rooms never see.
+  impl->host->duplicatePeers =
+      std::clamp<size_t>(impl->options.connectionsPerAddress, 1, ENET_PROTOCOL_MAXIMUM_PEER_ID);
   // A busy tick's datagrams must not overflow the socket while the rooms are being worked through.
   enet_socket_set_option(impl->host->socket, ENET_SOCKOPT_RCVBUF, 8 << 20);
   enet_socket_set_option(impl->host->socket, ENET_SOCKOPT_SNDBUF, 8 << 20);
@@ -634,7 +863,11 @@ bool RoomServer::Start() {
 uint16_t RoomServer::Port() const { return impl->host ? impl->host->address.port : 0; }
 
 void RoomServer::Poll(int timeoutMs) {
-  if (!impl->host) return;
+  if (!impl->host) {
+    std::lock_guard lock(impl->mutex);
+    impl->Housekeeping(Seconds());
+    return;
+  }
   double untilFlush = impl->nextFlush - Seconds();
   int wait = std::clamp(static_cast<int>(untilFlush * 1000), 0, timeoutMs);
   // ENet takes in what has arrived until it has an event to hand out, and queues the rest. It must have an
@@ -655,6 +888,7 @@ void RoomServer::Poll(int timeoutMs) {
   }
   if (now < impl->nextFlush) return;
   impl->nextFlush = now + impl->options.tick;
+  if (impl->crowded) impl->KeepSlotsFree(now);
   for (auto& [id, peer] : impl->peers) impl->FlushPeer(peer);
   enet_host_flush(impl->host);
 }
@@ -700,15 +934,10 @@ bool RoomServer::HasSpace() const {
   return impl->HasSpaceLocked();
 }
 
-uint32_t RoomServer::AddLocalPeer() {
+uint32_t RoomServer::AddLocalPeer(uint32_t address) {
   std::lock_guard lock(impl->mutex);
-  uint32_t id = impl->nextPeer++;
-  Peer& peer = impl->peers[id];
-  peer.id = id;
-  peer.connectedAt = peer.budgetAt = Seconds();
-  peer.messages = impl->options.messageBurst;
-  peer.bytes = impl->options.byteBurst;
-  return id;
+  Peer* peer = impl->Connect(address, nullptr, Seconds());
+  return peer ? peer->id : 0;
 }
 
 void RoomServer::ReceiveLocal(uint32_t id, const std::vector<uint8_t>& datagram) {
@@ -727,14 +956,24 @@ void RoomServer::RemoveLocalPeer(uint32_t id) {
   std::lock_guard lock(impl->mutex);
   auto found = impl->peers.find(id);
   if (found == impl->peers.end() || found->second.enet) return;
-  impl->LeaveRoom(found->second);
-  impl->peers.erase(found);
+  impl->Forget(found);
 }
 
 void RoomServer::FlushLocal() {
   std::lock_guard lock(impl->mutex);
   for (auto& [id, peer] : impl->peers)
     if (!peer.enet) impl->FlushPeer(peer);
+}
+
+bool RoomServer::LocalPeerOpen(uint32_t id) const {
+  std::lock_guard lock(impl->mutex);
+  auto found = impl->peers.find(id);
+  return found != impl->peers.end() && !found->second.closing;
+}
+
+void RoomServer::UseFewCodes(uint32_t count) {
+  std::lock_guard lock(impl->mutex);
+  impl->codeCount = std::clamp<uint32_t>(count, 1, kCodeCount);
 }
 
 size_t RoomServer::RoomCount() const {

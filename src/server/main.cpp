@@ -48,6 +48,63 @@ int main(int argc, char** argv) {
                  "Most directory connections open at once from one address; more are closed")
       ->capture_default_str()
       ->check(CLI::Range(1, 100000));
+  korvo::RoomServerOptions& rooms = options.rooms;
+  app.add_option("--largest-peer-count", rooms.largestPeerCount,
+                 "Connections the room port holds at most, handshakes included")
+      ->capture_default_str()
+      ->check(CLI::Range(12, 4095));
+  app.add_option("--unadmitted-timeout", rooms.unadmittedTimeout,
+                 "Seconds a connection may stay without asking for a room")
+      ->capture_default_str()
+      ->check(CLI::PositiveNumber);
+  app.add_option("--idle-timeout", rooms.idleTimeout, "Seconds a member of a room may send nothing")
+      ->capture_default_str()
+      ->check(CLI::PositiveNumber);
+  app.add_option("--message-rate", rooms.messageRate, "Messages a second a connection may send")
+      ->capture_default_str()
+      ->check(CLI::PositiveNumber);
+  app.add_option("--message-burst", rooms.messageBurst, "Messages a connection may save up")
+      ->capture_default_str()
+      ->check(CLI::PositiveNumber);
+  app.add_option("--byte-rate", rooms.byteRate, "Bytes a second a connection may send")
+      ->capture_default_str()
+      ->check(CLI::PositiveNumber);
+  app.add_option("--byte-burst", rooms.byteBurst, "Bytes a connection may save up")
+      ->capture_default_str()
+      ->check(CLI::PositiveNumber);
+  app.add_option("--largest-strikes", rooms.largestStrikes,
+                 "Malformed or refused messages before a connection is dropped")
+      ->capture_default_str()
+      ->check(CLI::NonNegativeNumber);
+  app.add_option("--code-quarantine", rooms.codeQuarantine,
+                 "Seconds before a closed room's code is handed out again")
+      ->capture_default_str()
+      ->check(CLI::NonNegativeNumber);
+  app.add_option("--connections-per-address", rooms.connectionsPerAddress, "Connections one address may hold")
+      ->capture_default_str()
+      ->check(CLI::PositiveNumber);
+  app.add_option("--unadmitted-per-address", rooms.unadmittedPerAddress,
+                 "Connections without a room one address may hold")
+      ->capture_default_str()
+      ->check(CLI::PositiveNumber);
+  app.add_option("--rooms-per-address-per-minute", rooms.roomsPerAddressPerMinute,
+                 "Rooms one address may make a minute")
+      ->capture_default_str()
+      ->check(CLI::PositiveNumber);
+  app.add_option("--log-rate", rooms.logRate, "Log lines a second that clients can cause")
+      ->capture_default_str()
+      ->check(CLI::PositiveNumber);
+  app.add_option("--log-burst", rooms.logBurst, "Such log lines that may be saved up")
+      ->capture_default_str()
+      ->check(CLI::PositiveNumber);
+  app.add_option(
+         "--goodbye-time", rooms.goodbyeTime,
+         "Seconds at most that stopping or ending a connection waits for the client to acknowledge it")
+      ->capture_default_str()
+      ->check(CLI::NonNegativeNumber);
+  app.add_option("--tick", rooms.tick, "Seconds between the rooms' sends")
+      ->capture_default_str()
+      ->check(CLI::PositiveNumber);
   bool verbose = false;
   app.add_flag("--verbose", verbose, "Log refused messages too");
   CLI11_PARSE(app, argc, argv);

@@ -5,8 +5,16 @@
 
 #include <fmt/core.h>
 
+#include <spdlog/sinks/ostream_sink.h>
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <array>
 #include <fstream>
+#include <functional>
+#include <limits>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <thread>
 
 #include "online/wire/SyncSchema.h"
@@ -494,6 +502,357 @@ TEST_F(RoomServerTest, VoiceStaysInsideTheRoomUnderOwnIds) {
   EXPECT_TRUE(a->Take(VoiceProtocol::kRemoved));
   b->Send(VoiceProtocol::kFrame, frame, 2);
   EXPECT_FALSE(a->Take(VoiceProtocol::kFrame, 0.2));
+}
+
+/// The rooms without a socket: each connection is handed its datagrams directly, and what the server sends
+/// it is read back as messages.
+class LocalRooms {
+ public:
+  explicit LocalRooms(RoomServerOptions options = {}) : server(std::move(options)) {}
+
+  uint32_t Connect(uint32_t address = 0) { return server.AddLocalPeer(address); }
+  bool Open(uint32_t peer) const { return server.LocalPeerOpen(peer); }
+
+  void Send(uint32_t peer, uint16_t id, const NetWriter& body) {
+    NetWriter datagram;
+    datagram.U16(id);
+    datagram.VarUint(body.Size());
+    datagram.Raw(body.Bytes());
+    server.ReceiveLocal(peer, datagram.Bytes());
+  }
+  template <class M>
+  void Send(uint32_t peer, const M& message) {
+    NetWriter body;
+    message.Write(body);
+    Send(peer, M::kId, body);
+  }
+
+  std::vector<RoomClient::Message> Received(uint32_t peer) {
+    server.FlushLocal();
+    std::vector<RoomClient::Message> messages;
+    for (const Bytes& datagram : server.TakeSent(peer)) {
+      NetReader in(datagram);
+      while (in.Remaining() > 0) {
+        uint16_t id = in.U16();
+        auto body = in.Raw(static_cast<size_t>(in.VarUint()));
+        messages.push_back({id, Bytes(body.begin(), body.end()), 0});
+      }
+    }
+    return messages;
+  }
+  size_t CountReceived(uint32_t peer, uint16_t id) {
+    auto messages = Received(peer);
+    return std::count_if(messages.begin(), messages.end(), [&](const auto& m) { return m.id == id; });
+  }
+
+  /// The code of the room that the peer made, or empty when it was refused.
+  std::string Create(uint32_t peer, const std::string& deviceid = "device") {
+    Send(peer, CreateRoomMessage{.deviceid = deviceid});
+    return CodeOf(peer);
+  }
+  bool Join(uint32_t peer, const std::string& code, const std::string& deviceid) {
+    Send(peer, JoinRoomMessage{deviceid, code});
+    return CodeOf(peer) == code;
+  }
+  /// Says that the peer is ready and spawns an object of that kind for it; its net id.
+  uint32_t Spawn(uint32_t peer, Prefab kind) {
+    Send(peer, NetProtocol::kReady, NetWriter{});
+    Send(peer, SpawnMessage{kind, 1});
+    for (const auto& message : Received(peer))
+      if (message.id == NetProtocol::kSpawn) {
+        SpawnedObject object = SpawnedObject::Read(message);
+        if (object.owned && object.kind == static_cast<int32_t>(kind)) return object.netId;
+      }
+    return 0;
+  }
+
+  RoomServer server;
+
+ private:
+  std::string CodeOf(uint32_t peer) {
+    for (const auto& message : Received(peer))
+      if (message.id == RoomCodeMessage::kId) {
+        NetReader in = message.Reader();
+        return RoomCodeMessage::Read(in).code;
+      }
+    return {};
+  }
+};
+
+void Settle(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
+
+TEST(RoomCodes, AClosedRoomsCodeComesBackOnlyAfterItsQuarantine) {
+  LocalRooms rooms({.codeQuarantine = 0.3});
+  rooms.server.UseFewCodes(2);
+  uint32_t a = rooms.Connect(), b = rooms.Connect(), c = rooms.Connect();
+  std::string first = rooms.Create(a), second = rooms.Create(b);
+  ASSERT_FALSE(first.empty());
+  ASSERT_FALSE(second.empty());
+  EXPECT_NE(first, second);
+  // Every code in use: the create is refused at once.
+  EXPECT_EQ(rooms.Create(c), "");
+  EXPECT_FALSE(rooms.Open(c));
+
+  rooms.server.RemoveLocalPeer(a);
+  rooms.server.Poll(0);
+  uint32_t early = rooms.Connect();
+  EXPECT_EQ(rooms.Create(early), "") << "a closed room's code was handed out during its quarantine";
+  Settle(0.35);
+  rooms.server.Poll(0);
+  EXPECT_EQ(rooms.Create(rooms.Connect()), first);
+}
+
+TEST(RoomAddresses, CapConnectionsWaitersAndRoomsMadeByEachAddress) {
+  LocalRooms rooms({.connectionsPerAddress = 3, .unadmittedPerAddress = 2, .roomsPerAddressPerMinute = 2});
+  constexpr uint32_t kHome = 0x0100007F, kElsewhere = 0x0200007F;
+  uint32_t a = rooms.Connect(kHome), b = rooms.Connect(kHome);
+  ASSERT_NE(a, 0u);
+  ASSERT_NE(b, 0u);
+  EXPECT_EQ(rooms.Connect(kHome), 0u) << "a third connection without a room";
+  ASSERT_FALSE(rooms.Create(a).empty());
+  uint32_t c = rooms.Connect(kHome);
+  EXPECT_NE(c, 0u) << "one waiter left the count by making its room";
+  EXPECT_EQ(rooms.Connect(kHome), 0u) << "a fourth connection";
+  EXPECT_NE(rooms.Connect(kElsewhere), 0u);
+
+  ASSERT_FALSE(rooms.Create(b).empty());
+  EXPECT_EQ(rooms.Create(c), "") << "a third room within the minute";
+  EXPECT_FALSE(rooms.Open(c));
+  // Coming back does not refill the address's rooms.
+  rooms.server.RemoveLocalPeer(a);
+  rooms.server.RemoveLocalPeer(c);
+  rooms.server.Poll(0);
+  EXPECT_EQ(rooms.Create(rooms.Connect(kHome)), "");
+  EXPECT_FALSE(rooms.Create(rooms.Connect(kElsewhere)).empty());
+}
+
+TEST(RoomIdle, AMemberThatSendsNothingIsLetGo) {
+  LocalRooms rooms({.idleTimeout = 0.3});
+  uint32_t talker = rooms.Connect(), silent = rooms.Connect();
+  std::string code = rooms.Create(talker);
+  ASSERT_TRUE(rooms.Join(silent, code, "device-s"));
+  for (int i = 0; i < 4; ++i) {
+    Settle(0.1);
+    rooms.Send(talker, NetProtocol::kReady, NetWriter{});  // says something, and nothing changes
+    rooms.server.Poll(0);
+  }
+  EXPECT_TRUE(rooms.Open(talker));
+  EXPECT_FALSE(rooms.Open(silent));
+}
+
+TEST(RoomCapacity, HasSpaceCountsConnectionsThatNeverJoinAsACreateDoes) {
+  LocalRooms rooms({.largestPeerCount = 14});
+  rooms.Connect();
+  rooms.Connect();
+  EXPECT_TRUE(rooms.server.HasSpace());
+  // So the create that the directory offered must succeed, and its creator fills the last slot to spare.
+  EXPECT_FALSE(rooms.Create(rooms.Connect()).empty());
+  EXPECT_FALSE(rooms.server.HasSpace());
+  EXPECT_EQ(rooms.Create(rooms.Connect()), "");
+}
+
+TEST(RoomCapacity, HandshakesThatNeverFinishLeaveASlotForAPlayer) {
+  ServerOptions options;
+  options.directoryPort = 0;
+  options.roomPort = 0;
+  options.rooms.largestPeerCount = 100;
+  options.rooms.connectionsPerAddress = 200;
+  Server server(options);
+  ASSERT_TRUE(server.Start());
+  server.RunInBackground();
+  // More handshakes than slots, whose answers are never taken in.
+  ENetAddress from{};
+  enet_address_set_host_ip(&from, "127.0.0.2");
+  ENetHost* flood = enet_host_create(&from, 150, NetProtocol::kChannels, 0, 0);
+  ASSERT_TRUE(flood);
+  ENetAddress to{};
+  enet_address_set_host_ip(&to, "127.0.0.1");
+  to.port = server.RoomPort();
+  for (int i = 0; i < 150; ++i)
+    enet_host_connect(flood, &to, NetProtocol::kChannels, NetProtocol::kProtocolVersion);
+  enet_host_flush(flood);
+  Settle(0.3);
+  EXPECT_TRUE(server.Rooms().HasSpace()) << "handshakes do not count";
+  RoomClient player(server.RoomPort());
+  ASSERT_TRUE(player.Connected());
+  EXPECT_TRUE(player.CreateRoom());
+  server.Stop();
+  enet_host_destroy(flood);
+}
+
+TEST(RoomAddresses, ConnectionsOverTheSocketBeyondTheCapAreNotTakenIn) {
+  RoomServer server({.port = 0, .connectionsPerAddress = 3, .unadmittedPerAddress = 3});
+  ASSERT_TRUE(server.Start());
+  auto host = [&](const char* from, int peers) {
+    ENetAddress local{};
+    enet_address_set_host_ip(&local, from);
+    ENetHost* client = enet_host_create(&local, peers, NetProtocol::kChannels, 0, 0);
+    ENetAddress to{};
+    enet_address_set_host_ip(&to, "127.0.0.1");
+    to.port = server.Port();
+    for (int i = 0; i < peers; ++i)
+      enet_host_connect(client, &to, NetProtocol::kChannels, NetProtocol::kProtocolVersion);
+    return client;
+  };
+  ENetHost* crowd = host("127.0.0.1", 5);
+  ENetHost* neighbour = host("127.0.0.2", 1);
+  ASSERT_TRUE(crowd && neighbour);
+  int connected[2] = {};
+  for (int i = 0; i < 100; ++i) {
+    server.Poll(5);
+    ENetEvent event;
+    for (int side = 0; side < 2; ++side)
+      while (enet_host_service(side == 0 ? crowd : neighbour, &event, 0) > 0)
+        if (event.type == ENET_EVENT_TYPE_CONNECT) ++connected[side];
+  }
+  EXPECT_EQ(connected[0], 3);
+  EXPECT_EQ(connected[1], 1);
+  enet_host_destroy(crowd);
+  enet_host_destroy(neighbour);
+}
+
+TEST(RoomCapacity, AGoneClientsUnansweredGoodbyeFreesItsSlotSoon) {
+  ServerOptions options;
+  options.directoryPort = 0;
+  options.roomPort = 0;
+  options.rooms.largestPeerCount = 12;
+  options.rooms.goodbyeTime = 0.3;
+  Server server(options);
+  ASSERT_TRUE(server.Start());
+  server.RunInBackground();
+  RoomClient gone(server.RoomPort());
+  ASSERT_TRUE(gone.Connected());
+  gone.Send(CreateRoomMessage{.deviceid = "device", .maxPlayers = 5});  // refused, and never pumped again
+  Settle(0.2);
+  EXPECT_FALSE(server.Rooms().HasSpace()) << "its slot is held while the goodbye may still be answered";
+  Settle(0.5);
+  EXPECT_TRUE(server.Rooms().HasSpace());
+  server.Stop();
+}
+
+/// A pose body: time, flags, position, rotation, then children of a position and rotation each.
+NetWriter PoseOf(uint32_t netId, float time, std::array<float, 7> pose,
+                 const std::vector<std::array<float, 7>>& children = {}) {
+  NetWriter out;
+  out.VarUint(netId);
+  out.Float(time);
+  out.Byte(0);
+  for (float v : pose) out.Float(v);
+  out.Byte(static_cast<uint8_t>(children.size()));
+  for (const auto& child : children)
+    for (float v : child) out.Float(v);
+  return out;
+}
+
+NetWriter CommandOf(uint32_t netId, uint16_t callId, const NetWriter& argument) {
+  NetWriter out;
+  out.VarUint(netId);
+  out.Byte(0);
+  out.U16(callId);
+  out.Raw(argument.Bytes());
+  return out;
+}
+
+template <class Loop>
+NetWriter LoopArgument(const Loop& loop) {
+  NetWriter out;
+  loop.Write(out);
+  return out;
+}
+
+TEST(RoomMeasures, PosesAndLoopStatesBeyondTheWorldAreStruckAndNeverRelayed) {
+  constexpr float kNaN = std::numeric_limits<float>::quiet_NaN(),
+                  kInf = std::numeric_limits<float>::infinity();
+  struct Bad {
+    const char* what;
+    std::function<NetWriter(uint32_t truck, uint32_t trailer)> message;
+    uint16_t id = NetProtocol::kPose;
+  };
+  const std::array<float, 7> still{1200, 40, -900, 0, 0, 0, 1};
+  std::vector<Bad> bad{
+      {"NaN position",
+       [&](uint32_t t, uint32_t) {
+         return PoseOf(t, 1, {kNaN, 40, -900, 0, 0, 0, 1});
+       }},
+      {"1e30 position",
+       [&](uint32_t t, uint32_t) {
+         return PoseOf(t, 1, {1e30f, 40, -900, 0, 0, 0, 1});
+       }},
+      {"position past the world",
+       [&](uint32_t t, uint32_t) {
+         return PoseOf(t, 1, {0, 0, -2e5f, 0, 0, 0, 1});
+       }},
+      {"infinite time", [&](uint32_t t, uint32_t) { return PoseOf(t, kInf, still); }},
+      {"1e30 rotation",
+       [&](uint32_t t, uint32_t) {
+         return PoseOf(t, 1, {0, 0, 0, 1e30f, 0, 0, 1});
+       }},
+      {"NaN child",
+       [&](uint32_t, uint32_t r) {
+         return PoseOf(r, 1, still, {{0, kNaN, 0, 0, 0, 0, 1}});
+       }},
+      {"NaN steering",
+       [&](uint32_t t, uint32_t) {
+         return CommandOf(t, CallIds::kTruckSendLoopState, LoopArgument(TruckLoopState{.wheelSteer = kNaN}));
+       },
+       NetProtocol::kCommand},
+      {"1e30 engine pitch",
+       [&](uint32_t t, uint32_t) {
+         return CommandOf(t, CallIds::kTruckSendLoopState, LoopArgument(TruckLoopState{.pitchRonco = 1e30f}));
+       },
+       NetProtocol::kCommand},
+      {"infinite trailer dirt",
+       [&](uint32_t, uint32_t r) {
+         return CommandOf(r, CallIds::kReboqueSendLoopState,
+                          LoopArgument(ReboqueLoopState{.wheelDirty = kInf}));
+       },
+       NetProtocol::kCommand},
+  };
+  LocalRooms rooms({.largestStrikes = static_cast<int>(bad.size()) - 1});
+  uint32_t sender = rooms.Connect(), watcher = rooms.Connect();
+  std::string code = rooms.Create(sender);
+  ASSERT_TRUE(rooms.Join(watcher, code, "device-w"));
+  uint32_t truck = rooms.Spawn(sender, Prefab::Truck), trailer = rooms.Spawn(sender, Prefab::Reboque);
+  rooms.Spawn(watcher, Prefab::Player);
+  rooms.Received(watcher);
+
+  // Values at the edge of the world still travel.
+  rooms.Send(sender, NetProtocol::kPose, PoseOf(truck, 1e6f, {-9e4f, 40, 9e4f, 0, 0.7f, 0, 0.7f}));
+  rooms.Send(sender, NetProtocol::kCommand,
+             CommandOf(truck, CallIds::kTruckSendLoopState, LoopArgument(TruckLoopState{.wheelSteer = -35})));
+  auto relayed = rooms.Received(watcher);
+  ASSERT_EQ(relayed.size(), 2u);
+  EXPECT_EQ(relayed[0].id, NetProtocol::kPose);
+  EXPECT_EQ(relayed[1].id, NetProtocol::kRpc);
+
+  for (size_t i = 0; i < bad.size(); ++i) {
+    SCOPED_TRACE(bad[i].what);
+    EXPECT_TRUE(rooms.Open(sender)) << "struck too soon";
+    rooms.Send(sender, bad[i].id, bad[i].message(truck, trailer));
+    EXPECT_EQ(rooms.CountReceived(watcher, NetProtocol::kPose), 0u);
+    EXPECT_EQ(rooms.CountReceived(watcher, NetProtocol::kRpc), 0u);
+  }
+  EXPECT_FALSE(rooms.Open(sender)) << "each bad message earns a strike";
+}
+
+TEST(RoomLog, AFloodOfRoomsWritesNoMoreThanTheLogsBudget) {
+  std::ostringstream written;
+  auto logger =
+      std::make_shared<spdlog::logger>("rooms", std::make_shared<spdlog::sinks::ostream_sink_st>(written));
+  auto before = spdlog::default_logger();
+  spdlog::set_default_logger(logger);
+  {
+    LocalRooms rooms({.logRate = 1, .logBurst = 10});
+    for (int i = 0; i < 200; ++i) {
+      uint32_t peer = rooms.Connect();
+      rooms.Create(peer);
+      rooms.server.RemoveLocalPeer(peer);
+    }
+  }
+  spdlog::set_default_logger(before);
+  std::string text = written.str();
+  EXPECT_LE(std::count(text.begin(), text.end(), '\n'), 11);
+  EXPECT_NE(text.find("Room"), std::string::npos);
 }
 
 }  // namespace

@@ -13,12 +13,14 @@
 namespace korvo::ServerProcess {
 
 /// Starts korvo-server, found beside this program, with its rooms on `port` and its directory on the port
-/// below. Its output goes to `log`. 0 when it could not be started.
-inline pid_t Start(uint16_t port, const std::string& images, const std::string& log) {
+/// below, and `settings` on its command line. Its output goes to `log`. 0 when it could not be started.
+inline pid_t Start(uint16_t port, const std::string& images, const std::string& log,
+                   const std::vector<std::string>& settings = {}) {
   std::string program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "korvo-server";
   std::vector<std::string> args{
       program,    "--port", std::to_string(port), "--directory-port", std::to_string(port - 1),
       "--images", images};
+  args.insert(args.end(), settings.begin(), settings.end());
   std::vector<char*> argv;
   argv.reserve(args.size() + 1);
   for (std::string& arg : args) argv.push_back(arg.data());

@@ -34,6 +34,11 @@ bool SkipText(NetReader& in) {
   return !in.Failed();
 }
 
+/// Levels, angles and pitches: every client shows them, so one that is not finite or is absurd fails.
+void Measures(NetReader& in, int count) {
+  for (int i = 0; i < count; ++i) in.Float(kLargestMeasure);
+}
+
 bool SkipList(NetReader& in, WireShape item, size_t smallestItem) {
   int64_t count = in.ListCount(smallestItem);
   for (int64_t i = 0; i < count && !in.Failed(); ++i) SkipShape(in, item);
@@ -139,15 +144,15 @@ bool SkipShape(NetReader& in, WireShape shape) {
       SkipText(in);
       SkipText(in);
       break;
-    case S::TruckLoopState:
-      in.Raw(3 * 4);
+    case S::TruckLoopState:  // dirt, shine, steering, lights, engine pitch and volume, sounds, area
+      Measures(in, 3);
       in.Long();
-      in.Raw(2 * 4);
+      Measures(in, 2);
       in.Long();
       in.Byte();
       break;
-    case S::ReboqueLoopState:
-      in.Raw(2 * 4);
+    case S::ReboqueLoopState:  // dirt, shine, lights
+      Measures(in, 2);
       in.Long();
       break;
     case S::AccessoryList:

@@ -28,7 +28,8 @@ enum class WireShape : uint8_t {
   WheelList,
 };
 
-/// Reads past one value of that shape, checking it; false (and `in` failed) when it is malformed.
+/// Reads past one value of that shape, checking it; false (and `in` failed) when it is malformed, or a
+/// loop state holds a measure that is not finite or beyond kLargestMeasure.
 bool SkipShape(NetReader& in, WireShape shape);
 
 // The call ids, fixed numbers that the server and every client share.

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 
 #include "platform/net/wire/Wire.h"
 
@@ -51,5 +52,17 @@ inline constexpr uint16_t kCommand = NameHash16("Korvo.Net.Command");
 inline constexpr uint8_t kPoseJump = 1;
 inline constexpr int kPoseLegShift = 1;  ///< where the count of jumps starts in the flags
 inline constexpr int kLargestPoseChildren = 4;
+
+/// Reads past a pose body, checking it; false (and `in` failed) when a time is not finite, a position or
+/// rotation is not finite or lies beyond kLargestMeasure, or there are more than kLargestPoseChildren.
+inline bool SkipPoseBody(NetReader& in) {
+  in.Float(std::numeric_limits<float>::max());  // the sender's clock: finite, however long it has run
+  in.Byte();
+  for (int i = 0; i < 7; ++i) in.Float(kLargestMeasure);
+  uint8_t children = in.Byte();
+  if (children > kLargestPoseChildren) in.Fail();
+  for (int i = 0; i < 7 * children && !in.Failed(); ++i) in.Float(kLargestMeasure);
+  return !in.Failed();
+}
 
 }  // namespace korvo::NetProtocol

@@ -1,6 +1,7 @@
 #include "platform/net/wire/Wire.h"
 
 #include <bit>
+#include <cmath>
 #include <cstring>
 #include <stdexcept>
 
@@ -95,6 +96,13 @@ uint32_t NetReader::U32() {
 }
 
 float NetReader::Float() { return std::bit_cast<float>(U32()); }
+
+float NetReader::Float(float largest) {
+  float v = Float();
+  if (std::isfinite(v) && std::abs(v) <= largest) return v;
+  failed = true;
+  return 0;
+}
 
 uint64_t NetReader::VarUint() {
   uint8_t first = Byte();

@@ -25,6 +25,9 @@ constexpr uint16_t NameHash16(std::string_view name) {
 
 inline constexpr size_t kLargestText = 65534;       ///< UTF-8 bytes
 inline constexpr uint64_t kLargestList = 16777216;  ///< items
+/// No measure that the game sends comes near this: no zone's ground and water reach 7 km from its centre,
+/// and levels, pitches and steering angles are far smaller. At 100 km a float still resolves a centimetre.
+inline constexpr float kLargestMeasure = 100000;
 
 /// Appends values to a growing buffer.
 class NetWriter {
@@ -71,6 +74,8 @@ class NetReader {
   uint16_t U16();
   uint32_t U32();
   float Float();
+  /// A float that is finite and within +-largest; fails on any other.
+  float Float(float largest);
   uint64_t VarUint();
   /// Fails on a value outside 32 bits.
   int32_t Int();
