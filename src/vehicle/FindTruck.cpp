@@ -49,7 +49,8 @@ void FindTruck::OnCreate() {
 }
 
 void FindTruck::OnStart() {
-  // The receivers of this folder join here; those of others join when they are made.
+  // The receivers of this folder join here, each time, which costs nothing; those of other folders join
+  // when they are made.
   Join(SpawnTurn::Camera, &VehicleCameraController::OnTruckSpawn);
   Join(SpawnTurn::Walker, &SetPlayer::OnTruckSpawn);
   Join(SpawnTurn::Mud, &Lameiro::OnTruckSpawn);
@@ -58,7 +59,7 @@ void FindTruck::OnStart() {
   Join(SpawnTurn::Overhead, &FollowCameraHeight::Init);
 
   Object& truck = Owner();
-  // The dashboard belongs to the vehicle itself, so it comes first and acts only if it has registered.
+  // The dashboard is the vehicle's own display: it always hears first, and acts only if it has registered.
   Dashboard::OnTruckSpawn(truck);
   for (const Turn& turn : turns) {
     turn.bindings.Raise(truck);
