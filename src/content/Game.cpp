@@ -9,9 +9,9 @@
 #include "content/screens/Words.h"
 #include "platform/render/Graphics.h"
 #include "platform/scene/Scenes.h"
+#include "platform/scene/ToFind.h"
 #include "shell/profile/GData.h"
 #include "shell/settings/Options.h"
-#include "shell/tools/ToFind.h"
 
 namespace korvo {
 

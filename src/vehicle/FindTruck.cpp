@@ -38,11 +38,6 @@ float SpeedAddend(ReboqueEnum trailer) {
   }
 }
 
-template <class Receiver>
-void Tell(void (Receiver::*operation)(Object&), Object& truck) {
-  if (auto* receiver = Object::FindFirst<Receiver>()) (receiver->*operation)(truck);
-}
-
 }  // namespace
 
 FindTruck::FindTruck() : Multipliers(EqualMultipliers()) {}
@@ -54,16 +49,22 @@ void FindTruck::OnCreate() {
 }
 
 void FindTruck::OnStart() {
+  // The receivers of this folder join here, each time, which costs nothing; those of other folders join
+  // when they are made.
+  Join(SpawnTurn::Camera, &VehicleCameraController::OnTruckSpawn);
+  Join(SpawnTurn::Walker, &SetPlayer::OnTruckSpawn);
+  Join(SpawnTurn::Mud, &Lameiro::OnTruckSpawn);
+  Join(SpawnTurn::SeatEditor, &ControladorDeMovimentoUI::OnTruckSpawn);
+  Join(SpawnTurn::Circling, &CinematicCarCamera::Init);
+  Join(SpawnTurn::Overhead, &FollowCameraHeight::Init);
+
   Object& truck = Owner();
+  // The dashboard is the vehicle's own display: it always hears first, and acts only if it has registered.
   Dashboard::OnTruckSpawn(truck);
-  Tell(&VehicleCameraController::OnTruckSpawn, truck);
-  Tell(&SetPlayer::OnTruckSpawn, truck);
-  Tell(&Lameiro::OnTruckSpawn, truck);
-  Tell(&ControladorDeMovimentoUI::OnTruckSpawn, truck);
-  ToFuelStation.Raise(truck);
-  ToGameSettings.Raise(truck);
-  Tell(&CinematicCarCamera::Init, truck);
-  Tell(&FollowCameraHeight::Init, truck);
+  for (const Turn& turn : turns) {
+    turn.bindings.Raise(truck);
+    if (turn.receiver) Guarded([&] { turn.receiver(truck); });
+  }
 }
 
 float FindTruck::Speed() const { return Length(allrb.at(0)->Velocity()); }

@@ -1,6 +1,8 @@
 // Locates the player's truck, announces it to the scene when it first runs, and moves it about.
 #pragma once
 
+#include <array>
+#include <functional>
 #include <map>
 
 #include "platform/core/Event.h"
@@ -10,6 +12,9 @@ namespace korvo {
 
 class Body;
 class Hitch;
+
+/// The turns in which the scene hears of a new truck, after its dashboard, in this order.
+enum class SpawnTurn { Camera, Walker, Mud, SeatEditor, Fuel, Driving, Circling, Overhead, Count };
 
 class FindTruck : public Component {
  public:
@@ -21,9 +26,17 @@ class FindTruck : public Component {
   static inline Ref<FindTruck> Truck;
   static inline Ref<Object> TruckObject;
   static inline Event<> OnDelete;
-  /// The announcement's turns for receivers in other folders, raised in this order with the truck. They come
-  /// after the camera, the walker and the cab editor, and before the cinematic and top-down cameras.
-  static inline Event<Object&> ToFuelStation, ToGameSettings;
+
+  /// Makes `Receiver` the one that hears the truck at `turn`: the first of them on an active object is
+  /// given it, and the turn passes silently when there is none.
+  template <class Receiver>
+  static void Join(SpawnTurn turn, void (Receiver::*operation)(Object&)) {
+    turns.at(static_cast<size_t>(turn)).receiver = [operation](Object& truck) {
+      if (auto* receiver = Object::FindFirst<Receiver>()) (receiver->*operation)(truck);
+    };
+  }
+  /// Bindings on a turn run just before its receiver, whether their objects are active or not.
+  static Event<Object&>& OnSpawn(SpawnTurn turn) { return turns.at(static_cast<size_t>(turn)).bindings; }
 
   std::vector<Ref<Body>> allrb;  ///< the main body first
   float SavedSpeed = 0;          ///< m/s
@@ -48,6 +61,13 @@ class FindTruck : public Component {
   void OnCreate() override;
   void OnStart() override;
   void OnDestroy() override { OnDelete.Raise(); }
+
+ private:
+  struct Turn {
+    Event<Object&> bindings;
+    std::function<void(Object&)> receiver;
+  };
+  static inline std::array<Turn, static_cast<size_t>(SpawnTurn::Count)> turns;
 };
 
 }  // namespace korvo

@@ -1,10 +1,10 @@
 // The shell's arithmetic and bookkeeping rules on small cases of their own: the map's detail areas, when the
 // game asks for a review, and the bounded queue of debug drawings.
+#include "platform/core/EditorGizmo.h"
 #include "platform/core/Time.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/storage/Store.h"
 #include "shell/menu/GerenciadorAvaliacao.h"
-#include "shell/tools/EditorGizmo.h"
 #include "shell/zones/WorldContour.h"
 #include "support/EngineTest.h"
 

@@ -2,8 +2,8 @@
 #include "content/scenes/Scenes.h"
 #include "content/screens/StorageNotice.h"
 #include "content/screens/Widgets.h"
+#include "shell/screenshots/Screenshots.h"
 #include "shell/startup/DontDestroy.h"
-#include "shell/tools/Screenshots.h"
 
 namespace korvo {
 

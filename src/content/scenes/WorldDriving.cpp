@@ -45,7 +45,7 @@ void AddSelector(Hud& hud) {
   selector.txtMarcha->align = ui::Align::Center;
   // It looks for the gearbox when it starts, so it waits for the truck.
   panel.SetActive(false);
-  FindTruck::ToGameSettings.Bind(panel, [&panel](Object&) { panel.SetActive(true); });
+  FindTruck::OnSpawn(SpawnTurn::Driving).Bind(panel, [&panel](Object&) { panel.SetActive(true); });
 }
 
 void AddCruisePanel(Hud& hud) {
@@ -79,7 +79,7 @@ void BindManualShifts(TouchDrivingInput& input, CambioAuto& gearbox) {
 
 void AddMirrorSwitch(Hud& hud) {
   TouchButton& button = hud.AddEquipment("btnMirrors", "mirror", "hud.mirrors");
-  FindTruck::ToGameSettings.Bind(button, [&button](Object& truck) {
+  FindTruck::OnSpawn(SpawnTurn::Driving).Bind(button, [&button](Object& truck) {
     if (auto* mirrors = truck.Get<VehicleMirrors>())
       button.onClick.Bind(*mirrors, [mirrors] { mirrors->SwitchMirror(); });
   });
@@ -130,7 +130,7 @@ void BuildDriving(GameScene& scene) {
   AddSelector(scene.hud);
   AddCruisePanel(scene.hud);
   AddMirrorSwitch(scene.hud);
-  FindTruck::ToGameSettings.Bind(*scene.hud.input, [&input = *scene.hud.input](Object& truck) {
+  FindTruck::OnSpawn(SpawnTurn::Driving).Bind(*scene.hud.input, [&input = *scene.hud.input](Object& truck) {
     if (auto* gearbox = truck.Get<CambioAuto>()) BindManualShifts(input, *gearbox);
   });
 }

@@ -30,9 +30,10 @@ void FuelStation::PostoPoint::OnTriggerExit(Collider& other) {
   if (IsPlayer(other)) onExitTrigger.Raise();
 }
 
+void FuelStation::OnCreate() { FindTruck::Join(SpawnTurn::Fuel, &FuelStation::OnTruckSpawn); }
+
 void FuelStation::OnStart() {
   Current = this;
-  FindTruck::ToFuelStation.Add(this, &FuelStation::OnTruckSpawn);
   constexpr auto T = TraducaoNomes::T;
   txtValorPorLitro = T("Valor por litro: ", "Price per liter: ", "Precio por litro: ");
   txtTotal = "Total: ";

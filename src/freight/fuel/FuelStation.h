@@ -64,6 +64,7 @@ class FuelStation : public Component {
   void RefilEmergencyAds();
 
  protected:
+  void OnCreate() override;
   void OnStart() override;
   void OnFrame() override;
 

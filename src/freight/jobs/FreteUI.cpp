@@ -4,8 +4,8 @@
 #include "freight/jobs/ItemFreteUI.h"
 #include "freight/jobs/JobSummary.h"
 #include "platform/core/Text.h"
+#include "platform/scene/Showing.h"
 #include "shell/profile/UserState.h"
-#include "shell/tools/Showing.h"
 
 namespace korvo {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "controls/TouchDrivingInput.h"
 #include "freight/wash/VapSend.h"
-#include "shell/tools/Showing.h"
+#include "platform/scene/Showing.h"
 
 namespace korvo {
 

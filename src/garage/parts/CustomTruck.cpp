@@ -2,8 +2,8 @@
 
 #include "garage/parts/PartFamily.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/scene/Showing.h"
 #include "platform/storage/Store.h"
-#include "shell/tools/Showing.h"
 #include "vehicle/cab/VehicleExtras.h"
 
 namespace korvo {

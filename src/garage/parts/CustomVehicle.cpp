@@ -5,8 +5,8 @@
 #include "garage/parts/PartFamily.h"
 #include "garage/wheels/VisualWheel.h"
 #include "platform/core/Text.h"
+#include "platform/scene/Showing.h"
 #include "platform/storage/Store.h"
-#include "shell/tools/Showing.h"
 
 namespace korvo {
 namespace {

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "garage/skins/PictureSkin.h"
+#include "platform/core/HashMap.h"
 #include "platform/storage/Variable.h"
-#include "shell/tools/HashMap.h"
 
 namespace korvo {
 

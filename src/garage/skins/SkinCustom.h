@@ -3,7 +3,7 @@
 
 #include "garage/skins/PictureSkin.h"
 #include "garage/skins/SkinView.h"
-#include "shell/tools/HashMap.h"
+#include "platform/core/HashMap.h"
 
 namespace korvo {
 

@@ -1,6 +1,6 @@
 #include "garage/skins/SkinUI.h"
 
-#include "shell/tools/Showing.h"
+#include "platform/scene/Showing.h"
 
 namespace korvo {
 namespace {

@@ -1,6 +1,6 @@
 #include "garage/workshop/TrailerManager.h"
 
-#include "shell/tools/Showing.h"
+#include "platform/scene/Showing.h"
 #include "shell/trucks/TruckManager.h"
 #include "vehicle/camera/VehicleCameraController.h"
 

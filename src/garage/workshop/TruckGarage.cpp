@@ -1,8 +1,8 @@
 #include "garage/workshop/TruckGarage.h"
 
 #include "platform/core/Text.h"
+#include "platform/scene/Showing.h"
 #include "shell/language/LanguageApplier.h"
-#include "shell/tools/Showing.h"
 
 namespace korvo {
 

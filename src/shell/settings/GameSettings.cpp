@@ -30,7 +30,7 @@ void GameSettings::OnCreate() {
   _renderScale->Follow(this, LoadSettingsMenu::AlterarResolucao);
   _opacidade->Follow(this, [this](float alpha) { AlterarOpacidade(alpha); });
   _controle->Follow(this, [this](int mode) { SetDirectionMode(mode); });
-  FindTruck::ToGameSettings.Add(this, &GameSettings::OnTruckSpawn);
+  FindTruck::Join(SpawnTurn::Driving, &GameSettings::OnTruckSpawn);
 }
 
 void GameSettings::OnStart() {

@@ -1,7 +1,7 @@
 #include "shell/zones/Spawning.h"
 
+#include "platform/core/Shuffle.h"
 #include "platform/physics/Collider.h"
-#include "shell/tools/Shuffle.h"
 #include "shell/trucks/TruckManager.h"
 #include "shell/zones/ZoneManager.h"
 

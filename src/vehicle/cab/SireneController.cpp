@@ -2,7 +2,7 @@
 
 #include "controls/TouchDrivingInput.h"
 #include "platform/render/MeshRenderer.h"
-#include "shell/tools/Showing.h"
+#include "platform/scene/Showing.h"
 
 namespace korvo {
 

@@ -8,8 +8,8 @@
 #include "platform/input/Input.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Light.h"
+#include "platform/scene/Showing.h"
 #include "platform/sky/Sky.h"
-#include "shell/tools/Showing.h"
 
 namespace korvo {
 

@@ -3,7 +3,7 @@
 #include "controls/TouchDrivingInput.h"
 #include "platform/dynamics/Vehicle.h"
 #include "platform/render/MeshRenderer.h"
-#include "shell/tools/Showing.h"
+#include "platform/scene/Showing.h"
 #include "vehicle/FindTruck.h"
 
 namespace korvo {

@@ -1,6 +1,6 @@
 #include "vehicle/suspension/Suspension.h"
 
-#include "shell/tools/Showing.h"
+#include "platform/scene/Showing.h"
 #include "vehicle/TransformExtensions.h"
 
 namespace korvo {

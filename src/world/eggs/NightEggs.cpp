@@ -3,10 +3,10 @@
 #include "platform/core/Random.h"
 #include "platform/core/Text.h"
 #include "platform/physics/Collider.h"
+#include "platform/scene/ToFind.h"
 #include "platform/sky/Sky.h"
 #include "platform/ui/Controls.h"
-#include "shell/tools/SceneIds.h"
-#include "shell/tools/ToFind.h"
+#include "shell/SceneIds.h"
 #include "vehicle/camera/VehicleCameraController.h"
 #include "vehicle/onfoot/SetPlayer.h"
 

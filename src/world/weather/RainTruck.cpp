@@ -3,9 +3,9 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/dynamics/Surfaces.h"
 #include "platform/render/Particles.h"
+#include "platform/scene/ToFind.h"
 #include "platform/sky/RainEffect.h"
-#include "shell/tools/SceneIds.h"
-#include "shell/tools/ToFind.h"
+#include "shell/SceneIds.h"
 #include "world/weather/WeatherManager.h"
 
 namespace korvo {

@@ -61,7 +61,7 @@ void AddStartHint(Hud& hud) {
   fade.delayBeforeFade = 12;
   fade.fadeDuration = 1.5f;
   hint.SetActive(false);
-  FindTruck::ToGameSettings.Bind(hint, [&hint](Object&) { hint.SetActive(true); });
+  FindTruck::OnSpawn(SpawnTurn::Driving).Bind(hint, [&hint](Object&) { hint.SetActive(true); });
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "shell/tools/Screenshots.h"
+#include "shell/screenshots/Screenshots.h"
 
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"

@@ -1,4 +1,4 @@
-#include "shell/tools/EditorGizmo.h"
+#include "platform/core/EditorGizmo.h"
 
 namespace korvo {
 

@@ -1,4 +1,4 @@
-#include "shell/tools/ToFind.h"
+#include "platform/scene/ToFind.h"
 
 #include "platform/scene/Scenes.h"
 
