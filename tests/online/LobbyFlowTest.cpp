@@ -19,6 +19,7 @@
 #include "server/Server.h"
 #include "shell/profile/GData.h"
 #include "support/EngineTest.h"
+#include "support/LocalServer.h"
 #include "support/LossyLink.h"
 #include "support/PictureServer.h"
 
@@ -141,12 +142,9 @@ TEST_F(LobbyFlowTest, AListThatCannotBeFetchedIsNotTakenForNoRoomOpen) {
 }
 
 TEST_F(LobbyFlowTest, ACodeTooLongForTheRoomServerLeavesTheLobbyFreeToCreate) {
-  ServerOptions options;
-  options.directoryPort = 0;
-  options.roomPort = 0;
-  Server server(options);
-  ASSERT_TRUE(server.Start());
-  server.RunInBackground();
+  std::unique_ptr<Server> running = StartLocalServer();
+  ASSERT_TRUE(running);
+  Server& server = *running;
   std::string code(70'000, 'K');
   directory.Answer("/room/list/99",
                    fmt::format(R"([["{}","127.0.0.1",{},1,4,0,0,8,false]])", code, server.RoomPort()));
@@ -230,13 +228,11 @@ TEST_F(LobbyFlowTest, ACreateLostOnTheWayIsSaidAgainUntilTheServerAnswers) {
   // This server gives up on a connection that has not asked for a room within 3 s, while the transport
   // alone would send a lost message again only after 0.5, 1.5 and 3.5 s.
   ServerOptions options;
-  options.directoryPort = 0;
-  options.roomPort = 0;
   options.rooms.unadmittedTimeout = 3;
   options.rooms.goodbyeTime = 0.2;
-  Server server(options);
-  ASSERT_TRUE(server.Start());
-  server.RunInBackground();
+  std::unique_ptr<Server> running = StartLocalServer(options);
+  ASSERT_TRUE(running);
+  Server& server = *running;
   // The first three datagrams that carry this game's create are lost on the way.
   std::string device = KorvoOnline::DeviceId();
   std::atomic<int> requests = 0;

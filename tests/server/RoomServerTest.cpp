@@ -20,6 +20,7 @@
 
 #include "online/wire/SyncSchema.h"
 #include "platform/net/wire/VoiceProtocol.h"
+#include "support/LocalServer.h"
 #include "support/RoomClient.h"
 #include "support/TempFolder.h"
 
@@ -32,15 +33,11 @@ class RoomServerTest : public testing::Test {
  protected:
   RoomServerTest() {
     ServerOptions options;
-    options.directoryPort = 0;
-    options.roomPort = 0;
     options.imagesFolder = images.Path();
     options.rooms.unadmittedTimeout = 1;
-    server = std::make_unique<Server>(options);
-    EXPECT_TRUE(server->Start());
-    server->RunInBackground();
+    server = StartLocalServer(options);
+    EXPECT_TRUE(server);
   }
-  ~RoomServerTest() override { server->Stop(); }
 
   std::unique_ptr<RoomClient> Client() { return std::make_unique<RoomClient>(server->RoomPort()); }
   httplib::Result Get(const std::string& path) {
@@ -677,13 +674,11 @@ TEST(RoomCapacity, HasSpaceCountsConnectionsThatNeverJoinAsACreateDoes) {
 
 TEST(RoomCapacity, HandshakesThatNeverFinishLeaveASlotForAPlayer) {
   ServerOptions options;
-  options.directoryPort = 0;
-  options.roomPort = 0;
   options.rooms.largestPeerCount = 100;
   options.rooms.connectionsPerAddress = 200;
-  Server server(options);
-  ASSERT_TRUE(server.Start());
-  server.RunInBackground();
+  std::unique_ptr<Server> running = StartLocalServer(options);
+  ASSERT_TRUE(running);
+  Server& server = *running;
   // More handshakes than slots, whose answers are never taken in.
   ENetAddress from{};
   enet_address_set_host_ip(&from, "127.0.0.2");
@@ -737,13 +732,11 @@ TEST(RoomAddresses, ConnectionsOverTheSocketBeyondTheCapAreNotTakenIn) {
 
 TEST(RoomCapacity, AGoneClientsUnansweredGoodbyeFreesItsSlotSoon) {
   ServerOptions options;
-  options.directoryPort = 0;
-  options.roomPort = 0;
   options.rooms.largestPeerCount = 12;
   options.rooms.goodbyeTime = 0.3;
-  Server server(options);
-  ASSERT_TRUE(server.Start());
-  server.RunInBackground();
+  std::unique_ptr<Server> running = StartLocalServer(options);
+  ASSERT_TRUE(running);
+  Server& server = *running;
   RoomClient gone(server.RoomPort());
   ASSERT_TRUE(gone.Connected());
   gone.Send(CreateRoomMessage{.deviceid = "device", .maxPlayers = 5});  // refused, and never pumped again

@@ -12,6 +12,7 @@
 #include "platform/net/NetworkBehaviour.h"
 #include "server/Server.h"
 #include "support/EngineTest.h"
+#include "support/LocalServer.h"
 #include "support/LossyLink.h"
 #include "support/RoomClient.h"
 
@@ -66,12 +67,9 @@ class NetClientTest : public EngineTest {
  protected:
   NetClientTest() {
     ServerOptions options;
-    options.directoryPort = 0;
-    options.roomPort = 0;
     options.rooms.goodbyeTime = 0.2;  // this game cannot answer while the server stops on its thread
-    server = std::make_unique<Server>(options);
-    EXPECT_TRUE(server->Start());
-    server->RunInBackground();
+    server = StartLocalServer(options);
+    EXPECT_TRUE(server);
     ProbeSync::events.clear();
     manager = &Make<NetworkManager>([&](NetworkManager& m) {
       m.port = server->RoomPort();
